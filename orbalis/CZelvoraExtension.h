@@ -1,0 +1,67 @@
+#pragma once
+// The Orbalis menu object: a round floating button that unfolds a list of links with icons.
+
+#include "extension/CExtensionInterface.h"
+#include "framework/CMenuExtension.h"
+#include "platform/CMapStringToString.h"
+
+namespace orbalis {
+
+class CZelvoraExtension : public CMenuExtension<CExtensionInterface11> {
+ public:
+  CZelvoraExtension();
+  ~CZelvoraExtension() override;
+
+  // Object, defaults and record (CZelvoraExtension.cpp).
+  int GetVersion() override;
+  void Properties(HWND parent) override;
+  void Serialize(CArchive& archive) override;
+  BOOL UseDIV() override;
+  void SetFontLibraryFolder(LPCWSTR libraryFolder, LPCWSTR fontAwesomeFolder) override;
+  void SetDefaults();
+
+  // Markup, script and the files a page needs (OrbalisHtml.cpp).
+  CString GetHtml(LPCWSTR unused) override;
+  CString GetDocumentReadyScript() override;
+  void IncludeResource(CStringArray& resources) override;
+  void IncludeFonts(CStringArray& fonts) override;
+  CString GetFontLibrary() override;
+
+  // Style sheet (OrbalisCss.cpp).
+  CString GetCSS() override;
+  CString GetEasing() const;
+  CString GetIconCSS(const CStringArray& icons, int size, int spacing);
+
+  // Editor preview (OrbalisPreview.cpp).
+  void Draw(HDC dc, const RECT* rect) override;
+  void GetMinimumSize(int& width, int& height) override;
+
+  CString fontName;
+  int alignment = 0;
+  COLORREF textColor = 0;
+  COLORREF textHoverColor = 0;
+  COLORREF backColor = 0;
+  int reserved1 = 0;
+  int fontStyle = 0;
+  int padding = 0;
+  int reserved2 = 0;
+  int duration = 0;
+  int easing = 0;
+  int iconSize = 0;
+  int reserved3 = 0;
+  COLORREF iconColor = 0;
+  COLORREF iconHoverColor = 0;
+  COLORREF shadowColor = 0;
+  int shadowOffsetX = 0;
+  int shadowOffsetY = 0;
+  int shadowBlur = 0;
+  int shadowAlpha = 0;
+  int reserved4 = 0;
+  CString iconFontFamily;
+  CString fontLibraryFolder;
+  CString fontAwesomeFolder;
+  BOOL publishIconsAsSvg = FALSE;
+  CMapStringToString glyphCache;
+};
+
+}  // namespace orbalis

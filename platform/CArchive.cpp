@@ -1,0 +1,194 @@
+#include "platform/CArchive.h"
+
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+namespace {
+
+constexpr std::uint8_t kByteEscape = 0xFF;
+constexpr std::uint16_t kUnicodeMarker = 0xFFFE;
+constexpr std::uint16_t kWordEscape = 0xFFFF;
+constexpr std::uint32_t kDWordEscape = 0xFFFFFFFF;
+
+// 0x80 to 0x9F of Windows-1252; the five unassigned bytes keep their own value.
+constexpr char16_t kWindows1252High[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+}  // namespace
+
+CString DecodeWindows1252(std::span<const std::uint8_t> bytes) {
+  std::u16string text;
+  text.reserve(bytes.size());
+  for (const std::uint8_t byte : bytes) {
+    text.push_back(byte >= 0x80 && byte < 0xA0 ? kWindows1252High[byte - 0x80] : char16_t(byte));
+  }
+  return CString(std::move(text));
+}
+
+CArchive::CArchive() : mode_(store) {}
+
+CArchive::CArchive(std::span<const std::uint8_t> bytes) : mode_(load), bytes_(bytes.begin(), bytes.end()) {}
+
+CArchive CArchive::FromFile(const std::filesystem::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) throw CArchiveException(CArchiveException::genericException, "cannot open " + path.string());
+  const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  if (file.bad()) throw CArchiveException(CArchiveException::genericException, "cannot read " + path.string());
+  return CArchive(bytes);
+}
+
+void CArchive::WriteToFile(const std::filesystem::path& path) const {
+  std::ofstream file(path, std::ios::binary | std::ios::trunc);
+  file.write(reinterpret_cast<const char*>(bytes_.data()), static_cast<std::streamsize>(bytes_.size()));
+  file.close();
+  if (!file) throw CArchiveException(CArchiveException::genericException, "cannot write " + path.string());
+}
+
+void CArchive::Write(const void* data, std::size_t size) {
+  const auto* begin = static_cast<const std::uint8_t*>(data);
+  bytes_.insert(bytes_.end(), begin, begin + size);
+}
+
+void CArchive::WriteByte(std::uint8_t value) { bytes_.push_back(value); }
+
+void CArchive::WriteWord(std::uint16_t value) {
+  const std::uint8_t le[2] = {static_cast<std::uint8_t>(value), static_cast<std::uint8_t>(value >> 8)};
+  Write(le, sizeof le);
+}
+
+void CArchive::WriteDWord(std::uint32_t value) {
+  const std::uint8_t le[4] = {static_cast<std::uint8_t>(value), static_cast<std::uint8_t>(value >> 8),
+                              static_cast<std::uint8_t>(value >> 16), static_cast<std::uint8_t>(value >> 24)};
+  Write(le, sizeof le);
+}
+
+void CArchive::WriteCount(std::uint64_t count) {
+  if (count < kWordEscape) {
+    WriteWord(static_cast<std::uint16_t>(count));
+    return;
+  }
+  WriteWord(kWordEscape);
+  WriteDWord(static_cast<std::uint32_t>(count));
+}
+
+void CArchive::WriteString(const CString& text) {
+  const auto length = static_cast<std::uint64_t>(text.GetLength());
+  WriteByte(kByteEscape);
+  WriteWord(kUnicodeMarker);
+  if (length < kByteEscape) {
+    WriteByte(static_cast<std::uint8_t>(length));
+  } else if (length < kUnicodeMarker) {
+    WriteByte(kByteEscape);
+    WriteWord(static_cast<std::uint16_t>(length));
+  } else {
+    WriteByte(kByteEscape);
+    WriteWord(kWordEscape);
+    WriteDWord(static_cast<std::uint32_t>(length));
+  }
+  bytes_.reserve(bytes_.size() + 2 * length);
+  for (const char16_t ch : text.Str()) WriteWord(ch);
+}
+
+void CArchive::Require(std::uint64_t size) const {
+  if (size > GetRemaining()) {
+    throw CArchiveException(CArchiveException::endOfFile,
+                            "record ends early at byte " + std::to_string(position_) + " of " +
+                                std::to_string(bytes_.size()));
+  }
+}
+
+void CArchive::Read(void* data, std::size_t size) {
+  Require(size);
+  if (size) std::memcpy(data, bytes_.data() + position_, size);
+  position_ += size;
+}
+
+std::uint8_t CArchive::ReadByte() {
+  Require(1);
+  return bytes_[position_++];
+}
+
+std::uint16_t CArchive::ReadWord() {
+  Require(2);
+  const std::uint16_t value = static_cast<std::uint16_t>(bytes_[position_] | (bytes_[position_ + 1] << 8));
+  position_ += 2;
+  return value;
+}
+
+std::uint32_t CArchive::ReadDWord() {
+  Require(4);
+  std::uint32_t value = 0;
+  for (int i = 3; i >= 0; --i) value = (value << 8) | bytes_[position_ + static_cast<std::size_t>(i)];
+  position_ += 4;
+  return value;
+}
+
+std::uint64_t CArchive::ReadQWord() {
+  const std::uint64_t low = ReadDWord();
+  const std::uint64_t high = ReadDWord();
+  return low | (high << 32);
+}
+
+std::uint64_t CArchive::ReadCount() {
+  const std::uint16_t word = ReadWord();
+  if (word != kWordEscape) return word;
+  const std::uint32_t dword = ReadDWord();
+  if (dword != kDWordEscape) return dword;
+  return ReadQWord();
+}
+
+CString CArchive::ReadString() {
+  std::size_t charSize = 1;
+  std::uint64_t length = ReadByte();
+  if (length == kByteEscape) {
+    std::uint16_t word = ReadWord();
+    if (word == kUnicodeMarker) {
+      charSize = 2;
+      length = ReadByte();
+      if (length == kByteEscape) word = ReadWord();
+    }
+    if (length == kByteEscape) {
+      length = word;
+      if (word == kWordEscape) {
+        length = ReadDWord();
+        if (length == kDWordEscape) length = ReadQWord();
+      }
+    }
+  }
+  if (length > GetRemaining() / charSize) {
+    throw CArchiveException(CArchiveException::endOfFile,
+                            "string of " + std::to_string(length) + " characters at byte " +
+                                std::to_string(position_) + " does not fit in the record");
+  }
+  const std::span<const std::uint8_t> body(bytes_.data() + position_, static_cast<std::size_t>(length * charSize));
+  position_ += body.size();
+  if (charSize == 1) return DecodeWindows1252(body);
+  std::u16string text(static_cast<std::size_t>(length), u'\0');
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    text[i] = static_cast<char16_t>(body[2 * i] | (body[2 * i + 1] << 8));
+  }
+  return CString(std::move(text));
+}
+
+void CArchive::CheckCount(std::uint64_t count, std::size_t minBytesEach) const {
+  if (minBytesEach == 0) minBytesEach = 1;
+  if (count > GetRemaining() / minBytesEach) {
+    throw CArchiveException(CArchiveException::badIndex,
+                            "count of " + std::to_string(count) + " at byte " + std::to_string(position_) +
+                                " does not fit in the record");
+  }
+}
+
+CArchive::NestingGuard::NestingGuard(CArchive& archive) : archive_(archive) {
+  if (++archive_.nesting_ > kMaxNesting) {
+    --archive_.nesting_;
+    throw CArchiveException(CArchiveException::badIndex,
+                            "records nested deeper than " + std::to_string(kMaxNesting) + " levels");
+  }
+}
+
+CArchive::NestingGuard::~NestingGuard() { --archive_.nesting_; }
