@@ -46,6 +46,8 @@ class CMenuExtension : public Interface {
   void SetURL(int, LPCWSTR) override {}
   void LoadBreakpointData(int, int) override {}
   CString GetBreakPointCSS(int, int, int, int) override { return {}; }
+  // The address written into the page for an item's link.
+  CString GetRealURL(const CString& address) { return address; }
 
   // Records fontSize as the first field of the current breakpoint's pair.
   void StoreBreakpointData() {
