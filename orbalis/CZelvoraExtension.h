@@ -32,6 +32,15 @@ class CZelvoraExtension : public CMenuExtension<CExtensionInterface11> {
   CString GetEasing() const;
   CString GetIconCSS(const CStringArray& icons, int size, int spacing);
 
+  // Icon font library, icon maps and SVG icons (orbalis/icons/).
+  CString GetIconFontFileName(const CString& family) const;
+  CString GetFamilyName(const CString& family) const;
+  CString GetFontAwesomeFileName() const;
+  void GetIconFontMap(const CString& family, CStringArray& entries) const;
+  CString GetIconFontGlyph(const CString& family, const CString& identifier);
+  // Path data of the icon's glyph outline; width and height are written only for an outline.
+  CString GetIconSVGPath(const CString& identifier, int& width, int& height) const;
+
   // Editor preview (OrbalisPreview.cpp).
   void Draw(HDC dc, const RECT* rect) override;
   void GetMinimumSize(int& width, int& height) override;
