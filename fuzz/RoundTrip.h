@@ -1,0 +1,46 @@
+#pragma once
+// Shared by the record targets: what loads must store, load again and store the same bytes.
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstdio>
+#include <span>
+#include <vector>
+
+#include "platform/CArchive.h"
+
+// Loads the bytes into a fresh object; false when the archive refused them.
+template <typename Object>
+bool LoadRecord(Object& object, std::span<const std::uint8_t> bytes) {
+  CArchive archive(bytes);
+  try {
+    object.Serialize(archive);
+  } catch (const CArchiveException&) {
+    return false;
+  }
+  return true;
+}
+
+template <typename Object>
+std::vector<std::uint8_t> StoreRecord(Object& object) {
+  CArchive archive;
+  object.Serialize(archive);
+  return archive.GetBuffer();
+}
+
+// A second load of what the first load stored must store exactly the same bytes.
+template <typename Object>
+void CheckRoundTrip(std::span<const std::uint8_t> bytes) {
+  Object first;
+  if (!LoadRecord(first, bytes)) return;
+  const std::vector<std::uint8_t> stored = StoreRecord(first);
+  Object second;
+  if (!LoadRecord(second, stored)) {
+    std::fprintf(stderr, "a stored record does not load again\n");
+    std::abort();
+  }
+  if (StoreRecord(second) != stored) {
+    std::fprintf(stderr, "the second load differs from the first\n");
+    std::abort();
+  }
+}
