@@ -1,5 +1,6 @@
 #include "platform/CArchive.h"
 
+#include <bit>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -89,8 +90,11 @@ void CArchive::WriteString(const CString& text) {
     WriteWord(kWordEscape);
     WriteDWord(static_cast<std::uint32_t>(length));
   }
-  bytes_.reserve(bytes_.size() + 2 * length);
-  for (const char16_t ch : text.Str()) WriteWord(ch);
+  if constexpr (std::endian::native == std::endian::little) {
+    Write(text.GetString(), 2 * static_cast<std::size_t>(length));
+  } else {
+    for (const char16_t ch : text.Str()) WriteWord(ch);
+  }
 }
 
 void CArchive::Require(std::uint64_t size) const {
@@ -168,8 +172,12 @@ CString CArchive::ReadString() {
   position_ += body.size();
   if (charSize == 1) return DecodeWindows1252(body);
   std::u16string text(static_cast<std::size_t>(length), u'\0');
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    text[i] = static_cast<char16_t>(body[2 * i] | (body[2 * i + 1] << 8));
+  if constexpr (std::endian::native == std::endian::little) {
+    std::memcpy(text.data(), body.data(), body.size());
+  } else {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+      text[i] = static_cast<char16_t>(body[2 * i] | (body[2 * i + 1] << 8));
+    }
   }
   return CString(std::move(text));
 }
