@@ -40,6 +40,10 @@ class CZelvoraExtension : public CMenuExtension<CExtensionInterface11> {
   CString GetIconFontGlyph(const CString& family, const CString& identifier);
   // Path data of the icon's glyph outline; width and height are written only for an outline.
   CString GetIconSVGPath(const CString& identifier, int& width, int& height) const;
+  // Path data of a glyph of the SVG fonts, in font units with y up; the metrics are written
+  // only where the font file states them.
+  CString GetFontAwesomeSVG(const CString& identifier, int& unitsPerEm, int& advance) const;
+  CString GetMaterialIconSVG(const CString& identifier, int& unitsPerEm, int& advance) const;
 
   // Editor preview (OrbalisPreview.cpp).
   void Draw(HDC dc, const RECT* rect) override;

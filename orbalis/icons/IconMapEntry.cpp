@@ -1,0 +1,74 @@
+#include "orbalis/icons/IconMapEntry.h"
+
+#include <cstdint>
+
+namespace {
+
+constexpr char32_t kLastCodePoint = 0x10FFFF;
+
+int HexDigitValue(char16_t ch) {
+  if (ch >= u'0' && ch <= u'9') return ch - u'0';
+  if (ch >= u'a' && ch <= u'f') return ch - u'a' + 10;
+  if (ch >= u'A' && ch <= u'F') return ch - u'A' + 10;
+  return -1;
+}
+
+bool IsHighSurrogate(char16_t ch) { return ch >= 0xD800 && ch <= 0xDBFF; }
+bool IsLowSurrogate(char16_t ch) { return ch >= 0xDC00 && ch <= 0xDFFF; }
+
+// Leading hexadecimal digits after an optional "0x"; 0 when there are none. Digits beyond
+// the last code point only matter for their low 16 bits, so the value never overflows.
+char32_t ReadHexCode(std::u16string_view text) {
+  if (text.size() >= 2 && text[0] == u'0' && (text[1] == u'x' || text[1] == u'X')) text.remove_prefix(2);
+  std::uint64_t value = 0;
+  bool beyondLastCodePoint = false;
+  for (const char16_t ch : text) {
+    const int digit = HexDigitValue(ch);
+    if (digit < 0) break;
+    value = ((value << 4) | static_cast<unsigned>(digit)) & 0xFFFFFFFFull;
+    if (value > kLastCodePoint) beyondLastCodePoint = true;
+  }
+  if (beyondLastCodePoint) return static_cast<char32_t>(value & 0xFFFF);
+  return static_cast<char32_t>(value);
+}
+
+}  // namespace
+
+CString ExtractField(const CString& text, int n, char16_t separator) {
+  const std::u16string_view view = text.View();
+  std::size_t start = 0;
+  for (int field = 0; field < n; ++field) {
+    const std::size_t next = view.find(separator, start);
+    if (next == std::u16string_view::npos) return {};
+    start = next + 1;
+  }
+  const std::size_t end = view.find(separator, start);
+  return CString(view.substr(start, end == std::u16string_view::npos ? std::u16string_view::npos : end - start));
+}
+
+char32_t GlyphCodeOfField(const CString& field) {
+  if (field.GetLength() == 1) return field.GetAt(0);
+  // A single character outside the basic plane is written as a surrogate pair.
+  if (field.GetLength() == 2 && IsHighSurrogate(field.GetAt(0)) && IsLowSurrogate(field.GetAt(1))) {
+    return CodeOfGlyphText(field);
+  }
+  return ReadHexCode(field.View());
+}
+
+CString GlyphTextOfCode(char32_t code) {
+  if (code <= 0xFFFF || code > kLastCodePoint) return CString(static_cast<char16_t>(code & 0xFFFF), 1);
+  const char32_t offset = code - 0x10000;
+  CString text;
+  text.AppendChar(static_cast<char16_t>(0xD800 + (offset >> 10)));
+  text.AppendChar(static_cast<char16_t>(0xDC00 + (offset & 0x3FF)));
+  return text;
+}
+
+char32_t CodeOfGlyphText(const CString& glyph) {
+  if (glyph.IsEmpty()) return 0;
+  const char16_t first = glyph.GetAt(0);
+  if (glyph.GetLength() >= 2 && IsHighSurrogate(first) && IsLowSurrogate(glyph.GetAt(1))) {
+    return 0x10000 + ((static_cast<char32_t>(first) - 0xD800) << 10) + (glyph.GetAt(1) - 0xDC00);
+  }
+  return first;
+}
