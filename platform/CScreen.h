@@ -1,0 +1,15 @@
+#pragma once
+// The screen the editor shows the page on: its resolution and how text measures on it.
+
+#include "platform/CFontDescription.h"
+#include "platform/CString.h"
+#include "platform/Types.h"
+
+class CScreen {
+ public:
+  // Logical dots per inch of the primary screen; 96 when there is no screen.
+  static int GetLogicalDpi();
+  // Width and height of the text as one line in the font; the height is the font's cell
+  // height whatever the characters. A face the system lacks measures with its substitute.
+  static SIZE GetTextExtent(const CString& text, const CFontDescription& font);
+};
