@@ -1,0 +1,19 @@
+#include "host/CommandTable.h"
+
+#include "host/HostCommands.h"
+
+const std::vector<HostCommand>& CommandTable() {
+  static const std::vector<HostCommand> commands = {
+      InfoCommand(),
+      NewCommand(),
+      DumpCommand(),
+  };
+  return commands;
+}
+
+const HostCommand* FindCommand(std::string_view name) {
+  for (const HostCommand& command : CommandTable()) {
+    if (command.name == name) return &command;
+  }
+  return nullptr;
+}

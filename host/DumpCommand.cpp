@@ -1,0 +1,74 @@
+// zvhost dump: one object set up as the host sets it up while publishing, and one of its
+// answers on standard output.
+
+#include "host/CCommandContext.h"
+#include "host/CHostObject.h"
+#include "host/DumpQuery.h"
+#include "host/DumpSettings.h"
+#include "host/ExitCode.h"
+#include "host/HelpText.h"
+#include "host/HostCommand.h"
+#include "host/HostCommands.h"
+#include "host/HostError.h"
+#include "host/NumberParsing.h"
+
+namespace {
+
+constexpr std::size_t kPluginOperand = 0;
+constexpr std::size_t kWhatOperand = 1;
+constexpr std::size_t kArgumentOperand = 2;
+
+const DumpQuery& QueryOf(const std::vector<std::string>& operands) {
+  const DumpQuery* query = FindDumpQuery(operands[kWhatOperand]);
+  if (query == nullptr) throw CUsageError("dump cannot answer \"" + operands[kWhatOperand] + "\"");
+  const bool hasArgument = operands.size() > kArgumentOperand;
+  if (query->argumentName.empty() && hasArgument) throw CUsageError("dump " + query->name + " takes no argument");
+  if (!query->argumentName.empty() && !hasArgument) {
+    throw CUsageError("dump " + query->name + " needs " + query->argumentName);
+  }
+  return *query;
+}
+
+int ArgumentOf(const DumpQuery& query, const std::vector<std::string>& operands) {
+  if (query.argumentName.empty()) return 0;
+  return ParseInt(operands[kArgumentOperand], "the " + query.argumentName + " of dump " + query.name);
+}
+
+int RunDump(CCommandContext& context) {
+  // Everything on the command line is checked before any plug-in is loaded.
+  const std::vector<std::string>& operands = context.Operands();
+  const DumpQuery& query = QueryOf(operands);
+  const int argument = ArgumentOf(query, operands);
+  const DumpSettings settings = ParseDumpSettings(context.Arguments());
+
+  const CHostObject object(context.LoadNamedPlugin(operands[kPluginOperand]));
+  ApplyDumpSettings(settings, object);
+  context.Out() << query.answer(object, argument);
+  return kExitSuccess;
+}
+
+std::string DumpDetails() {
+  std::string details = "      WHAT is one of:\n";
+  for (const DumpQuery& query : DumpQueries()) {
+    const std::string term = query.argumentName.empty() ? query.name : query.name + " " + query.argumentName;
+    details += HelpEntry(term, query.description, 8);
+  }
+  return details;
+}
+
+}  // namespace
+
+HostCommand DumpCommand() {
+  return HostCommand{
+      .name = "dump",
+      .synopsis = "PLUGIN [OPTIONS] WHAT [N]",
+      .minOperands = 2,
+      .maxOperands = 3,
+      .options = DumpSettingOptions(),
+      .summary = "Creates an object, loads its record when one is given, hands it the settings of the\n"
+                 "options in the order the host does (record, id, site structure, publish rules, font\n"
+                 "folders, breakpoint, box) and writes its answer to WHAT to standard output.",
+      .details = DumpDetails(),
+      .run = RunDump,
+  };
+}

@@ -1,0 +1,96 @@
+#include "host/DumpSettings.h"
+
+#include "host/HostError.h"
+#include "host/HostText.h"
+#include "host/NumberParsing.h"
+#include "host/RecordFile.h"
+
+namespace {
+
+const std::string kRecordOption = "--record";
+const std::string kIdOption = "--id";
+const std::string kRectOption = "--rect";
+const std::string kBreakpointOption = "--breakpoint";
+const std::string kPublishFolderOption = "--publish-folder";
+const std::string kFontLibraryOption = "--font-library";
+const std::string kFontAwesomeOption = "--font-awesome";
+const std::string kSiteStructureOption = "--site-structure";
+
+std::optional<int> ParseIntOption(const CParsedArguments& arguments, const std::string& name) {
+  const std::string* value = arguments.Value(name);
+  if (value == nullptr) return std::nullopt;
+  return ParseInt(*value, name);
+}
+
+std::optional<std::filesystem::path> PathOption(const CParsedArguments& arguments, const std::string& name) {
+  const std::string* value = arguments.Value(name);
+  if (value == nullptr) return std::nullopt;
+  return std::filesystem::path(*value);
+}
+
+std::optional<CString> TextOption(const CParsedArguments& arguments, const std::string& name) {
+  const std::string* value = arguments.Value(name);
+  if (value == nullptr) return std::nullopt;
+  return ArgumentToText(*value, name);
+}
+
+std::optional<CStringArray> PublishFolders(const CParsedArguments& arguments) {
+  if (!arguments.Has(kPublishFolderOption)) return std::nullopt;
+  CStringArray rules;
+  for (const std::string& rule : arguments.Values(kPublishFolderOption)) {
+    rules.Add(ArgumentToText(rule, kPublishFolderOption));
+  }
+  return rules;
+}
+
+void SetFontFolders(const DumpSettings& settings, const CHostObject& object) {
+  CExtensionInterface11* object11 = object.GetInterface11();
+  if (object11 == nullptr) {
+    throw CHostError(object.GetLibrary().GetFileName() + " reports interface version " +
+                     std::to_string(object.GetVersion()) + ", which has no icon font folders (" +
+                     kFontLibraryOption + ", " + kFontAwesomeOption + ")");
+  }
+  object11->SetFontLibraryFolder(settings.fontLibraryFolder.value_or(CString()),
+                                 settings.fontAwesomeFolder.value_or(CString()));
+}
+
+}  // namespace
+
+std::vector<OptionSpec> DumpSettingOptions() {
+  return {
+      {kRecordOption, "FILE", false, "load the object from a record file (as written by new)"},
+      {kIdOption, "N", false, "the object's number (SetID)"},
+      {kSiteStructureOption, "FILE", false, "the site-structure XML, a UTF-8 file (SetSiteStructure)"},
+      {kPublishFolderOption, "RULE", true, "a publish rule EXT|FOLDER; repeat for more (SetPublishFolders)"},
+      {kFontLibraryOption, "DIR", false, "the icon font library folder (SetFontLibraryFolder, version 11)"},
+      {kFontAwesomeOption, "DIR", false, "the Font Awesome folder (SetFontLibraryFolder, version 11)"},
+      {kBreakpointOption, "N", false, "the breakpoint to use (LoadBreakpointData)"},
+      {kRectOption, "L,T,R,B", false, "the object's box on the page (Move)"},
+  };
+}
+
+DumpSettings ParseDumpSettings(const CParsedArguments& arguments) {
+  DumpSettings settings;
+  settings.recordFile = PathOption(arguments, kRecordOption);
+  settings.id = ParseIntOption(arguments, kIdOption);
+  settings.siteStructureFile = PathOption(arguments, kSiteStructureOption);
+  settings.publishFolders = PublishFolders(arguments);
+  settings.fontLibraryFolder = TextOption(arguments, kFontLibraryOption);
+  settings.fontAwesomeFolder = TextOption(arguments, kFontAwesomeOption);
+  settings.breakpoint = ParseIntOption(arguments, kBreakpointOption);
+  if (const std::string* rect = arguments.Value(kRectOption)) settings.rect = ParseRect(*rect, kRectOption);
+  return settings;
+}
+
+void ApplyDumpSettings(const DumpSettings& settings, const CHostObject& object) {
+  if (settings.recordFile) LoadRecord(object, ReadRecordFile(*settings.recordFile));
+  if (settings.id) object->SetID(*settings.id);
+  if (settings.siteStructureFile) object->SetSiteStructure(ReadUtf8File(*settings.siteStructureFile));
+  if (settings.publishFolders) {
+    CStringArray rules = *settings.publishFolders;
+    object->SetPublishFolders(rules);
+  }
+  if (settings.fontLibraryFolder || settings.fontAwesomeFolder) SetFontFolders(settings, object);
+  if (settings.breakpoint) object->LoadBreakpointData(*settings.breakpoint, 0);
+  if (settings.rect) object->Move(&*settings.rect);
+}

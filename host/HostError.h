@@ -1,0 +1,26 @@
+#pragma once
+// The two kinds of failure zvhost reports itself; a malformed record arrives as the
+// CArchiveException that the plug-in or the archive threw.
+
+#include <stdexcept>
+#include <string>
+
+// Something could not be done: a missing plug-in file, an unreadable file, a failed write.
+class CHostError : public std::runtime_error {
+ public:
+  explicit CHostError(const std::string& message) : std::runtime_error(message) {}
+};
+
+// The command line cannot be understood; the usage is printed with the message.
+class CUsageError : public std::runtime_error {
+ public:
+  explicit CUsageError(const std::string& message) : std::runtime_error(message) {}
+};
+
+// The one line that reports a failure on standard error.
+inline std::string ErrorLine(std::string message) {
+  for (char& ch : message) {
+    if (ch == '\n' || ch == '\r') ch = ' ';
+  }
+  return "zvhost: " + message + "\n";
+}

@@ -1,0 +1,65 @@
+#include "host/PluginFolder.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+#include <system_error>
+
+#include "host/HostError.h"
+
+namespace {
+
+constexpr std::array<std::string_view, 3> kPluginExtensions = {".zvx", ".zvx64", ".uzvx"};
+
+struct NamedPlugin {
+  std::string_view name;
+  std::string_view fileName;
+};
+constexpr std::array<NamedPlugin, 2> kNamedPlugins = {{
+    {"orbalis", "Orbalis.zvx"},
+    {"varneth", "Varneth.zvx64"},
+}};
+
+bool IsPluginFile(const std::filesystem::directory_entry& entry) {
+  std::error_code error;
+  if (!entry.is_regular_file(error)) return false;
+  const std::string extension = entry.path().extension().string();
+  return std::find(kPluginExtensions.begin(), kPluginExtensions.end(), extension) != kPluginExtensions.end();
+}
+
+}  // namespace
+
+std::filesystem::path DefaultPluginFolder() {
+  std::error_code error;
+  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (error) throw CHostError("cannot find the zvhost program's own folder; give --plugins DIR");
+  return program.parent_path() / "plugins";
+}
+
+std::vector<std::filesystem::path> ListPluginFiles(const std::filesystem::path& folder) {
+  std::error_code error;
+  std::filesystem::directory_iterator entries(folder, error);
+  if (error) throw CHostError("cannot read the plug-in folder " + folder.string() + ": " + error.message());
+  std::vector<std::filesystem::path> files;
+  for (const std::filesystem::directory_entry& entry : entries) {
+    if (IsPluginFile(entry)) files.push_back(entry.path());
+  }
+  std::sort(files.begin(), files.end(),
+            [](const auto& a, const auto& b) { return a.filename().string() < b.filename().string(); });
+  return files;
+}
+
+std::filesystem::path ResolvePluginArgument(const std::string& argument, const std::filesystem::path& folder) {
+  for (const NamedPlugin& plugin : kNamedPlugins) {
+    if (argument == plugin.name) return folder / plugin.fileName;
+  }
+  return argument;
+}
+
+std::string DescribePluginArgument() {
+  std::string text;
+  for (const NamedPlugin& plugin : kNamedPlugins) {
+    text += std::string(plugin.name) + " (" + std::string(plugin.fileName) + " in the plug-in folder),\n  ";
+  }
+  return text + "or the path of a plug-in file";
+}
