@@ -50,3 +50,26 @@ CString ReadUtf8TextFile(const CString& path) {
   if (!CString::TryFromUtf8(bytes, text)) return {};
   return text;
 }
+
+namespace {
+
+bool EndsWithNoCase(const CString& name, const CString& suffix) {
+  if (suffix.GetLength() > name.GetLength()) return false;
+  return name.Right(suffix.GetLength()).CompareNoCase(suffix) == 0;
+}
+
+}  // namespace
+
+std::vector<FolderEntry> ListFolderEntries(const CString& folder, const CString& nameSuffix) {
+  std::vector<FolderEntry> entries;
+  std::error_code error;
+  const std::filesystem::path folderPath = folder.IsEmpty() ? std::filesystem::path(".") : ToPath(folder);
+  std::filesystem::directory_iterator walk(folderPath, error);
+  for (; !error && walk != std::filesystem::directory_iterator(); walk.increment(error)) {
+    const CString name = FromPath(walk->path().filename());
+    if (!EndsWithNoCase(name, nameSuffix)) continue;
+    std::error_code typeError;
+    entries.push_back({folder + name, walk->is_directory(typeError)});
+  }
+  return entries;
+}

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "platform/CString.h"
 
@@ -23,3 +24,12 @@ bool CopyFileReplacing(const CString& from, const CString& to);
 bool ReadFileBytes(const CString& path, std::string& bytes);
 // The file as UTF-8 text; an unreadable file or malformed UTF-8 gives the empty text.
 CString ReadUtf8TextFile(const CString& path);
+
+struct FolderEntry {
+  CString path;
+  bool isFolder = false;
+};
+// The entries of a folder whose names end with nameSuffix (ASCII letters in any case, as the
+// original platform's file patterns match), in the order the file system lists them; none for
+// a folder that is missing or cannot be read.
+std::vector<FolderEntry> ListFolderEntries(const CString& folder, const CString& nameSuffix);

@@ -10,8 +10,10 @@
 struct MaterialIconRow {
   std::u16string_view name;
   char32_t code;
-  // Kept with the row for the record; no look-up reads it.
-  int group;
+  // The icon's category in the icon set: 0 action, 1 alert, 2 av, 3 communication, 4 content,
+  // 5 device, 6 editor, 7 file, 8 hardware, 9 image, 10 maps, 11 navigation, 12 notification,
+  // 13 places, 14 social, 15 toggle. No look-up reads it.
+  int category;
 };
 
 extern const std::array<MaterialIconRow, 932> MaterialIconTable;

@@ -1,0 +1,33 @@
+#include "orbalis/icons/IconMapFile.h"
+
+#include "framework/CXmlDocument.h"
+#include "framework/JsonResult.h"
+#include "orbalis/icons/IconFontFolders.h"
+#include "platform/FileSystem.h"
+
+namespace {
+
+// A folder named "*.json" still counts as a match, so that it keeps the ".ijmap" file unread.
+CString FindMapFile(const CString& familyFolder) {
+  std::vector<FolderEntry> matches = ListFolderEntries(familyFolder, u".json");
+  if (matches.empty()) matches = ListFolderEntries(familyFolder, u".ijmap");
+  return FirstFileAmong(matches);
+}
+
+void AppendIconEntries(const CXmlElement& icons, CStringArray& entries) {
+  for (const auto& icon : icons.children) {
+    for (const auto& field : icon->children) entries.Add(field->GetValue() + u"|" + icon->name);
+  }
+}
+
+}  // namespace
+
+void AppendMapFileEntries(const CString& familyFolder, CStringArray& entries) {
+  const CString mapFile = FindMapFile(familyFolder);
+  if (mapFile.IsEmpty()) return;
+  CXmlDocument document;
+  if (document.LoadJSON(mapFile) != kJsonSuccess) return;
+  for (const auto& member : document.root.children) {
+    if (member->name.CompareNoCase(u"icons") == 0) AppendIconEntries(*member, entries);
+  }
+}

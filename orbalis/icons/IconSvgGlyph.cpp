@@ -1,0 +1,49 @@
+#include "orbalis/CZelvoraExtension.h"
+#include "orbalis/icons/FontAwesomeIconTable.h"
+#include "orbalis/icons/IconFamilies.h"
+#include "orbalis/icons/IconMapEntry.h"
+#include "orbalis/icons/IconSvgPath.h"
+#include "orbalis/icons/MaterialIconTable.h"
+#include "platform/freetype/CFreeTypeOutlineSource.h"
+
+#include <climits>
+
+namespace orbalis {
+
+namespace {
+
+// Drawn for an identifier that the map of a library family does not hold.
+constexpr char32_t kUnknownIconCode = 0xF100;
+// Ten path units per published pixel.
+constexpr long long kUnitsPerPixel = 10;
+
+// The code point of the identifier's glyph in the map of a library family (exact name).
+char32_t MapFileIconCode(const CZelvoraExtension& extension, const CString& identifier) {
+  CStringArray entries;
+  extension.GetIconFontMap(extension.iconFontFamily, entries);
+  for (const CString& entry : entries) {
+    if (ExtractField(entry, 0) == identifier) return GlyphCodeOfField(ExtractField(entry, 1));
+  }
+  return kUnknownIconCode;
+}
+
+// The full code point, also above U+FFFF, so that such glyphs of map files are drawn.
+char32_t SvgIconCode(const CZelvoraExtension& extension, const CString& identifier) {
+  if (IsFontAwesomeFamily(extension.iconFontFamily)) return FindFontAwesomeCode(identifier).value_or(0);
+  if (IsMaterialIconsFamily(extension.iconFontFamily)) return LookupMaterialIconCode(identifier);
+  return MapFileIconCode(extension, identifier);
+}
+
+}  // namespace
+
+CString CZelvoraExtension::GetIconSVGPath(const CString& identifier, int& width, int& height) const {
+  const long long emSize = static_cast<long long>(iconSize) * kUnitsPerPixel;
+  // No icon of no size, nor of one too large to count in.
+  if (emSize <= 0 || emSize > INT_MAX) return {};
+  const CString fontFile =
+      IsFontAwesomeFamily(iconFontFamily) ? GetFontAwesomeFileName() : GetIconFontFileName(iconFontFamily);
+  return MakeIconSVGPath(CFreeTypeOutlineSource(), fontFile, SvgIconCode(*this, identifier),
+                         static_cast<int>(emSize), width, height);
+}
+
+}  // namespace orbalis
