@@ -1,0 +1,40 @@
+#include "varneth/VarnethResources.h"
+
+#include <string_view>
+
+#include "extension/ToolbarPalette.h"
+
+namespace varneth {
+
+namespace {
+
+constexpr std::string_view kToolbarRows[kToolbarPictureSide] = {
+    "................",
+    ".##############.",
+    ".##############.",
+    ".##############.",
+    ".###========###.",
+    ".###========###.",
+    ".##############.",
+    ".###========###.",
+    ".###========###.",
+    ".##############.",
+    ".###========###.",
+    ".###========###.",
+    ".##############.",
+    ".##############.",
+    ".##############.",
+    "................",
+};
+
+constexpr CPictureResource kToolbarPicture{kToolbarPictureSide, kToolbarPictureSide, kToolbarRows, kToolbarPalette};
+
+constexpr CResourceEntry kResources[] = {
+    {kToolbarBitmapResource, &kToolbarPicture},
+};
+
+}  // namespace
+
+std::span<const CResourceEntry> GetResources() { return kResources; }
+
+}  // namespace varneth
