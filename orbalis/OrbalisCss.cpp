@@ -72,6 +72,28 @@ CString CssEscapeOfGlyphField(const CString& field) {
   return escape;
 }
 
+// The class selector of an icon's glyph rule. Names made of letters, digits and hyphens are
+// written as they are; any other ASCII character (the fall-back icons are such characters)
+// is escaped, so that a name such as "{" cannot break the rules that follow it on the page.
+CString IconClassSelector(const CString& identifier) {
+  const CString name = MakeIconClassName(identifier);
+  CString selector;
+  selector.Reserve(name.GetLength() + 8);
+  for (const char16_t ch : name.View()) {
+    const bool plain = ch >= 0x80 || (ch >= u'a' && ch <= u'z') || (ch >= u'A' && ch <= u'Z') ||
+                       (ch >= u'0' && ch <= u'9') || ch == u'-' || ch == u'_';
+    if (plain) {
+      selector.AppendChar(ch);
+    } else if (ch < 0x20 || ch == 0x7F) {
+      selector.AppendFormat(u"\\%x ", static_cast<unsigned>(ch));
+    } else {
+      selector.AppendChar(u'\\');
+      selector.AppendChar(ch);
+    }
+  }
+  return selector;
+}
+
 // The icon map of the sheet's family, read once for the whole sheet, with the code of the
 // first entry for each icon name, compared exactly and without regard to letter case.
 class IconCodeIndex {
@@ -211,7 +233,7 @@ void WriteIconRules(CssWriter& css, const CZelvoraExtension& extension, const CS
   css.Declaration(u"line-height: 1;");
   css.End();
   for (const CString& identifier : icons) {
-    css.SelectorLine(u"#$ID$ .", MakeIconClassName(identifier), u":before");
+    css.SelectorLine(u"#$ID$ .", IconClassSelector(identifier), u":before");
     css.Open();
     WriteGlyphContent(css, codes.EscapeExact(identifier));
     css.End();
@@ -540,7 +562,7 @@ CString CZelvoraExtension::GetCSS() {
   return css.Take();
 }
 
-CString CZelvoraExtension::GetEasing() const { return {}; }
+CString CZelvoraExtension::GetEasing() const { return EasingTimingFunction(easing); }
 
 CString CZelvoraExtension::GetIconCSS(const CStringArray& icons, int size, int spacing) {
   CssWriter css(1024 + 96 * static_cast<std::size_t>(icons.GetSize()));
