@@ -1,0 +1,55 @@
+#pragma once
+// A small, forgiving XML reader: splits text at "<" and ">" into tags and text runs and builds
+// an element tree; character references stay as written until a caller decodes them. The same
+// tree also holds JSON documents.
+
+#include <string_view>
+
+#include "framework/CXmlElement.h"
+#include "platform/CString.h"
+
+class CXmlDocument {
+ public:
+  // What ParseTag makes of the text between "<" and ">".
+  enum TagKind { kTagIgnored = -1, kTagStart = 0, kTagEnd = 1, kTagEmpty = 2 };
+  // Bit of EncodeEntities' flags: quotes are escaped too, for attribute values.
+  static constexpr int kEncodeQuotes = 1;
+
+  CXmlDocument();
+  CXmlDocument(const CXmlDocument&) = delete;
+  CXmlDocument& operator=(const CXmlDocument&) = delete;
+  virtual ~CXmlDocument();
+
+  // Empties the tree; current goes back to the root.
+  void Clear();
+  // Replaces the tree by the one read from the text; ill-formed text is read as far as it goes.
+  int Parse(const CString& xml);
+  // Parses a UTF-8 file with its line breaks and tabs removed; 0, with the tree kept, when the
+  // file cannot be read.
+  int Load(const CString& path);
+
+  // Reads a JSON text into the tree (see JsonResult.h for the answers).
+  int ParseJSON(const CString& json);
+  // Reads a UTF-8 JSON file; kJsonInvalid, with the tree kept, when the file cannot be read.
+  int LoadJSON(const CString& path);
+
+  // Appends a child (without a parent link) named name trimmed; value is stored escaped.
+  CXmlElement* AddElement(CXmlElement* parentElement, const CString& elementName, const char16_t* elementValue = nullptr,
+                          const char16_t* elementAttributeText = nullptr);
+
+  static CString EncodeEntities(const CString& plain, int flags);
+  static CString DecodeEntities(const CString& encoded);
+  // Classifies tagText ("<...>") and copies the tag's inner text into inner.
+  static TagKind ParseTag(std::u16string_view tagText, std::u16string& inner);
+
+  CString text;
+  CXmlElement root;
+  CXmlElement* current = nullptr;
+
+ private:
+  void ApplyTag(std::u16string_view tagText);
+  void BuildJSONTree(const class JsonTokenizer& tokens, const CString& json);
+
+  // Reused between tags so that most tags need no allocation of their own.
+  std::u16string tagInner_;
+};

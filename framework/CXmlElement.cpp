@@ -1,0 +1,74 @@
+#include "framework/CXmlElement.h"
+
+#include <string_view>
+#include <utility>
+
+#include "framework/CXmlDocument.h"
+
+CXmlElement::~CXmlElement() { DestroyChildren(); }
+
+void CXmlElement::DestroyChildren() {
+  Children pending = std::move(children);
+  children.clear();
+  childPosition = kNoPosition;
+  while (!pending.empty()) {
+    std::unique_ptr<CXmlElement> element = std::move(pending.back());
+    pending.pop_back();
+    for (auto& child : element->children) pending.push_back(std::move(child));
+    element->children.clear();
+  }
+}
+
+CString CXmlElement::GetAttribute(const CString& attributeName) const {
+  CString found;
+  attributes.Lookup(attributeName, found);
+  return found;
+}
+
+CString CXmlElement::GetValue() const { return CXmlDocument::DecodeEntities(value); }
+
+CXmlElement* CXmlElement::GetFirstChild() {
+  childPosition = 0;
+  return GetNextChild();
+}
+
+CXmlElement* CXmlElement::GetNextChild() {
+  if (childPosition >= children.size()) {
+    childPosition = kNoPosition;
+    return nullptr;
+  }
+  return children[childPosition++].get();
+}
+
+CXmlElement* CXmlElement::AppendChild() {
+  children.push_back(std::make_unique<CXmlElement>());
+  CXmlElement* child = children.back().get();
+  child->parent = this;
+  return child;
+}
+
+void CXmlElement::ReadAttributes() {
+  const std::u16string_view text = attributeText.View();
+  constexpr auto npos = std::u16string_view::npos;
+  std::size_t pointer = 0;
+  while (pointer < text.size()) {
+    const std::size_t equals = text.find(u'=', pointer);
+    if (equals == npos) return;
+    CString attributeName(text.substr(pointer, equals - pointer));
+    attributeName.Trim();
+    const std::size_t opening = text.find(u'"', equals + 1);
+    if (opening == npos) {
+      // A name without any quoted value: keep the name, there is nothing further to read.
+      attributes.SetAt(attributeName, CString());
+      return;
+    }
+    const std::size_t closing = text.find(u'"', opening + 1);
+    if (closing == npos) {
+      // An unterminated value runs to the end of the tag rather than being lost.
+      attributes.SetAt(attributeName, CString(text.substr(opening + 1)));
+      return;
+    }
+    attributes.SetAt(attributeName, CString(text.substr(opening + 1, closing - opening - 1)));
+    pointer = closing + 1;
+  }
+}

@@ -1,0 +1,326 @@
+#include "framework/CXmlDocument.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace {
+
+// name[attributeText]="value"{children}: the parts a reader of the tree can see.
+std::string Describe(const CXmlElement& element) {
+  std::string out = element.name.ToUtf8();
+  if (!element.attributeText.IsEmpty()) out += "[" + element.attributeText.ToUtf8() + "]";
+  if (!element.value.IsEmpty()) out += "=\"" + element.value.ToUtf8() + "\"";
+  if (!element.children.empty()) {
+    out += "{";
+    for (std::size_t i = 0; i < element.children.size(); ++i) {
+      if (i > 0) out += ",";
+      out += Describe(*element.children[i]);
+    }
+    out += "}";
+  }
+  return out;
+}
+
+std::string ParsedTree(const char16_t* xml) {
+  CXmlDocument document;
+  EXPECT_EQ(document.Parse(xml), 1);
+  return Describe(document.root);
+}
+
+class TemporaryFolder {
+ public:
+  TemporaryFolder() {
+    path_ = std::filesystem::temp_directory_path() /
+            ("zv-xml-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::create_directories(path_);
+  }
+  ~TemporaryFolder() { std::filesystem::remove_all(path_); }
+  CString Write(const std::string& fileName, const std::string& bytes) const {
+    std::ofstream(path_ / fileName, std::ios::binary) << bytes;
+    return CString::FromUtf8((path_ / fileName).string());
+  }
+  CString PathOf(const std::string& fileName) const { return CString::FromUtf8((path_ / fileName).string()); }
+
+ private:
+  std::filesystem::path path_;
+};
+
+}  // namespace
+
+TEST(XmlDocumentTest, FirstTagDescribesTheRootWithItsAttributesAndText) {
+  CXmlDocument document;
+  document.Parse(u"<a x=\"1\" y=\"2\">t</a>");
+  EXPECT_EQ(document.root.name, u"a");
+  EXPECT_EQ(document.root.attributeText, u"x=\"1\" y=\"2\"");
+  EXPECT_EQ(document.root.GetAttribute(u"x"), u"1");
+  EXPECT_EQ(document.root.GetAttribute(u"y"), u"2");
+  EXPECT_EQ(document.root.GetAttribute(u"X"), u"");
+  EXPECT_EQ(document.root.value, u"t");
+  EXPECT_EQ(document.text, u"<a x=\"1\" y=\"2\">t</a>");
+}
+
+TEST(XmlDocumentTest, BuildsTreesAsTheTagsNestIncludingIllFormedInput) {
+  struct Case {
+    const char16_t* xml;
+    const char* tree;
+  };
+  const Case cases[] = {
+      {u"<a><b/><c>u</c>v</a>", "a=\"v\"{b,c=\"u\"}"},
+      // Only the last run before a child tag or the end tag is kept.
+      {u"<a>one<b/>two<c/>three</a>", "a=\"three\"{b,c}"},
+      {u"<a>one<b/>two</a>", "a=\"two\"{b}"},
+      {u"<a>  padded \t</a>", "a=\"padded\""},
+      // After the end tag of the root, current stays at the root.
+      {u"<a></a><b/>", "a{b}"},
+      {u"<a></b></c><d/>", "a{d}"},
+      {u"<a><b><c>t", "a{b{c}}"},
+      {u"<a>x</a>trailing", "a=\"x\""},
+      {u"leading<a>x</a>", "a=\"x\""},
+      // A stray ">" closes a nameless tag.
+      {u"<a>1 > 0</a>", "a{=\"1  0\"}"},
+      {u"<a x='1' y=\"2\">", "a[x='1' y=\"2\"]"},
+      {u"<a\t/>", "a\t"},
+      {u"<a/ ><b/>", "a/{b}"},
+      {u"<page   name=\"x\"  />", "page[name=\"x\"]"},
+      {u"", ""},
+      // Declarations, comments and processing instructions leave no element; what follows
+      // them up to the next tag is a text run.
+      {u"<?xml version=\"1.0\"?>\r\n<!-- pages -->\r\n<site>\r\n<!-- one -->\r\n<page name=\"p\"/>\r\n</site>",
+       "site{page[name=\"p\"]}"},
+      {u"<a>t<!-- c -->u</a>", "a=\"u\""},
+      {u"<!DOCTYPE x><a/>", "a"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ParsedTree(c.xml), c.tree) << CString(c.xml).ToUtf8();
+  }
+}
+
+TEST(XmlDocumentTest, ParentLinksLeadBackToTheRoot) {
+  CXmlDocument document;
+  document.Parse(u"<a><b><c/></b></a>");
+  const CXmlElement* c = document.root.children[0]->children[0].get();
+  EXPECT_EQ(c->parent, document.root.children[0].get());
+  EXPECT_EQ(c->parent->parent, &document.root);
+  EXPECT_EQ(document.root.parent, nullptr);
+  EXPECT_EQ(document.current, &document.root);
+}
+
+TEST(XmlDocumentTest, ClassifiesTagsAndCopiesTheirInnerText) {
+  struct Case {
+    const char16_t* tag;
+    CXmlDocument::TagKind kind;
+    const char16_t* inner;
+  };
+  const Case cases[] = {
+      {u"<a x=\"1\">", CXmlDocument::kTagStart, u"a x=\"1\""},
+      {u"</a>", CXmlDocument::kTagEnd, u"a"},
+      {u"<br/>", CXmlDocument::kTagEmpty, u"br"},
+      {u"</>", CXmlDocument::kTagEmpty, u""},
+      {u"<!-- c -->", CXmlDocument::kTagIgnored, u""},
+      {u"<?xml?>", CXmlDocument::kTagIgnored, u""},
+      {u"<a<!b>", CXmlDocument::kTagIgnored, u"a"},
+      {u"<a<b>", CXmlDocument::kTagStart, u"ab"},
+      {u">", CXmlDocument::kTagStart, u""},
+      {u"", CXmlDocument::kTagIgnored, u""},
+  };
+  for (const Case& c : cases) {
+    std::u16string inner;
+    EXPECT_EQ(CXmlDocument::ParseTag(c.tag, inner), c.kind) << CString(c.tag).ToUtf8();
+    EXPECT_EQ(CString(inner), c.inner) << CString(c.tag).ToUtf8();
+  }
+}
+
+TEST(XmlDocumentTest, ReadsAttributeValuesBetweenDoubleQuotesOnly) {
+  struct Case {
+    const char16_t* xml;
+    const char16_t* attribute;
+    const char16_t* value;
+  };
+  const Case cases[] = {
+      {u"<a x='1' y=\"2\">", u"x", u"2"},
+      {u"<a x='1' y=\"2\">", u"y", u""},
+      {u"<a t=\"&amp;\">", u"t", u"&amp;"},
+      {u"<a x=\"1\" x=\"2\">", u"x", u"2"},
+      {u"<a  spaced  =  \"v w\" >", u"spaced", u"v w"},
+      {u"<a x=\"a=b\" y=\"c\">", u"y", u"c"},
+      // An unterminated value keeps the rest of the tag; a name without a quoted value is kept empty.
+      {u"<a x=\"1 y=2>", u"x", u"1 y=2"},
+      {u"<a x=1>", u"x", u""},
+  };
+  for (const Case& c : cases) {
+    CXmlDocument document;
+    document.Parse(c.xml);
+    EXPECT_EQ(document.root.GetAttribute(c.attribute), c.value) << CString(c.xml).ToUtf8();
+  }
+  CXmlDocument unquoted;
+  unquoted.Parse(u"<a x=1 y=2>");
+  EXPECT_EQ(unquoted.root.attributes.GetCount(), 1);
+}
+
+TEST(XmlDocumentTest, KeepsReferencesRawUntilTheValueIsAskedFor) {
+  CXmlDocument document;
+  document.Parse(u"<a>x &amp; y</a>");
+  EXPECT_EQ(document.root.value, u"x &amp; y");
+  EXPECT_EQ(document.root.GetValue(), u"x & y");
+}
+
+TEST(XmlDocumentTest, DecodesNamedAndDecimalReferences) {
+  struct Case {
+    const char16_t* encoded;
+    std::u16string decoded;
+  };
+  const Case cases[] = {
+      {u"&#65;&#x42;&unknown;", u"A&unknown;"},
+      {u"a&", u"a&"},
+      {u"&", u"&"},
+      {u"&AMP;&Lt;&gT;&QUOT;&Apos;&NBSP;", u"&<>\"' "},
+      {u"&amp;amp;", u"&amp;"},
+      {u"&#65abc;z", u"Az"},
+      {u"&#65", u"A"},
+      {u"&#x41", u""},
+      {u"&#;z", u"z"},
+      {u"&#233;t&#233;", u"\u00e9t\u00e9"},
+      {u"&#70000;", std::u16string(1, static_cast<char16_t>(70000 & 0xFFFF))},
+      {u"&#99999999999;", u"\uffff"},
+      {u"&am;", u"&am;"},
+      {u"no references", u"no references"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(CXmlDocument::DecodeEntities(c.encoded).Str(), c.decoded) << CString(c.encoded).ToUtf8();
+  }
+}
+
+TEST(XmlDocumentTest, EncodesMarkupCharactersAndEverythingBeyondAscii) {
+  struct Case {
+    std::u16string plain;
+    int flags;
+    const char16_t* encoded;
+  };
+  const Case cases[] = {
+      {u"<\u00e9>", 0, u"&lt;&#233;&gt;"},
+      {u"'", 1, u"&apos;"},
+      {u"'\"", 0, u"'\""},
+      {u"\"a\" & 'b'", CXmlDocument::kEncodeQuotes, u"&quot;a&quot; &amp; &apos;b&apos;"},
+      {u"\U0001F3E0", 0, u"&#55356;&#57312;"},
+      {u"\u007f\u0080", 0, u"\u007f&#128;"},
+      {u"", 0, u""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(CXmlDocument::EncodeEntities(CString(c.plain), c.flags), c.encoded);
+  }
+  const CString caption(u"Caf\u00e9 & <Bar>");
+  EXPECT_EQ(CXmlDocument::DecodeEntities(CXmlDocument::EncodeEntities(caption, 1)), caption);
+}
+
+TEST(XmlDocumentTest, WalksChildrenWithACursorInTheParent) {
+  CXmlDocument document;
+  document.Parse(u"<a><b/><c/></a>");
+  CXmlElement& root = document.root;
+  EXPECT_EQ(root.GetNextChild(), nullptr);
+  CXmlElement* first = root.GetFirstChild();
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->name, u"b");
+  EXPECT_EQ(root.GetNextChild()->name, u"c");
+  EXPECT_EQ(root.GetNextChild(), nullptr);
+  EXPECT_EQ(root.GetNextChild(), nullptr);
+  EXPECT_EQ(root.GetFirstChild()->name, u"b");
+  EXPECT_EQ(first->GetFirstChild(), nullptr);
+}
+
+TEST(XmlDocumentTest, ReplacesTheWholeTreeOnEveryParse) {
+  CXmlDocument document;
+  document.Parse(u"<a x=\"1\"><b/>t</a>");
+  document.Parse(u"<c y=\"2\"/>");
+  EXPECT_EQ(Describe(document.root), "c[y=\"2\"]");
+  // Root attributes of the previous document do not leak into the new one.
+  EXPECT_EQ(document.root.GetAttribute(u"x"), u"");
+  EXPECT_EQ(document.root.GetAttribute(u"y"), u"2");
+  document.Parse(u"");
+  EXPECT_EQ(Describe(document.root), "");
+  EXPECT_TRUE(document.root.attributes.IsEmpty());
+}
+
+TEST(XmlDocumentTest, ClearEmptiesTheRootAndItsCursor) {
+  CXmlDocument document;
+  document.Parse(u"<a k=\"v\">t<b/><c/></a>");
+  document.root.GetFirstChild();
+  document.current = document.root.children[0].get();
+  document.Clear();
+  EXPECT_EQ(Describe(document.root), "");
+  EXPECT_EQ(document.current, &document.root);
+  EXPECT_EQ(document.root.GetNextChild(), nullptr);
+}
+
+TEST(XmlDocumentTest, AddElementAppendsAnUnlinkedChildWithEscapedValue) {
+  CXmlDocument document;
+  CXmlElement* added = document.AddElement(&document.root, u"  item ", u"a<b", u"k=\"v\"");
+  ASSERT_NE(added, nullptr);
+  EXPECT_EQ(added->name, u"item");
+  EXPECT_EQ(added->value, u"a&lt;b");
+  EXPECT_EQ(added->GetValue(), u"a<b");
+  EXPECT_EQ(added->GetAttribute(u"k"), u"v");
+  EXPECT_EQ(added->parent, nullptr);
+  ASSERT_EQ(document.root.children.size(), 1u);
+  EXPECT_EQ(document.root.children[0].get(), added);
+  CXmlElement* bare = document.AddElement(added, u"bare");
+  EXPECT_EQ(bare->value, u"");
+  EXPECT_EQ(bare->attributeText, u"");
+  EXPECT_EQ(document.AddElement(nullptr, u"orphan"), nullptr);
+}
+
+TEST(XmlDocumentTest, SurvivesNestingFarDeeperThanTheCallStack) {
+  constexpr int kDepth = 500000;
+  std::u16string xml;
+  for (int i = 0; i < kDepth; ++i) xml += u"<a>";
+  for (int i = 0; i < kDepth; ++i) xml += u"</a>";
+  int depth = 0;
+  {
+    CXmlDocument document;
+    document.Parse(CString(xml));
+    for (const CXmlElement* element = &document.root; !element->children.empty(); element = element->children[0].get()) {
+      ++depth;
+    }
+    EXPECT_EQ(document.current, &document.root);
+  }
+  EXPECT_EQ(depth, kDepth - 1);
+}
+
+TEST(XmlDocumentTest, LoadIgnoresLineBreaksAndTabs) {
+  TemporaryFolder folder;
+  const CString windows = folder.Write("windows.xml",
+                                       "<?xml version=\"1.0\"?>\r\n<site>\r\n\t<folder name=\"F\">\r\n\t\t<page name=\"A\r\nB\" "
+                                       "url=\"./a.html\">te\txt</page>\r\n\t</folder>\r\n</site>\r\n");
+  const CString flat = folder.Write("flat.xml",
+                                    "<?xml version=\"1.0\"?><site><folder name=\"F\"><page name=\"AB\" "
+                                    "url=\"./a.html\">text</page></folder></site>");
+  CXmlDocument fromWindows;
+  CXmlDocument fromFlat;
+  EXPECT_EQ(fromWindows.Load(windows), 1);
+  EXPECT_EQ(fromFlat.Load(flat), 1);
+  EXPECT_EQ(Describe(fromWindows.root), Describe(fromFlat.root));
+  EXPECT_EQ(Describe(fromFlat.root), "site{folder[name=\"F\"]{page[name=\"AB\" url=\"./a.html\"]=\"text\"}}");
+}
+
+TEST(XmlDocumentTest, LoadReadsUtf8UpToTheFirstZeroByte) {
+  TemporaryFolder folder;
+  CXmlDocument document;
+  EXPECT_EQ(document.Load(folder.Write("utf8.xml", "<p name=\"Caf\xC3\xA9\"/>")), 1);
+  EXPECT_EQ(document.root.GetAttribute(u"name"), u"Caf\u00e9");
+  EXPECT_EQ(document.Load(folder.Write("zero.xml", std::string("<a>x</a>\0<b/>", 13))), 1);
+  EXPECT_EQ(Describe(document.root), "a=\"x\"");
+  // Text that is not UTF-8 reads as an empty document.
+  EXPECT_EQ(document.Load(folder.Write("latin1.xml", "<p name=\"Caf\xE9\"/>")), 1);
+  EXPECT_EQ(Describe(document.root), "");
+}
+
+TEST(XmlDocumentTest, LoadOfAMissingFileKeepsTheTree) {
+  TemporaryFolder folder;
+  CXmlDocument document;
+  document.Parse(u"<a><b/></a>");
+  EXPECT_EQ(document.Load(folder.PathOf("missing.xml")), 0);
+  EXPECT_EQ(Describe(document.root), "a{b}");
+}
