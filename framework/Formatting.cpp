@@ -1,7 +1,9 @@
 #include "framework/Formatting.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
+#include <limits>
 
 CString IntToText(int n) {
   CString text;
@@ -41,4 +43,39 @@ CString FormatPixelSize(int points) {
 
 void AddUnique(CStringArray& list, const CString& text) {
   if (std::find(list.begin(), list.end(), text) == list.end()) list.Add(text);
+}
+
+int RoundHalfAway(double value) {
+  if (std::isnan(value)) return 0;
+  const double rounded = std::trunc(value < 0 ? value - 0.5 : value + 0.5);
+  if (rounded <= std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
+  if (rounded >= std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
+  return static_cast<int>(rounded);
+}
+
+CString FormatDecimal(double value) {
+  constexpr int kDecimals = 2;
+  CString format;
+  format.Format(u"%%.%df", kDecimals);
+  CString text;
+  text.Format(format, value);
+  const int point = text.Find(u'.');
+  if (point < 0) return text;
+  CString decimals = text.Mid(point + 1);
+  decimals.TrimRight(u"0.");
+  CString result = text.Left(point);
+  if (!decimals.IsEmpty()) {
+    result += u'.';
+    result += decimals;
+  }
+  return result;
+}
+
+CString Indent(int level) { return CString(u' ', level > 0 ? 3 * level : 0); }
+
+CString EasingTimingFunction(int easing) {
+  static constexpr const char16_t* kTimingFunctions[] = {
+      u"linear", u"ease", u"ease-in", u"ease-out", u"ease-in-out", u"cubic-bezier(0.680, -0.550, 0.265, 1.550)"};
+  if (easing < 0 || easing >= static_cast<int>(std::size(kTimingFunctions))) return {};
+  return CString(kTimingFunctions[easing]);
 }

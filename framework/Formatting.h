@@ -15,3 +15,12 @@ CString ColorToRgba(COLORREF color, int alpha);
 CString FormatPixelSize(int points);
 // Appends the text unless an equal entry (case-sensitive) is already in the list.
 void AddUnique(CStringArray& list, const CString& text);
+// Rounds half away from zero: the value plus or minus one half, truncated toward zero. Values
+// beyond the range of int give its nearest end; not-a-number gives 0.
+int RoundHalfAway(double value);
+// The value with two decimals, without trailing zeros or a bare point: 9.6 is "9.6", 5.0 is "5".
+CString FormatDecimal(double value);
+// Three spaces for each level of nesting; empty for level 0 and below.
+CString Indent(int level);
+// The CSS timing function of an easing index of the Style pages; empty for any other index.
+CString EasingTimingFunction(int easing);
