@@ -32,6 +32,6 @@ void LoadRecord(const CHostObject& object, const std::vector<std::uint8_t>& reco
   object->Serialize(archive);
   if (!archive.AtEnd()) {
     throw CArchiveException(CArchiveException::badSchema,
-                            std::to_string(archive.GetRemaining()) + " bytes after the end of the record");
+                            "unread bytes after the end of the record: " + std::to_string(archive.GetRemaining()));
   }
 }

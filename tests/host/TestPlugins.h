@@ -1,0 +1,12 @@
+#pragma once
+// The plug-in files the build puts beside zvhost, and a library that is no plug-in.
+
+#include <string>
+
+inline const std::string kPluginFolder = ZV_PLUGIN_DIR;
+inline const std::string kOrbalisFile = kPluginFolder + "/Orbalis.zvx";
+inline const std::string kVarnethFile = kPluginFolder + "/Varneth.zvx64";
+inline const std::string kNotAPluginFile = ZV_NOT_A_PLUGIN_PATH;
+
+inline const std::string kOrbalisInfoLine = "Orbalis.zvx\tOrbalis\tAnimated Varneth.\t11\n";
+inline const std::string kVarnethInfoLine = "Varneth.zvx64\tVarneth\tAnimated Varneth.\t10\n";
