@@ -7,6 +7,7 @@ const std::vector<HostCommand>& CommandTable() {
       InfoCommand(),
       NewCommand(),
       DumpCommand(),
+      PreviewCommand(),
   };
   return commands;
 }

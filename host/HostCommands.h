@@ -8,3 +8,4 @@
 HostCommand InfoCommand();
 HostCommand NewCommand();
 HostCommand DumpCommand();
+HostCommand PreviewCommand();
