@@ -20,3 +20,12 @@ CExtensionInterface11* CHostObject::GetInterface11() const {
   if (version_ < kInterfaceVersionFontLibrary) return nullptr;
   return static_cast<CExtensionInterface11*>(object_);
 }
+
+CExtensionInterface11& CHostObject::RequireInterface11(const std::string& feature) const {
+  CExtensionInterface11* object11 = GetInterface11();
+  if (object11 == nullptr) {
+    throw CHostError(library_.GetFileName() + " reports interface version " + std::to_string(version_) +
+                     ", which has no " + feature);
+  }
+  return *object11;
+}

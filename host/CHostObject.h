@@ -18,6 +18,8 @@ class CHostObject {
   int GetVersion() const { return version_; }
   // The operations added in version 11; null on an object of an older version.
   CExtensionInterface11* GetInterface11() const;
+  // The same, or a CHostError saying that this object's version has no `feature`.
+  CExtensionInterface11& RequireInterface11(const std::string& feature) const;
 
  private:
   const CPluginLibrary& library_;

@@ -1,6 +1,5 @@
 #include "host/DumpQuery.h"
 
-#include "host/HostError.h"
 #include "host/RecordFile.h"
 
 namespace {
@@ -32,12 +31,7 @@ std::string Fonts(const CHostObject& object, int) {
 }
 
 std::string FontLibrary(const CHostObject& object, int) {
-  CExtensionInterface11* object11 = object.GetInterface11();
-  if (object11 == nullptr) {
-    throw CHostError(object.GetLibrary().GetFileName() + " reports interface version " +
-                     std::to_string(object.GetVersion()) + ", which has no font library");
-  }
-  return object11->GetFontLibrary().ToUtf8();
+  return object.RequireInterface11("font library").GetFontLibrary().ToUtf8();
 }
 
 std::string MinimumSize(const CHostObject& object, int) {

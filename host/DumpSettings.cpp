@@ -1,6 +1,5 @@
 #include "host/DumpSettings.h"
 
-#include "host/HostError.h"
 #include "host/HostText.h"
 #include "host/NumberParsing.h"
 #include "host/RecordFile.h"
@@ -44,14 +43,10 @@ std::optional<CStringArray> PublishFolders(const CParsedArguments& arguments) {
 }
 
 void SetFontFolders(const DumpSettings& settings, const CHostObject& object) {
-  CExtensionInterface11* object11 = object.GetInterface11();
-  if (object11 == nullptr) {
-    throw CHostError(object.GetLibrary().GetFileName() + " reports interface version " +
-                     std::to_string(object.GetVersion()) + ", which has no icon font folders (" +
-                     kFontLibraryOption + ", " + kFontAwesomeOption + ")");
-  }
-  object11->SetFontLibraryFolder(settings.fontLibraryFolder.value_or(CString()),
-                                 settings.fontAwesomeFolder.value_or(CString()));
+  CExtensionInterface11& object11 =
+      object.RequireInterface11("icon font folders (" + kFontLibraryOption + ", " + kFontAwesomeOption + ")");
+  object11.SetFontLibraryFolder(settings.fontLibraryFolder.value_or(CString()),
+                                settings.fontAwesomeFolder.value_or(CString()));
 }
 
 }  // namespace

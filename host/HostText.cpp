@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "host/HostError.h"
-#include "platform/FileSystem.h"
+#include "host/HostFiles.h"
 
 namespace {
 constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
@@ -16,8 +16,7 @@ CString ArgumentToText(const std::string& argument, const std::string& what) {
 }
 
 CString ReadUtf8File(const std::filesystem::path& file) {
-  std::string bytes;
-  if (!ReadFileBytes(FromPath(file), bytes)) throw CHostError("cannot read " + file.string());
+  const std::string bytes = ReadWholeFile(file);
   std::string_view content(bytes);
   if (content.starts_with(kUtf8ByteOrderMark)) content.remove_prefix(kUtf8ByteOrderMark.size());
   CString text;

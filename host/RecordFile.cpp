@@ -3,13 +3,12 @@
 #include <string>
 
 #include "host/HostError.h"
-#include "platform/FileSystem.h"
+#include "host/HostFiles.h"
 
 std::vector<std::uint8_t> ReadRecordFile(const std::filesystem::path& file) {
   // Read here rather than by the archive, so that an unreadable file is not taken for a
   // malformed record.
-  std::string bytes;
-  if (!ReadFileBytes(FromPath(file), bytes)) throw CHostError("cannot read " + file.string());
+  const std::string bytes = ReadWholeFile(file);
   return std::vector<std::uint8_t>(bytes.begin(), bytes.end());
 }
 
