@@ -8,6 +8,7 @@ const std::vector<HostCommand>& CommandTable() {
       NewCommand(),
       DumpCommand(),
       PreviewCommand(),
+      PublishCommand(),
   };
   return commands;
 }

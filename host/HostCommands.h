@@ -9,3 +9,4 @@ HostCommand InfoCommand();
 HostCommand NewCommand();
 HostCommand DumpCommand();
 HostCommand PreviewCommand();
+HostCommand PublishCommand();

@@ -1,0 +1,58 @@
+#pragma once
+// A site to publish, as a person describes it in a site file: its site structure, publish
+// rules, icon font folders, web fonts, breakpoints and pages with their menu objects. Every
+// path is absolute, resolved against the folder of the site file.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/CString.h"
+#include "platform/CStringArray.h"
+#include "platform/Types.h"
+
+struct ObjectDescription {
+  std::string plugin;  // "orbalis", "varneth" or the path of a plug-in file
+  std::string id;      // the object's identifier on the page, a CSS identifier
+  RECT rect;
+  // The record to load; a file that does not exist stands for a new object.
+  std::optional<std::filesystem::path> record;
+  std::string field;  // where the object stands in the site file: "pages[0].objects[1]"
+};
+
+struct PageDescription {
+  std::string file;  // the published file name, beside the other pages
+  CString title;
+  // The page's name in the site structure, through which links to it are found.
+  std::optional<CString> name;
+  // An HTML fragment written into the body before the menus.
+  std::optional<std::filesystem::path> content;
+  std::vector<ObjectDescription> objects;
+};
+
+struct BreakpointDescription {
+  int index = -1;
+  // Empty for the breakpoint whose settings the page's own style sheet uses.
+  std::string mediaQuery;
+};
+
+struct WebFontDescription {
+  CString family;
+  std::filesystem::path file;
+};
+
+struct SiteDescription {
+  std::filesystem::path siteFile;
+  std::filesystem::path siteStructureFile;
+  CString siteStructureXml;
+  CStringArray publishFolders;
+  // Both end with a separator, as the plug-ins expect of folders.
+  CString fontLibraryFolder;
+  CString fontAwesomeFolder;
+  std::vector<WebFontDescription> webFonts;
+  // The breakpoint of the page's own style sheet, then those with a media query each.
+  int baseBreakpoint = -1;
+  std::vector<BreakpointDescription> mediaBreakpoints;
+  std::vector<PageDescription> pages;
+};

@@ -1,0 +1,197 @@
+#include "host/CSiteDescriptionReader.h"
+
+#include <algorithm>
+#include <limits>
+#include <set>
+
+#include "host/CJsonField.h"
+#include "host/HostError.h"
+#include "host/HostText.h"
+#include "platform/FileSystem.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class CReader {
+ public:
+  explicit CReader(const fs::path& siteFile) : siteFile_(fs::absolute(siteFile).lexically_normal()) {}
+
+  SiteDescription Read() {
+    const nlohmann::json document = CJsonField::ParseFile(siteFile_);
+    const CJsonField root(document, "", siteFile_);
+    root.RequireObject({"siteStructure", "publishFolders", "fontLibraryFolder", "fontAwesomeFolder", "webFonts",
+                        "breakpoints", "pages"});
+    SiteDescription site;
+    site.siteFile = siteFile_;
+    ReadSiteStructure(root.Member("siteStructure"), site);
+    if (auto rules = root.OptionalMember("publishFolders")) ReadPublishFolders(*rules, site);
+    site.fontLibraryFolder = FolderText(root.OptionalMember("fontLibraryFolder"), "");
+    site.fontAwesomeFolder = FolderText(root.OptionalMember("fontAwesomeFolder"), kDefaultFontAwesomeFolder);
+    if (auto fonts = root.OptionalMember("webFonts")) ReadWebFonts(*fonts, site);
+    if (auto breakpoints = root.OptionalMember("breakpoints")) ReadBreakpoints(*breakpoints, site);
+    ReadPages(root.Member("pages"), site);
+    return site;
+  }
+
+ private:
+  fs::path Resolve(const std::string& text) const {
+    return (siteFile_.parent_path() / fs::path(text)).lexically_normal();
+  }
+
+  fs::path ExistingFile(const CJsonField& field) const {
+    const fs::path file = Resolve(field.NonEmptyText());
+    std::error_code error;
+    if (!fs::is_regular_file(file, error)) field.Fail("no such file: " + file.string());
+    return file;
+  }
+
+  CString FolderText(const std::optional<CJsonField>& field, const std::string& fallback) const {
+    const std::string text = field ? field->Text() : fallback;
+    if (text.empty()) return CString();
+    std::string folder = Resolve(text).string();
+    if (folder.back() != static_cast<char>(kPathSeparator)) folder += static_cast<char>(kPathSeparator);
+    return CString::FromUtf8(folder);
+  }
+
+  void ReadSiteStructure(const CJsonField& field, SiteDescription& site) const {
+    site.siteStructureFile = ExistingFile(field);
+    try {
+      site.siteStructureXml = ReadUtf8File(site.siteStructureFile);
+    } catch (const CHostError& error) {
+      field.Fail(error.what());
+    }
+  }
+
+  static void ReadPublishFolders(const CJsonField& field, SiteDescription& site) {
+    for (const CJsonField& rule : field.Elements()) {
+      const std::string text = rule.Text();
+      if (!IsPublishFolderRule(text)) {
+        rule.Fail("\"" + text + "\" is not a rule EXT|FOLDER with a folder inside the page's folder");
+      }
+      site.publishFolders.Add(CString::FromUtf8(text));
+    }
+  }
+
+  void ReadWebFonts(const CJsonField& field, SiteDescription& site) const {
+    for (const CJsonField& font : field.Elements()) {
+      font.RequireObject({"family", "file"});
+      WebFontDescription description;
+      description.family = CString::FromUtf8(font.Member("family").NonEmptyText());
+      description.file = ExistingFile(font.Member("file"));
+      site.webFonts.push_back(std::move(description));
+    }
+  }
+
+  static void ReadBreakpoints(const CJsonField& field, SiteDescription& site) {
+    std::set<int> indexes;
+    bool baseGiven = false;
+    for (const CJsonField& breakpoint : field.Elements()) {
+      breakpoint.RequireObject({"index", "mediaQuery"});
+      const CJsonField indexField = breakpoint.Member("index");
+      const int index = indexField.Integer();
+      if (!indexes.insert(index).second) indexField.Fail("breakpoint " + std::to_string(index) + " is given twice");
+      const std::optional<CJsonField> query = breakpoint.OptionalMember("mediaQuery");
+      const std::string mediaQuery = query ? query->Text() : std::string();
+      if (mediaQuery.find_first_of("{}") != std::string::npos) query->Fail("a media query holds no braces");
+      if (!mediaQuery.empty()) {
+        site.mediaBreakpoints.push_back({index, mediaQuery});
+        continue;
+      }
+      if (baseGiven) breakpoint.Fail("only one breakpoint may go without a media query");
+      baseGiven = true;
+      site.baseBreakpoint = index;
+    }
+  }
+
+  void ReadPages(const CJsonField& field, SiteDescription& site) const {
+    const std::vector<CJsonField> pages = field.Elements();
+    if (pages.empty()) field.Fail("a site needs at least one page");
+    std::set<std::string> files;
+    for (const CJsonField& page : pages) {
+      PageDescription description = ReadPage(page);
+      if (!files.insert(description.file).second) {
+        page.Member("file").Fail("two pages are published as " + description.file);
+      }
+      site.pages.push_back(std::move(description));
+    }
+  }
+
+  PageDescription ReadPage(const CJsonField& page) const {
+    page.RequireObject({"file", "title", "name", "content", "objects"});
+    PageDescription description;
+    const CJsonField file = page.Member("file");
+    description.file = file.NonEmptyText();
+    if (!IsPageFileName(description.file)) file.Fail("must be a file name ending in .html or .htm, without folders");
+    description.title = CString::FromUtf8(page.Member("title").Text());
+    if (auto name = page.OptionalMember("name")) description.name = CString::FromUtf8(name->NonEmptyText());
+    if (auto content = page.OptionalMember("content")) description.content = ExistingFile(*content);
+    if (auto objects = page.OptionalMember("objects")) ReadObjects(*objects, description);
+    return description;
+  }
+
+  void ReadObjects(const CJsonField& field, PageDescription& page) const {
+    std::set<std::string> ids;
+    for (const CJsonField& object : field.Elements()) {
+      object.RequireObject({"plugin", "id", "rect", "record"});
+      ObjectDescription description;
+      description.field = object.Path();
+      description.plugin = object.Member("plugin").NonEmptyText();
+      const CJsonField id = object.Member("id");
+      description.id = id.Text();
+      if (!IsObjectIdentifier(description.id)) {
+        id.Fail("\"" + description.id + "\" is not an identifier (letters, digits, _ and -, not starting with a digit)");
+      }
+      if (!ids.insert(description.id).second) id.Fail("two objects of the page are called " + description.id);
+      description.rect = ReadRect(object.Member("rect"));
+      if (auto record = object.OptionalMember("record")) description.record = Resolve(record->NonEmptyText());
+      page.objects.push_back(std::move(description));
+    }
+  }
+
+  static RECT ReadRect(const CJsonField& field) {
+    field.RequireObject({"left", "top", "width", "height"});
+    const int left = field.Member("left").Integer();
+    const int top = field.Member("top").Integer();
+    const CJsonField widthField = field.Member("width");
+    const CJsonField heightField = field.Member("height");
+    const int width = widthField.Integer();
+    const int height = heightField.Integer();
+    if (width <= 0) widthField.Fail("must be more than 0");
+    if (height <= 0) heightField.Fail("must be more than 0");
+    if (left < 0 || top < 0) field.Fail("left and top must not be negative");
+    // Both edges stay within the 32 bits the rectangle has.
+    if (width > std::numeric_limits<LONG>::max() - left) widthField.Fail("reaches beyond the largest coordinate");
+    if (height > std::numeric_limits<LONG>::max() - top) heightField.Fail("reaches beyond the largest coordinate");
+    return RECT{left, top, left + width, top + height};
+  }
+
+  static bool IsPageFileName(const std::string& name) {
+    if (name.find('/') != std::string::npos || name.find('\\') != std::string::npos) return false;
+    if (name.starts_with(".")) return false;
+    return name.ends_with(".html") || name.ends_with(".htm");
+  }
+
+  fs::path siteFile_;
+};
+
+bool IsIdentifierCharacter(char ch) {
+  return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') || ch == '_' || ch == '-';
+}
+
+}  // namespace
+
+SiteDescription ReadSiteDescription(const std::filesystem::path& siteFile) { return CReader(siteFile).Read(); }
+
+bool IsObjectIdentifier(const std::string& text) {
+  if (text.empty() || (text[0] >= '0' && text[0] <= '9') || text[0] == '-') return false;
+  return std::all_of(text.begin(), text.end(), IsIdentifierCharacter);
+}
+
+bool IsPublishFolderRule(const std::string& text) {
+  const std::size_t bar = text.find('|');
+  if (bar == std::string::npos || bar == 0 || text.find('|', bar + 1) != std::string::npos) return false;
+  const fs::path folder(text.substr(bar + 1));
+  if (folder.empty() || folder.is_absolute() || text.find('\\') != std::string::npos) return false;
+  return std::none_of(folder.begin(), folder.end(), [](const fs::path& part) { return part == ".." || part == "."; });
+}

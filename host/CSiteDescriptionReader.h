@@ -1,0 +1,19 @@
+#pragma once
+// Reads a site file (JSON) into a SiteDescription and checks it, so that publishing starts
+// only with a description it can carry out. Every complaint names the file and the field.
+
+#include <filesystem>
+
+#include "host/CSiteDescription.h"
+
+// The folder that Debian's Font Awesome package installs its font files into.
+inline constexpr const char* kDefaultFontAwesomeFolder = "/usr/share/fonts-font-awesome/fonts";
+
+// Throws CHostError when the file cannot be read or describes no publishable site.
+SiteDescription ReadSiteDescription(const std::filesystem::path& siteFile);
+
+// Letters, digits, "_" and "-", not starting with a digit or "-": valid as an HTML id, a CSS
+// class name and a CSS identifier alike.
+bool IsObjectIdentifier(const std::string& text);
+// "EXT|FOLDER" with a folder inside the page's folder.
+bool IsPublishFolderRule(const std::string& text);

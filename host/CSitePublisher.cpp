@@ -1,0 +1,110 @@
+#include "host/CSitePublisher.h"
+
+#include <algorithm>
+#include <fstream>
+
+#include "host/CHostObject.h"
+#include "host/CObjectPublisher.h"
+#include "host/CPageLinkRewriter.h"
+#include "host/CPublishFolder.h"
+#include "host/CResourceLibrary.h"
+#include "host/CSiteStructure.h"
+#include "host/HostError.h"
+#include "host/HostText.h"
+#include "host/PageHtml.h"
+#include "host/PluginFolder.h"
+#include "host/PublishRecords.h"
+#include "platform/FileSystem.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+void WritePage(const CString& html, const fs::path& file) {
+  const std::string bytes = html.ToUtf8();
+  std::ofstream stream(file, std::ios::binary | std::ios::trunc);
+  stream.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  stream.close();
+  if (!stream) throw CHostError("cannot write " + file.string());
+}
+
+void CheckResources(const SiteDescription& site, const CStringArray& resources, int from,
+                    const ObjectDescription& description) {
+  for (int i = from; i < resources.GetSize(); ++i) {
+    if (CResourceLibrary::IsKnownResource(resources[i])) continue;
+    throw CHostError(site.siteFile.string() + ": " + description.field + ": the object asks for the resource file \"" +
+                     resources[i].ToUtf8() + "\", which zvhost cannot provide");
+  }
+}
+
+}  // namespace
+
+CSitePublisher::CSitePublisher(CCommandContext& context, const SiteDescription& site, PublishOptions options)
+    : context_(context), site_(site), options_(std::move(options)) {}
+
+const CPluginLibrary& CSitePublisher::PluginFor(const ObjectDescription& object) {
+  fs::path file = ResolvePluginArgument(object.plugin, context_.PluginFolder());
+  if (file.is_relative()) file = site_.siteFile.parent_path() / file;
+  file = file.lexically_normal();
+  if (const auto found = plugins_.find(file); found != plugins_.end()) return *found->second;
+  try {
+    const CPluginLibrary& library = context_.LoadPlugin(file);
+    plugins_.emplace(file, &library);
+    return library;
+  } catch (const CHostError& error) {
+    throw CHostError(site_.siteFile.string() + ": " + object.field + ".plugin: " + error.what());
+  }
+}
+
+CString CSitePublisher::PublishPage(const PageDescription& page, const CObjectPublisher& publisher,
+                                    CResourceLibrary& resources) {
+  PageParts parts;
+  parts.title = page.title;
+  CStringArray resourceNames;
+  CStringArray fonts;
+  int number = 0;
+  for (const ObjectDescription& description : page.objects) {
+    const CHostObject object(PluginFor(description));
+    LoadObjectRecord(object, description, page.file);
+    // Kept as loaded: the link exchange of publishing must not reach the project's records.
+    if (options_.saveRecords && description.record) {
+      pendingRecords_.push_back({StoreObjectRecord(object), *description.record});
+    }
+    object->SetID(++number);
+    object->SetSiteStructure(site_.siteStructureXml);
+    const int known = resourceNames.GetSize();
+    parts.objects.push_back(publisher.Publish(object, description, resourceNames, fonts));
+    CheckResources(site_, resourceNames, known, description);
+  }
+  parts.resources = resources.Include(resourceNames);
+  parts.fontFaces = resources.IncludeFonts(fonts);
+  if (page.content) parts.content = ReadUtf8File(*page.content);
+  return BuildPageHtml(parts);
+}
+
+PublishSummary CSitePublisher::Publish(const fs::path& outputFolder) {
+  const CSiteStructure structure(site_.siteStructureXml);
+  const CPageLinkRewriter links(site_, structure);
+  CPublishFolder folder(outputFolder);
+  CResourceLibrary resources(site_, options_.nodeModules, folder.BuildFolder());
+  CString pageFolder = FromPath(folder.BuildFolder());
+  pageFolder += kPathSeparator;
+  const CObjectPublisher objectPublisher(site_, links, pageFolder);
+
+  PublishSummary summary;
+  for (const PageDescription& page : site_.pages) {
+    WritePage(PublishPage(page, objectPublisher, resources), folder.BuildFolder() / page.file);
+    summary.pages.push_back(folder.Target() / page.file);
+  }
+  folder.Commit();
+
+  for (const PendingRecord& record : pendingRecords_) {
+    // A record shared by several objects is written once, as the first of them had it.
+    if (std::find(summary.savedRecords.begin(), summary.savedRecords.end(), record.file) != summary.savedRecords.end()) {
+      continue;
+    }
+    SaveRecordFile(record.bytes, record.file);
+    summary.savedRecords.push_back(record.file);
+  }
+  return summary;
+}

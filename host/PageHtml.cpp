@@ -1,0 +1,103 @@
+#include "host/PageHtml.h"
+
+namespace {
+
+constexpr const char16_t* kLineEnd = u"\r\n";
+
+void AppendLine(CString& page, const CString& line) {
+  page += line;
+  page += kLineEnd;
+}
+
+// Text from a plug-in or a file, ending with a line break whether or not it had one.
+void AppendBlock(CString& page, const CString& block) {
+  if (block.IsEmpty()) return;
+  page += block;
+  if (!block.View().ends_with(u"\n")) page += kLineEnd;
+}
+
+CString BoxStyle(const PublishedObject& object, int layer) {
+  CString style;
+  style.Format(u"position:absolute;left:%dpx;top:%dpx;width:%dpx;height:%dpx;z-index:%d;", object.rect.left,
+               object.rect.top, object.rect.right - object.rect.left, object.rect.bottom - object.rect.top, layer);
+  return style;
+}
+
+void AppendStyles(CString& page, const PageParts& parts) {
+  AppendBlock(page, parts.resources.styleSheets);
+  AppendLine(page, u"<style>");
+  AppendBlock(page, parts.fontFaces);
+  for (const PublishedObject& object : parts.objects) {
+    AppendBlock(page, object.css);
+    for (const BreakpointStyle& style : object.breakpointStyles) {
+      AppendLine(page, u"@media " + CString::FromUtf8(style.mediaQuery));
+      AppendLine(page, u"{");
+      AppendBlock(page, style.css);
+      AppendLine(page, u"}");
+    }
+  }
+  AppendLine(page, u"</style>");
+}
+
+void AppendScripts(CString& page, const PageParts& parts) {
+  AppendBlock(page, parts.resources.scripts);
+  CString scripts;
+  for (const PublishedObject& object : parts.objects) AppendBlock(scripts, object.script);
+  if (scripts.IsEmpty()) return;
+  // One handler runs the start-up scripts of every object when the document is ready.
+  AppendLine(page, u"<script>");
+  AppendLine(page, u"$(document).ready(function()");
+  AppendLine(page, u"{");
+  page += scripts;
+  AppendLine(page, u"});");
+  AppendLine(page, u"</script>");
+}
+
+void AppendObjects(CString& page, const PageParts& parts) {
+  int layer = 0;
+  for (const PublishedObject& object : parts.objects) {
+    ++layer;
+    if (!object.useDiv) {
+      AppendBlock(page, object.html);
+      continue;
+    }
+    AppendLine(page, u"<div id=\"" + object.id + u"\" style=\"" + BoxStyle(object, layer) + u"\">");
+    AppendBlock(page, object.html);
+    AppendLine(page, u"</div>");
+  }
+}
+
+}  // namespace
+
+CString EscapeHtml(const CString& text) {
+  CString escaped;
+  escaped.Reserve(text.GetLength());
+  for (const char16_t ch : text.View()) {
+    switch (ch) {
+      case u'&': escaped += u"&amp;"; break;
+      case u'<': escaped += u"&lt;"; break;
+      case u'>': escaped += u"&gt;"; break;
+      case u'"': escaped += u"&quot;"; break;
+      default: escaped.AppendChar(ch);
+    }
+  }
+  return escaped;
+}
+
+CString BuildPageHtml(const PageParts& parts) {
+  CString page;
+  AppendLine(page, u"<!DOCTYPE html>");
+  AppendLine(page, u"<html>");
+  AppendLine(page, u"<head>");
+  AppendLine(page, u"<meta charset=\"utf-8\">");
+  AppendLine(page, u"<title>" + EscapeHtml(parts.title) + u"</title>");
+  AppendStyles(page, parts);
+  AppendScripts(page, parts);
+  AppendLine(page, u"</head>");
+  AppendLine(page, u"<body>");
+  AppendBlock(page, parts.content);
+  AppendObjects(page, parts);
+  AppendLine(page, u"</body>");
+  AppendLine(page, u"</html>");
+  return page;
+}

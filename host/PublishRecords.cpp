@@ -1,0 +1,47 @@
+#include "host/PublishRecords.h"
+
+#include <unistd.h>
+
+#include <fstream>
+
+#include "host/HostError.h"
+#include "host/RecordFile.h"
+
+namespace fs = std::filesystem;
+
+void LoadObjectRecord(const CHostObject& object, const ObjectDescription& description, const std::string& pageFile) {
+  if (!description.record) return;
+  std::error_code error;
+  if (!fs::exists(*description.record, error)) return;
+  const std::vector<std::uint8_t> record = ReadRecordFile(*description.record);
+  try {
+    LoadRecord(object, record);
+  } catch (const CArchiveException& malformed) {
+    throw CArchiveException(malformed.m_cause, description.record->string() + ", the record of object \"" +
+                                                   description.id + "\" (" + description.field + ") on page " +
+                                                   pageFile + ": " + malformed.what());
+  }
+}
+
+std::vector<std::uint8_t> StoreObjectRecord(const CHostObject& object) { return StoreRecord(object).GetBuffer(); }
+
+void SaveRecordFile(const std::vector<std::uint8_t>& record, const fs::path& file) {
+  std::error_code error;
+  if (file.has_parent_path()) fs::create_directories(file.parent_path(), error);
+  const fs::path temporary = file.string() + ".saving-" + std::to_string(getpid());
+  {
+    std::ofstream stream(temporary, std::ios::binary | std::ios::trunc);
+    stream.write(reinterpret_cast<const char*>(record.data()), static_cast<std::streamsize>(record.size()));
+    stream.close();
+    if (!stream) {
+      fs::remove(temporary, error);
+      throw CHostError("cannot write " + file.string());
+    }
+  }
+  fs::rename(temporary, file, error);
+  if (error) {
+    std::error_code ignored;
+    fs::remove(temporary, ignored);
+    throw CHostError("cannot write " + file.string() + ": " + error.message());
+  }
+}

@@ -1,0 +1,24 @@
+#pragma once
+// What one object gave for its page, with every placeholder already replaced.
+
+#include <string>
+#include <vector>
+
+#include "platform/CString.h"
+#include "platform/Types.h"
+
+struct BreakpointStyle {
+  std::string mediaQuery;
+  CString css;
+};
+
+struct PublishedObject {
+  CString id;
+  RECT rect;
+  // TRUE from UseDIV: the host places the markup in a box of its own at the rectangle.
+  bool useDiv = false;
+  CString html;
+  CString css;
+  std::vector<BreakpointStyle> breakpointStyles;
+  CString script;
+};
