@@ -1,61 +1,24 @@
 // The Orbalis style sheet: the round button, its unfolding list with the staggered animation,
 // and the item icons as icon-font glyphs or inline SVG images.
 
-#include <algorithm>
-#include <limits>
+#include <functional>
+#include <optional>
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
+#include "framework/BoxSide.h"
+#include "framework/CssWriter.h"
 #include "framework/Formatting.h"
 #include "orbalis/CZelvoraExtension.h"
 #include "orbalis/icons/IconClassName.h"
 #include "orbalis/icons/IconFamilies.h"
 #include "orbalis/icons/IconMapEntry.h"
+#include "platform/SaturateToInt.h"
 
 namespace orbalis {
 namespace {
-
-// Writes rules as the host's pages expect them: a selector line, "{", declaration lines
-// indented by three spaces, "}", every line ending with CR LF.
-class CssWriter {
- public:
-  explicit CssWriter(std::size_t capacity) { text_.reserve(capacity); }
-
-  template <typename... Parts>
-  void SelectorLine(const Parts&... parts) {
-    (Put(parts), ...);
-    text_ += u"\r\n";
-  }
-  void Open() { text_ += u"{\r\n"; }
-  void Rule(std::u16string_view selector) {
-    SelectorLine(selector);
-    Open();
-  }
-  template <typename... Parts>
-  void Declaration(const Parts&... parts) {
-    text_ += u"   ";
-    (Put(parts), ...);
-    text_ += u"\r\n";
-  }
-  void End() { text_ += u"}\r\n"; }
-
-  CString Take() { return CString(std::move(text_)); }
-
- private:
-  void Put(std::u16string_view part) { text_ += part; }
-  void Put(const char16_t* part) { text_ += part; }
-  void Put(const CString& part) { text_ += part.View(); }
-  void Put(int number) { text_ += IntToText(number).View(); }
-
-  std::u16string text_;
-};
-
-// Sizes beyond the range of int only come from absurd boxes or records; they are written at
-// the nearest end of the range instead of wrapping.
-int Narrow(long long value) {
-  return static_cast<int>(std::clamp<long long>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
 
 // What a code in field 1 of a map entry becomes between the quotes of a CSS "content" value.
 // A single character is the glyph itself and is written as the escape of its code point with
@@ -94,52 +57,75 @@ CString IconClassSelector(const CString& identifier) {
   return selector;
 }
 
-// The icon map of the sheet's family, read once for the whole sheet, with the code of the
-// first entry for each icon name, compared exactly and without regard to letter case.
+// Hashes texts and the views of texts alike, so that map entries are looked up without copies.
+struct TextHash {
+  using is_transparent = void;
+  std::size_t operator()(std::u16string_view text) const { return std::hash<std::u16string_view>()(text); }
+};
+
+// The glyph codes of a sheet's icons from one reading of the family's icon map, made when
+// the first code is asked for: for each icon, field 1 of the first entry whose name equals it
+// exactly, and of the first whose name equals it without regard to letter case.
 class IconCodeIndex {
  public:
-  explicit IconCodeIndex(const CZelvoraExtension& extension) : extension_(extension) {}
-
-  // The CSS escape of the first entry whose name equals identifier exactly.
-  CString EscapeExact(const CString& identifier) { return Find(Built().exact, identifier); }
-  // The same, comparing names without regard to letter case.
-  CString EscapeNoCase(const CString& identifier) {
-    CString key = identifier;
-    return Find(Built().noCase, key.MakeLower());
+  IconCodeIndex(const CZelvoraExtension& extension, const CStringArray& icons) : extension_(extension) {
+    for (const CString& icon : icons) codes_.try_emplace(icon.Str());
   }
+
+  // The CSS escape of the glyph that the icon names exactly, "" when the map has none.
+  CString EscapeExact(const CString& identifier) { return Escape(identifier, &Codes::exact); }
+  // The same, comparing names without regard to letter case.
+  CString EscapeNoCase(const CString& identifier) { return Escape(identifier, &Codes::noCase); }
 
  private:
   struct Codes {
-    std::unordered_map<CString, CString> exact;
-    std::unordered_map<CString, CString> noCase;
+    std::optional<CString> exact;
+    std::optional<CString> noCase;
   };
 
-  static CString Find(const std::unordered_map<CString, CString>& codes, const CString& key) {
-    const auto found = codes.find(key);
-    return found == codes.end() ? CString() : CssEscapeOfGlyphField(found->second);
+  CString Escape(const CString& identifier, std::optional<CString> Codes::*match) {
+    ReadMap();
+    const auto found = codes_.find(identifier.View());
+    if (found == codes_.end() || !(found->second.*match)) return {};
+    return CssEscapeOfGlyphField(*(found->second.*match));
   }
 
-  const Codes& Built() {
-    if (!built_) {
-      CStringArray entries;
-      extension_.GetIconFontMap(extension_.iconFontFamily, entries);
-      codes_.exact.reserve(static_cast<std::size_t>(entries.GetSize()));
-      codes_.noCase.reserve(static_cast<std::size_t>(entries.GetSize()));
-      for (const CString& entry : entries) {
-        CString name = ExtractField(entry, 0);
-        const CString code = ExtractField(entry, 1);
-        // The first entry of a name is the one the icon list and the outline show.
-        codes_.exact.try_emplace(name, code);
-        codes_.noCase.try_emplace(name.MakeLower(), code);
-      }
-      built_ = true;
+  static void LowerCaseInto(std::u16string& lower, std::u16string_view text) {
+    lower.assign(text);
+    for (char16_t& ch : lower) ch = ToLowerChar(ch);
+  }
+
+  void ReadMap() {
+    if (mapRead_) return;
+    mapRead_ = true;
+    if (codes_.empty()) return;
+    // Icons by their lower-case form; "Home" and "HOME" share one.
+    std::unordered_map<std::u16string, std::vector<Codes*>, TextHash, std::equal_to<>> byLowerCase;
+    std::u16string lower;
+    for (auto& [icon, codes] : codes_) {
+      LowerCaseInto(lower, icon);
+      byLowerCase[lower].push_back(&codes);
     }
-    return codes_;
+
+    CStringArray entries;
+    extension_.GetIconFontMap(extension_.iconFontFamily, entries);
+    for (const CString& entry : entries) {
+      const std::u16string_view name = entry.View().substr(0, entry.View().find(u'|'));
+      // The first entry of a name is the one the icon list and the outline show.
+      const auto exact = codes_.find(name);
+      if (exact != codes_.end() && !exact->second.exact) exact->second.exact = ExtractField(entry, 1);
+      LowerCaseInto(lower, name);
+      const auto noCase = byLowerCase.find(lower);
+      if (noCase == byLowerCase.end()) continue;
+      for (Codes* codes : noCase->second) {
+        if (!codes->noCase) codes->noCase = ExtractField(entry, 1);
+      }
+    }
   }
 
   const CZelvoraExtension& extension_;
-  Codes codes_;
-  bool built_ = false;
+  std::unordered_map<std::u16string, Codes, TextHash, std::equal_to<>> codes_;
+  bool mapRead_ = false;
 };
 
 // An icon's outline as the image lines need it.
@@ -160,7 +146,7 @@ class SvgIconCache {
     if (added) {
       SvgIcon& icon = found->second;
       // An icon without an outline keeps the view box of the em square: an empty image.
-      icon.width = icon.height = Narrow(10LL * extension_.iconSize);
+      icon.width = icon.height = SaturateToInt(10LL * extension_.iconSize);
       icon.path = extension_.GetIconSVGPath(identifier, icon.width, icon.height);
     }
     return found->second;
@@ -254,17 +240,15 @@ struct SheetValues {
 
 SheetValues ComputeSheetValues(const CZelvoraExtension& extension) {
   SheetValues values;
-  const long long width = static_cast<long long>(extension.rect.right) - extension.rect.left;
-  const long long height = static_cast<long long>(extension.rect.bottom) - extension.rect.top;
-  values.a = Narrow(std::min(width, height));
-  values.h = Narrow(extension.iconSize + 2LL * extension.padding);
+  values.a = SmallerSideOf(extension.rect);
+  values.h = SaturateToInt(extension.iconSize + 2LL * extension.padding);
   values.b = static_cast<int>(extension.iconSize * 0.125);
   // The single-precision value nearest to 1/3.
   values.c = static_cast<int>(extension.iconSize * static_cast<double>(0.33333334f));
   values.easing = extension.GetEasing();
   values.shadowOn = extension.shadowBlur != 0 || extension.shadowOffsetX != 0 || extension.shadowOffsetY != 0;
   values.shadow = ColorToRgba(extension.shadowColor, extension.shadowAlpha);
-  values.n = Narrow(static_cast<long long>(extension.menuItems.size()));
+  values.n = SaturateToInt(static_cast<long long>(extension.menuItems.size()));
   return values;
 }
 
@@ -549,7 +533,8 @@ std::size_t EstimateSheetLength(const CZelvoraExtension& extension) {
 CString CZelvoraExtension::GetCSS() {
   const SheetValues values = ComputeSheetValues(*this);
   CssWriter css(EstimateSheetLength(*this));
-  IconCodeIndex codes(*this);
+  const CStringArray icons = DistinctItemIcons(menuItems);
+  IconCodeIndex codes(*this, icons);
   SvgIconCache outlines(*this);
   WriteFrame(css, *this, values);
   WriteButton(css, *this, values);
@@ -558,7 +543,7 @@ CString CZelvoraExtension::GetCSS() {
   WriteCaptions(css, *this, values);
   WriteStagger(css, *this, values);
   WriteHoverAndKeyframes(css, *this, values);
-  WriteIconRules(css, *this, DistinctItemIcons(menuItems), fontSize, 0, codes);
+  WriteIconRules(css, *this, icons, fontSize, 0, codes);
   return css.Take();
 }
 
@@ -566,7 +551,7 @@ CString CZelvoraExtension::GetEasing() const { return EasingTimingFunction(easin
 
 CString CZelvoraExtension::GetIconCSS(const CStringArray& icons, int size, int spacing) {
   CssWriter css(1024 + 96 * static_cast<std::size_t>(icons.GetSize()));
-  IconCodeIndex codes(*this);
+  IconCodeIndex codes(*this, icons);
   WriteIconRules(css, *this, icons, size, spacing, codes);
   return css.Take();
 }

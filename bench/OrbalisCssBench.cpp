@@ -1,0 +1,132 @@
+// The Orbalis style sheet for large menus: icon-font glyphs from a library map file, inline SVG
+// outlines from the Font Awesome font, and the growth of the sheet with the number of items.
+// Counters: item = time per menu item; chars = length of the sheet.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+
+#include "RatioTable.h"
+#include "orbalis/CZelvoraExtension.h"
+#include "orbalis/icons/FontAwesomeIconTable.h"
+
+namespace {
+
+using orbalis::CZelvoraExtension;
+
+constexpr int kLibraryIcons = 2000;
+constexpr const char16_t* kLibraryFamily = u"Bench Icons";
+constexpr const char16_t* kFontAwesomeFolder = u"/usr/share/fonts/truetype/font-awesome/";
+
+// A library folder with one family whose map file holds kLibraryIcons icons, for the whole run.
+class BenchIconLibrary {
+ public:
+  BenchIconLibrary() {
+    folder_ = std::filesystem::temp_directory_path() / ("zv-bench-icons-" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder_ / "Bench Icons");
+    std::ofstream map(folder_ / "Bench Icons" / "icons.json", std::ios::binary);
+    map << "{\"icons\": {";
+    for (int i = 0; i < kLibraryIcons; ++i) {
+      char member[64];
+      std::snprintf(member, sizeof member, "%s\"%x\": {\"name\": \"icon-%04d\"}", i == 0 ? "" : ",\n", 0xE000 + i, i);
+      map << member;
+    }
+    map << "}}";
+  }
+  ~BenchIconLibrary() { std::filesystem::remove_all(folder_); }
+
+  CString Folder() const { return CString::FromUtf8((folder_ / "").string()); }
+
+ private:
+  std::filesystem::path folder_;
+};
+
+const BenchIconLibrary& Library() {
+  static const BenchIconLibrary library;
+  return library;
+}
+
+CMenuItemArray MenuWithIcons(int count, CString (*iconOf)(int)) {
+  CMenuItemArray menu;
+  menu.reserve(static_cast<std::size_t>(count));
+  for (int i = 0; i < count; ++i) {
+    CMenuItem item;
+    item.m_strText.Format(u"Page %d", i);
+    item.m_strURL.Format(u"./page-%d.html", i);
+    item.m_strIcon = iconOf(i);
+    menu.push_back(std::move(item));
+  }
+  return menu;
+}
+
+// Icons spread over the whole map, so that the look-ups do not hit the same entries.
+CString LibraryIcon(int i) {
+  CString icon;
+  icon.Format(u"icon-%04d", (i * 37) % kLibraryIcons);
+  return icon;
+}
+
+CString FontAwesomeIcon(int i) {
+  return CString(FontAwesomeIconTable[static_cast<std::size_t>(i * 7) % FontAwesomeIconTable.size()].name);
+}
+
+void RunSheet(benchmark::State& state, CZelvoraExtension& extension) {
+  std::size_t length = 0;
+  for (auto _ : state) {
+    const CString sheet = extension.GetCSS();
+    length = static_cast<std::size_t>(sheet.GetLength());
+    benchmark::DoNotOptimize(sheet.GetString());
+  }
+  const double items = static_cast<double>(extension.menuItems.size());
+  state.counters["item"] = benchmark::Counter(items, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  state.counters["chars"] = static_cast<double>(length);
+}
+
+void BM_OrbalisCssLibraryFont(benchmark::State& state) {
+  CZelvoraExtension extension;
+  extension.fontLibraryFolder = Library().Folder();
+  extension.iconFontFamily = kLibraryFamily;
+  extension.menuItems = MenuWithIcons(static_cast<int>(state.range(0)), LibraryIcon);
+  RunSheet(state, extension);
+}
+
+void BM_OrbalisCssFontAwesomeSvg(benchmark::State& state) {
+  CZelvoraExtension extension;
+  extension.fontAwesomeFolder = kFontAwesomeFolder;
+  extension.publishIconsAsSvg = TRUE;
+  extension.menuItems = MenuWithIcons(static_cast<int>(state.range(0)), FontAwesomeIcon);
+  RunSheet(state, extension);
+}
+
+void BM_OrbalisCssFontAwesome(benchmark::State& state) {
+  CZelvoraExtension extension;
+  extension.menuItems = MenuWithIcons(static_cast<int>(state.range(0)), FontAwesomeIcon);
+  RunSheet(state, extension);
+}
+
+// The floor for a sheet of that many items: copying its text once.
+void BM_CopyOrbalisSheet(benchmark::State& state) {
+  CZelvoraExtension extension;
+  extension.menuItems = MenuWithIcons(static_cast<int>(state.range(0)), FontAwesomeIcon);
+  const std::u16string sheet = extension.GetCSS().Str();
+  for (auto _ : state) {
+    std::u16string copy(sheet.size(), u'\0');
+    std::memcpy(copy.data(), sheet.data(), sheet.size() * sizeof(char16_t));
+    benchmark::DoNotOptimize(copy.data());
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(sheet.size() * sizeof(char16_t)));
+}
+
+BENCHMARK(BM_OrbalisCssLibraryFont)->Arg(10)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OrbalisCssFontAwesomeSvg)->Arg(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OrbalisCssFontAwesome)->Arg(10)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CopyOrbalisSheet)->Arg(10)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+const RatioRegistration kFontAwesome("BM_OrbalisCssFontAwesome", "BM_CopyOrbalisSheet");
+
+}  // namespace
