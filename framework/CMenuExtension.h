@@ -6,7 +6,13 @@
 #include <type_traits>
 
 #include "extension/CExtensionInterface.h"
+#include "framework/BreakpointFontSize.h"
+#include "framework/CLinkPublisher.h"
 #include "framework/CMenuItemArray.h"
+#include "framework/CUrlIndex.h"
+#include "framework/CXmlDocument.h"
+#include "framework/Formatting.h"
+#include "framework/MenuLinkOrder.h"
 #include "platform/CMapStringToString.h"
 #include "platform/CStringArray.h"
 
@@ -15,6 +21,11 @@ class CMenuExtension : public Interface {
   static_assert(std::is_base_of_v<CExtensionInterface, Interface>);
 
  public:
+  // The selector of the captions whose size each breakpoint sets; the one thing in which the
+  // plug-ins' breakpoint rules differ.
+  explicit CMenuExtension(const char16_t* breakpointCaptionSelector)
+      : breakpointCaptionSelector_(breakpointCaptionSelector) {}
+
   CString GetHeaderHtml() override { return {}; }
   void Move(const RECT* box) override {
     if (box) rect = *box;
@@ -38,25 +49,42 @@ class CMenuExtension : public Interface {
   CString GetEndOfBodyHTML() override { return {}; }
   int GetDisplayMode() override { return 0; }
 
-  // Placeholders until the link exchange, site structure and breakpoints land.
-  BOOL CopyFiles(LPCWSTR, LPCWSTR) override { return TRUE; }
-  void SetSiteStructure(LPCWSTR) override {}
-  int GetURLCount() override { return 0; }
-  CString GetURL(int) override { return {}; }
-  void SetURL(int, LPCWSTR) override {}
-  void LoadBreakpointData(int, int) override {}
-  CString GetBreakPointCSS(int, int, int, int) override { return {}; }
+  // Links of the whole menu by number, for the host to read and rewrite.
+  int GetURLCount() override { return urlIndex.GetCount(menuItems); }
+  CString GetURL(int index) override {
+    const CMenuItem* item = urlIndex.GetItem(menuItems, index);
+    return item ? item->m_strURL : CString();
+  }
+  void SetURL(int index, LPCWSTR url) override {
+    if (CMenuItem* item = urlIndex.GetItem(menuItems, index)) item->m_strURL = CString(url);
+  }
+  int GetURLCountMenu(const CMenuItem& item) const { return CountItemsBelow(item); }
+  CMenuItem* GetMenuItem(int number, int& counter, CMenuItem* parent) {
+    return FindItemByNumber(menuItems, number, counter, parent);
+  }
+
+  // Publishing of the local files the items link to.
+  BOOL CopyFiles(LPCWSTR folder, LPCWSTR) override { return Links().CopyFiles(CString(folder), menuItems); }
+  CString GetPublishSubFolder(const CString& path) { return Links().GetPublishSubFolder(path); }
+  CString PrepareImagesFolder(const CString& folder, const CString& path) {
+    return Links().PrepareImagesFolder(folder, path);
+  }
+  void CopyLinkedFiles(const CString& folder, const CMenuItem& item) { Links().CopyLinkedFiles(folder, item); }
   // The address written into the page for an item's link.
-  CString GetRealURL(const CString& address) { return address; }
+  CString GetRealURL(const CString& address) { return Links().GetRealURL(address); }
+
+  void SetSiteStructure(LPCWSTR xml) override { siteStructure.Parse(CString(xml)); }
+
+  void LoadBreakpointData(int breakpoint, int) override {
+    currentBreakpoint = breakpoint;
+    LookupBreakpointFontSize(breakpointData, breakpoint, fontSize);
+  }
+  CString GetBreakPointCSS(int, int, int breakpoint, int) override {
+    return GetBreakpointFontSizeCss(breakpointCaptionSelector_, breakpointData, breakpoint, fontSize);
+  }
 
   // Records fontSize as the first field of the current breakpoint's pair.
-  void StoreBreakpointData() {
-    CString key;
-    CString value;
-    key.Format(u"%d", currentBreakpoint);
-    value.Format(u"%d", fontSize);
-    breakpointData.SetAt(key, value);
-  }
+  void StoreBreakpointData() { breakpointData.SetAt(IntToText(currentBreakpoint), IntToText(fontSize)); }
 
   RECT rect{};
   int id = 0;
@@ -65,4 +93,11 @@ class CMenuExtension : public Interface {
   int fontSize = 0;
   int currentBreakpoint = -1;
   CMapStringToString breakpointData;
+  CXmlDocument siteStructure;
+
+ private:
+  CLinkPublisher Links() { return CLinkPublisher(publishFolders); }
+
+  CUrlIndex urlIndex;
+  CString breakpointCaptionSelector_;
 };

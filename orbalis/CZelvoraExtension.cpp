@@ -16,7 +16,8 @@ constexpr std::int32_t kRecordVersion = 100;
 
 }  // namespace
 
-CZelvoraExtension::CZelvoraExtension() { SetDefaults(); }
+// Captions of the unfolded list take the breakpoint's size.
+CZelvoraExtension::CZelvoraExtension() : CMenuExtension(u".$ID$ ul a") { SetDefaults(); }
 
 CZelvoraExtension::~CZelvoraExtension() = default;
 

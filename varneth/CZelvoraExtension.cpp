@@ -17,7 +17,8 @@ constexpr std::int32_t kFirstVersionWithBreakpoints = 101;
 
 }  // namespace
 
-CZelvoraExtension::CZelvoraExtension() { SetDefaults(); }
+// Captions that slide out beside the icons take the breakpoint's size.
+CZelvoraExtension::CZelvoraExtension() : CMenuExtension(u"#$ID$ ul li a span") { SetDefaults(); }
 
 CZelvoraExtension::~CZelvoraExtension() = default;
 
