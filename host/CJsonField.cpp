@@ -69,6 +69,14 @@ std::optional<CJsonField> CJsonField::OptionalMember(std::string_view key) const
   return Member(key);
 }
 
+std::vector<std::pair<std::string, CJsonField>> CJsonField::Members() const {
+  if (!value_.is_object()) Fail("must be an object, not " + Describe(value_));
+  std::vector<std::pair<std::string, CJsonField>> members;
+  members.reserve(value_.size());
+  for (const auto& [key, member] : value_.items()) members.emplace_back(key, CJsonField(member, JoinKey(path_, key), file_));
+  return members;
+}
+
 std::vector<CJsonField> CJsonField::Elements() const {
   if (!value_.is_array()) Fail("must be a list, not " + Describe(value_));
   std::vector<CJsonField> elements;

@@ -32,6 +32,8 @@ class CJsonField {
   CJsonField Member(std::string_view key) const;
   std::optional<CJsonField> OptionalMember(std::string_view key) const;
 
+  // The members of an object, in the file's order of keys as the library keeps it.
+  std::vector<std::pair<std::string, CJsonField>> Members() const;
   std::vector<CJsonField> Elements() const;
   std::string Text() const;
   // A text that is not empty.

@@ -1,0 +1,15 @@
+# Makes every recipe's record afresh and compares it byte for byte with the committed one.
+file(GLOB recipes ${DEMO}/recipes/*.json)
+file(MAKE_DIRECTORY ${SCRATCH})
+foreach(recipe IN LISTS recipes)
+  get_filename_component(name ${recipe} NAME_WE)
+  execute_process(COMMAND ${ZVRECORD} ${recipe} ${SCRATCH}/${name}.rec RESULT_VARIABLE result)
+  if(NOT result EQUAL 0)
+    message(FATAL_ERROR "zvrecord failed on ${recipe}")
+  endif()
+  execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${SCRATCH}/${name}.rec ${DEMO}/records/${name}.rec
+                  RESULT_VARIABLE differs)
+  if(NOT differs EQUAL 0)
+    message(FATAL_ERROR "records/${name}.rec is not what recipes/${name}.json makes; run examples/demo/make-records.sh")
+  endif()
+endforeach()
