@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "framework/Formatting.h"
 #include "orbalis/icons/SvgPathData.h"
 
 namespace {
@@ -19,8 +20,8 @@ struct OutlineBounds {
 
 void RoundToWholeUnits(GlyphOutline& outline) {
   for (GlyphOutlinePoint& point : outline.points) {
-    point.x = static_cast<double>(RoundCoordinate(point.x));
-    point.y = static_cast<double>(RoundCoordinate(point.y));
+    point.x = RoundHalfAway(point.x);
+    point.y = RoundHalfAway(point.y);
   }
 }
 

@@ -2,13 +2,15 @@
 
 #include <cstddef>
 
+#include "framework/Formatting.h"
+
 namespace {
 
 constexpr BYTE kLineClosingFigure = PathPointTypeLine | PathPointTypeCloseSubpath;
 constexpr BYTE kBezierClosingFigure = PathPointTypeBezier | PathPointTypeCloseSubpath;
 
 void AppendPoint(CString& data, const GlyphOutlinePoint& point) {
-  data.AppendFormat(u"%d %d", RoundCoordinate(point.x), RoundCoordinate(point.y));
+  data.AppendFormat(u"%d %d", RoundHalfAway(point.x), RoundHalfAway(point.y));
 }
 
 class PathDataWriter {
@@ -74,10 +76,5 @@ class PathDataWriter {
 };
 
 }  // namespace
-
-long long RoundCoordinate(double value) {
-  if (value == 0) return 0;
-  return static_cast<long long>(value > 0 ? value + 0.5 : value - 0.5);
-}
 
 CString WriteSvgPathData(const GlyphOutline& outline) { return PathDataWriter(outline).Write(); }

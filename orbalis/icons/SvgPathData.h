@@ -4,9 +4,6 @@
 #include "platform/CString.h"
 #include "platform/freetype/GlyphOutline.h"
 
-// A coordinate as a whole number, rounded half away from zero.
-long long RoundCoordinate(double value);
-
 // Writes the outline point by point: a start begins a figure ("M", closing an open one with
 // "Z " first), a line point is "L", a line point with the close flag is "L" and "Z ", and a
 // Bezier point is "C" with its two following points; points of any other type write nothing.
