@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "orbalis/CZelvoraExtension.h"
 #include "tests/unit/PreviewCanvas.h"
 
@@ -88,6 +90,18 @@ TEST(OrbalisPreviewTest, IconWiderThanTheCircleStartsLeftOfItTruncatingTheHalf) 
   EXPECT_EQ(canvas.PixelAt(25, 7), kRed);
   EXPECT_EQ(canvas.PixelAt(26, 7), PreviewCanvas::kWhite);
   EXPECT_EQ(canvas.PixelAt(10, 19), kRed);
+}
+
+// Stored settings can hold any number: the geometry bends, nothing overflows.
+TEST(OrbalisPreviewTest, ExtremeIconSizesCoverThePageOrDrawNoBars) {
+  orbalis::CZelvoraExtension extension;
+  extension.iconColor = kRed;
+  extension.iconSize = INT_MAX;  // the second bar spans far beyond the page on every side
+  EXPECT_EQ(DrawPreview(extension, RECT{0, 0, 100, 60}, 100, 60).CountPixels(kRed), 100 * 60);
+  extension.iconSize = INT_MIN;  // bars of negative height
+  const PreviewCanvas canvas = DrawPreview(extension, RECT{0, 0, 100, 60}, 100, 60);
+  EXPECT_EQ(canvas.CountPixels(kRed), 0);
+  EXPECT_EQ(canvas.PixelAt(30, 30), kBackColor);
 }
 
 TEST(OrbalisPreviewTest, LeavesThePenAndBrushThatWereSelectedBefore) {
