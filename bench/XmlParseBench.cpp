@@ -1,21 +1,33 @@
-// Reading a large site structure, against copying its text once.
+// Reading a 10 MB site structure with CXmlDocument::Parse, against pugixml reading the same
+// UTF-16 text (which it first converts to UTF-8, its own form) and, for reference, the UTF-8
+// file it came from; and against copying the text once, the floor.
 
 #include <benchmark/benchmark.h>
+#include <pugixml.hpp>
 
+#include <cstdint>
 #include <string>
 
 #include "RatioTable.h"
 #include "XmlSiteFixture.h"
 #include "framework/CXmlDocument.h"
-#include "framework/JsonResult.h"
 
 namespace {
 
 constexpr std::size_t kTenMegabytes = 10u << 20;
 
-const CString& SiteStructure() {
-  static const CString xml = CString::FromUtf8(MakeSiteStructureXml(kTenMegabytes));
+const std::string& SiteStructureUtf8() {
+  static const std::string xml = MakeSiteStructureXml(kTenMegabytes);
   return xml;
+}
+
+const CString& SiteStructure() {
+  static const CString xml = CString::FromUtf8(SiteStructureUtf8());
+  return xml;
+}
+
+void CountCharacters(benchmark::State& state) {
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(SiteStructure().GetLength()));
 }
 
 void BM_XmlParseSiteStructure(benchmark::State& state) {
@@ -25,7 +37,29 @@ void BM_XmlParseSiteStructure(benchmark::State& state) {
     document.Parse(xml);
     benchmark::DoNotOptimize(document.root.children.data());
   }
-  state.SetBytesProcessed(state.iterations() * xml.GetLength());
+  CountCharacters(state);
+}
+
+void RunPugiXml(benchmark::State& state, const void* contents, std::size_t bytes, pugi::xml_encoding encoding) {
+  for (auto _ : state) {
+    pugi::xml_document document;
+    if (!document.load_buffer(contents, bytes, pugi::parse_default, encoding)) {
+      state.SkipWithError("the site structure did not parse");
+    }
+    benchmark::DoNotOptimize(document.first_child().internal_object());
+  }
+  CountCharacters(state);
+}
+
+void BM_PugiXmlSiteStructureUtf16(benchmark::State& state) {
+  const CString& xml = SiteStructure();
+  RunPugiXml(state, xml.GetString(), static_cast<std::size_t>(xml.GetLength()) * sizeof(char16_t),
+             pugi::encoding_utf16);
+}
+
+void BM_PugiXmlSiteStructureUtf8(benchmark::State& state) {
+  const std::string& xml = SiteStructureUtf8();
+  RunPugiXml(state, xml.data(), xml.size(), pugi::encoding_utf8);
 }
 
 // The floor: one copy of the text, as Parse keeps one.
@@ -35,30 +69,16 @@ void BM_XmlCopySiteStructure(benchmark::State& state) {
     CString copy = xml;
     benchmark::DoNotOptimize(copy.GetString());
   }
-  state.SetBytesProcessed(state.iterations() * xml.GetLength());
-}
-
-// An icon map of a few thousand entries, read as JSON into the same tree.
-void BM_JsonParseIconMap(benchmark::State& state) {
-  std::u16string json = u"{\r\n  \"icons\": {\r\n";
-  for (int entry = 0; entry < state.range(0); ++entry) {
-    CString line;
-    line.Format(u"    \"e%04x\": {\"name\": \"icon-%d\", \"tags\": [\"a\", \"b\"]},\r\n", entry, entry);
-    json += line.Str();
-  }
-  json += u"    \"end\": {}\r\n  }\r\n}\r\n";
-  const CString text(json);
-  for (auto _ : state) {
-    CXmlDocument document;
-    benchmark::DoNotOptimize(document.ParseJSON(text));
-  }
-  state.SetItemsProcessed(state.iterations() * state.range(0));
+  CountCharacters(state);
 }
 
 BENCHMARK(BM_XmlParseSiteStructure)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PugiXmlSiteStructureUtf16)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PugiXmlSiteStructureUtf8)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_XmlCopySiteStructure)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_JsonParseIconMap)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
-const RatioRegistration kXml("BM_XmlParseSiteStructure", "BM_XmlCopySiteStructure");
+const RatioRegistration kPugiXml("BM_XmlParseSiteStructure", "BM_PugiXmlSiteStructureUtf16");
+const RatioRegistration kPugiXmlUtf8("BM_XmlParseSiteStructure", "BM_PugiXmlSiteStructureUtf8");
+const RatioRegistration kCopy("BM_XmlParseSiteStructure", "BM_XmlCopySiteStructure");
 
 }  // namespace
