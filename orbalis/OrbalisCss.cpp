@@ -447,6 +447,8 @@ void WriteCaptions(CssWriter& css, const CZelvoraExtension& extension, const She
   css.Declaration(u"position: absolute;");
   css.Declaration(u"top: 0;");
   css.Declaration(extension.alignment == 1 ? u"left: calc(" : u"right: calc(", v.a, u"px + 1em);");
+  // The caption stands outside the box, where no width is left for it: one line, not a word a line.
+  css.Declaration(u"white-space: nowrap;");
   css.End();
 
   css.Rule(u".$ID$.show ul ");

@@ -41,7 +41,8 @@ void WriteBoxRules(CssWriter& css, const CZelvoraExtension& menu, const SheetVal
   css.Declaration(u"top: $TOP$px;");
   css.End();
 
-  css.Rule(u"#$ID$-button:checked ~ div ");
+  // Only the menu's own row: every later div of the page is a sibling of the check box too.
+  css.Rule(u"#$ID$-button:checked ~ #$ID$ ");
   css.Declaration(u"opacity: 1;");
   css.End();
 
@@ -121,7 +122,7 @@ void WriteItemRules(CssWriter& css, const CZelvoraExtension& menu, const SheetVa
   css.Declaration(u"margin-left: -", values.side, u"px;");
   css.End();
 
-  css.Rule(u"#$ID$-button:checked ~ div");
+  css.Rule(u"#$ID$-button:checked ~ #$ID$");
   css.Declaration(u"margin-left: ", values.side, u"px;");
   css.End();
 }

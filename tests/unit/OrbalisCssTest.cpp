@@ -67,7 +67,7 @@ TEST(OrbalisCssTest, NewObjectWithAnEmptyBoxGivesTheWholeSheetExactly) {
       ".$ID$ ul li:nth-of-type(4) a::after", "{", "   content: \"\\f013\";", "}",
       ".$ID$ ul li:nth-of-type(5) a::after", "{", "   content: \"\\f007\";", "}",
       ".$ID$ ul span ", "{", "   display: block;", "   opacity: 0;", "   transform: translateX(-25px);",
-      "   position: absolute;", "   top: 0;", "   left: calc(0px + 1em);", "}",
+      "   position: absolute;", "   top: 0;", "   left: calc(0px + 1em);", "   white-space: nowrap;", "}",
       ".$ID$.show ul ", "{", "   visibility: visible;", "}",
       ".$ID$.show ul a::after ", "{", "   transform: translateY(-50%) scale(1);",
       "   animation: scaleIn 0.15s backwards;", "   transition: color 0.2s;", "}",
@@ -230,7 +230,7 @@ TEST(OrbalisCssTest, AlignmentPutsCaptionsOnTheChosenSideOfTheIconColumn) {
     SCOPED_TRACE("alignment " + std::to_string(c.alignment));
     EXPECT_NE(RuleOf(sheet, ".$ID$ ul ").find(std::string(c.textAlign) + "\r\n   list-style: none;\r\n"),
               std::string::npos);
-    EXPECT_NE(RuleOf(sheet, ".$ID$ ul span ").find(std::string("   top: 0;\r\n") + c.offset + "\r\n}"),
+    EXPECT_NE(RuleOf(sheet, ".$ID$ ul span ").find(std::string("   top: 0;\r\n") + c.offset + "\r\n   white-space: nowrap;\r\n}"),
               std::string::npos);
     EXPECT_EQ(RuleOf(sheet, ".$ID$.show ul a:hover span "), Lines({".$ID$.show ul a:hover span ", "{", c.hover, "}"}));
   }

@@ -28,7 +28,7 @@ std::string Sheet(const Rules& rules) {
 Rules NewObjectRules() {
   return {
       {1, Lines({"#$ID$", "{", "   opacity: 0;", "   position: absolute;", "   left: $LEFT$px;", "   top: $TOP$px;", "}"})},
-      {2, Lines({"#$ID$-button:checked ~ div ", "{", "   opacity: 1;", "}"})},
+      {2, Lines({"#$ID$-button:checked ~ #$ID$ ", "{", "   opacity: 1;", "}"})},
       {3, Lines({"#$ID$-label", "{", "   position: absolute;", "   left: $LEFT$px;", "   top: $TOP$px;", "   width: 48px;",
                  "   height: 48px;", "   font-size: 30px;", "   cursor: pointer;", "   z-index: 9999;", "}"})},
       {4, Lines({"#$ID$-button", "{", "   display: none;", "}"})},
@@ -45,7 +45,7 @@ Rules NewObjectRules() {
       {11, Lines({"#$ID$ ul li.active a span ", "{", "   padding: 0 10px 0 10px;", "}"})},
       {12, Lines({"#$ID$ ul li,", "#$ID$ ul li a span ", "{", "   float: left;", "}"})},
       {13, Lines({"#$ID$", "{", "   margin-left: -48px;", "}"})},
-      {14, Lines({"#$ID$-button:checked ~ div", "{", "   margin-left: 48px;", "}"})},
+      {14, Lines({"#$ID$-button:checked ~ #$ID$", "{", "   margin-left: 48px;", "}"})},
       {15, Lines({"#$ID$-label,", "#$ID$ ul li a ul li i ", "{", "   background: #424242;",
                   "   border: 0px solid #424242;", "   color: #FFFFFF;", "}"})},
       {17, Lines({"#$ID$ ul li a span ", "{", "   color: #FFFFFF;", "   background-color: #424242;", "}"})},
@@ -92,7 +92,7 @@ TEST(VarnethCssTest, SmallerSideOfTheBoxSizesTheTriggerTheItemsAndTheSlide) {
   rules[6] = Lines({"#$ID$-label,", "#$ID$ ul li a i,", "#$ID$ ul li a span ", "{", "   line-height: 40px;",
                     "   text-align: center;", "   width: 40px;", "   height: 40px;", "}"});
   rules[13] = Lines({"#$ID$", "{", "   margin-left: -40px;", "}"});
-  rules[14] = Lines({"#$ID$-button:checked ~ div", "{", "   margin-left: 40px;", "}"});
+  rules[14] = Lines({"#$ID$-button:checked ~ #$ID$", "{", "   margin-left: 40px;", "}"});
   // (40 - 24) / 2 and (40 - 4.8) / 2 truncated.
   rules[19] = Lines({".$ID$-menu-icon", "{", "   background-color: #FFFFFF;", "   width: 24px;", "   height: 5px;",
                      "   margin-left: 8px;", "   margin-top: 17px;", "   position: absolute;", "   left: 0;", "   top: 0;",
