@@ -62,11 +62,27 @@ TEST_F(IconSvgFontTest, MaterialGlyphIsFoundByItsNameWithSpacesInAnyCase) {
 TEST_F(IconSvgFontTest, MissingFileOrFontElementGivesNothing) {
   Metrics metrics;
   extension.fontAwesomeFolder = kSvgFixtures + u"missing/";
+  extension.fontLibraryFolder = kSvgFixtures + u"missing/";
   EXPECT_EQ(FontAwesome(u"home", metrics), "");
+  EXPECT_EQ(Material(u"home", metrics), "");
+  // Only the first "defs" is read; a font in a later one is not looked for.
+  extension.fontAwesomeFolder = kSvgFixtures + u"no-font/";
   extension.fontLibraryFolder = kSvgFixtures + u"no-font/";
+  EXPECT_EQ(FontAwesome(u"home", metrics), "");
   EXPECT_EQ(Material(u"home", metrics), "");
   EXPECT_EQ(metrics.unitsPerEm, -1);
   EXPECT_EQ(metrics.advance, -1);
+}
+
+TEST_F(IconSvgFontTest, GlyphsOfTheInstalledFontAwesomeSvgFont) {
+  extension.fontAwesomeFolder = u"/usr/share/fonts-font-awesome/fonts/";
+  Metrics metrics;
+  const std::string home = FontAwesome(u"home", metrics);
+  EXPECT_EQ(home.substr(0, 1), "M");
+  EXPECT_EQ(metrics.unitsPerEm, 1792);
+  EXPECT_EQ(metrics.advance, 1536);
+  EXPECT_NE(FontAwesome(u"youtube-square", metrics), home);
+  EXPECT_FALSE(FontAwesome(u"youtube-square", metrics).empty());
 }
 
 }  // namespace

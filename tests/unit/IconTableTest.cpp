@@ -109,4 +109,12 @@ TEST(IconTableTest, EveryFontAwesomeRowNamesAGlyphOfTheFont) {
   EXPECT_FALSE(font.HasCharacter(0xF2FF));
 }
 
+TEST(IconTableTest, EveryMaterialIconsRowNamesAGlyphOfTheFont) {
+  const CFreeTypeFont font(u"/usr/share/fonts/truetype/material-design-icons-iconfont/MaterialIcons-Regular.ttf");
+  ASSERT_TRUE(font.IsOpen()) << "fonts-material-design-icons-iconfont is not installed";
+  for (const MaterialIconRow& row : MaterialIconTable) {
+    EXPECT_TRUE(font.HasCharacter(row.code)) << Name(row.name).ToUtf8();
+  }
+}
+
 }  // namespace
