@@ -1,8 +1,17 @@
 #!/usr/bin/env bash
-# Every test: installs what is missing, builds, and runs the whole CTest suite.
+# Every test, twice: installs what is missing, builds, and runs the whole CTest suite in the
+# normal build; then builds everything again with clang under AddressSanitizer and
+# UndefinedBehaviorSanitizer and runs the whole suite there, where the fuzz targets also run
+# from their seeds for ZV_FUZZ_SECONDS each (20 unless set).
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
+jobs=$(nproc)
+
 scripts/setup.sh
 scripts/build.sh
-ctest --test-dir build --output-on-failure -j2
+ctest --test-dir build --output-on-failure -j"$jobs"
+
+scripts/build-sanitizers.sh -DZV_FUZZ_SECONDS="${ZV_FUZZ_SECONDS:-20}"
+source scripts/sanitizer-options.sh
+ctest --test-dir build-sanitizers --output-on-failure -j"$jobs"
