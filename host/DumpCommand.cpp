@@ -10,6 +10,7 @@
 #include "host/HostCommand.h"
 #include "host/HostCommands.h"
 #include "host/HostError.h"
+#include "host/HostText.h"
 #include "host/NumberParsing.h"
 
 namespace {
@@ -22,23 +23,33 @@ const DumpQuery& QueryOf(const std::vector<std::string>& operands) {
   const DumpQuery* query = FindDumpQuery(operands[kWhatOperand]);
   if (query == nullptr) throw CUsageError("dump cannot answer \"" + operands[kWhatOperand] + "\"");
   const bool hasArgument = operands.size() > kArgumentOperand;
-  if (query->argumentName.empty() && hasArgument) throw CUsageError("dump " + query->name + " takes no argument");
-  if (!query->argumentName.empty() && !hasArgument) {
-    throw CUsageError("dump " + query->name + " needs " + query->argumentName);
-  }
+  const bool takesArgument = query->argumentKind != DumpArgumentKind::kNone;
+  if (!takesArgument && hasArgument) throw CUsageError("dump " + query->name + " takes no argument");
+  if (takesArgument && !hasArgument) throw CUsageError("dump " + query->name + " needs " + query->argumentName);
   return *query;
 }
 
-int ArgumentOf(const DumpQuery& query, const std::vector<std::string>& operands) {
-  if (query.argumentName.empty()) return 0;
-  return ParseInt(operands[kArgumentOperand], "the " + query.argumentName + " of dump " + query.name);
+DumpArgument ArgumentOf(const DumpQuery& query, const std::vector<std::string>& operands) {
+  DumpArgument argument;
+  const std::string what = "the " + query.argumentName + " of dump " + query.name;
+  switch (query.argumentKind) {
+    case DumpArgumentKind::kNone:
+      break;
+    case DumpArgumentKind::kNumber:
+      argument.number = ParseInt(operands[kArgumentOperand], what);
+      break;
+    case DumpArgumentKind::kFolder:
+      argument.text = ArgumentToText(operands[kArgumentOperand], what);
+      break;
+  }
+  return argument;
 }
 
 int RunDump(CCommandContext& context) {
   // Everything on the command line is checked before any plug-in is loaded.
   const std::vector<std::string>& operands = context.Operands();
   const DumpQuery& query = QueryOf(operands);
-  const int argument = ArgumentOf(query, operands);
+  const DumpArgument argument = ArgumentOf(query, operands);
   const DumpSettings settings = ParseDumpSettings(context.Arguments());
 
   const CHostObject object(context.LoadNamedPlugin(operands[kPluginOperand]));
@@ -61,13 +72,14 @@ std::string DumpDetails() {
 HostCommand DumpCommand() {
   return HostCommand{
       .name = "dump",
-      .synopsis = "PLUGIN [OPTIONS] WHAT [N]",
+      .synopsis = "PLUGIN [OPTIONS] WHAT [N|DIR]",
       .minOperands = 2,
       .maxOperands = 3,
       .options = DumpSettingOptions(),
       .summary = "Creates an object, loads its record when one is given, hands it the settings of the\n"
                  "options in the order the host does (record, id, site structure, publish rules, font\n"
-                 "folders, breakpoint, box) and writes its answer to WHAT to standard output.",
+                 "folders, breakpoint, box, new link addresses) and writes its answer to WHAT to\n"
+                 "standard output.",
       .details = DumpDetails(),
       .run = RunDump,
   };

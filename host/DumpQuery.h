@@ -8,13 +8,22 @@
 
 #include "host/CHostObject.h"
 
+// What follows the name of a query on the command line.
+enum class DumpArgumentKind { kNone, kNumber, kFolder };
+
+struct DumpArgument {
+  int number = 0;
+  CString text;
+};
+
 struct DumpQuery {
   std::string name;
-  std::string argumentName;  // "N" when the query takes a number; empty otherwise
+  DumpArgumentKind argumentKind = DumpArgumentKind::kNone;
+  std::string argumentName;  // "N" or "DIR" in the help; empty without an argument
   std::string description;
   // The bytes for standard output: a plug-in's text exactly as it stands, a record raw,
   // a list one entry a line, a number in decimal with a line break.
-  std::function<std::string(const CHostObject& object, int argument)> answer;
+  std::function<std::string(const CHostObject& object, const DumpArgument& argument)> answer;
 };
 
 const std::vector<DumpQuery>& DumpQueries();

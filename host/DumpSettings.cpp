@@ -1,5 +1,6 @@
 #include "host/DumpSettings.h"
 
+#include "host/HostError.h"
 #include "host/HostText.h"
 #include "host/NumberParsing.h"
 #include "host/RecordFile.h"
@@ -14,6 +15,7 @@ const std::string kPublishFolderOption = "--publish-folder";
 const std::string kFontLibraryOption = "--font-library";
 const std::string kFontAwesomeOption = "--font-awesome";
 const std::string kSiteStructureOption = "--site-structure";
+const std::string kSetUrlOption = "--set-url";
 
 std::optional<int> ParseIntOption(const CParsedArguments& arguments, const std::string& name) {
   const std::string* value = arguments.Value(name);
@@ -42,6 +44,16 @@ std::optional<CStringArray> PublishFolders(const CParsedArguments& arguments) {
   return rules;
 }
 
+// "N=ADDRESS": the link number, then everything after the first "=" as the address.
+std::pair<int, CString> NewAddress(const std::string& setting) {
+  const std::size_t equals = setting.find('=');
+  if (equals == std::string::npos) {
+    throw CUsageError(kSetUrlOption + " must be N=ADDRESS, not \"" + setting + "\"");
+  }
+  return {ParseInt(std::string_view(setting).substr(0, equals), "the link number of " + kSetUrlOption),
+          ArgumentToText(setting.substr(equals + 1), kSetUrlOption)};
+}
+
 void SetFontFolders(const DumpSettings& settings, const CHostObject& object) {
   CExtensionInterface11& object11 =
       object.RequireInterface11("icon font folders (" + kFontLibraryOption + ", " + kFontAwesomeOption + ")");
@@ -61,6 +73,7 @@ std::vector<OptionSpec> DumpSettingOptions() {
       {kFontAwesomeOption, "DIR", false, "the Font Awesome folder (SetFontLibraryFolder, version 11)"},
       {kBreakpointOption, "N", false, "the breakpoint to use (LoadBreakpointData)"},
       {kRectOption, "L,T,R,B", false, "the object's box on the page (Move)"},
+      {kSetUrlOption, "N=ADDRESS", true, "give link N a new address (SetURL); repeat for more"},
   };
 }
 
@@ -74,6 +87,9 @@ DumpSettings ParseDumpSettings(const CParsedArguments& arguments) {
   settings.fontAwesomeFolder = TextOption(arguments, kFontAwesomeOption);
   settings.breakpoint = ParseIntOption(arguments, kBreakpointOption);
   if (const std::string* rect = arguments.Value(kRectOption)) settings.rect = ParseRect(*rect, kRectOption);
+  if (arguments.Has(kSetUrlOption)) {
+    for (const std::string& setting : arguments.Values(kSetUrlOption)) settings.newAddresses.push_back(NewAddress(setting));
+  }
   return settings;
 }
 
@@ -88,4 +104,5 @@ void ApplyDumpSettings(const DumpSettings& settings, const CHostObject& object) 
   if (settings.fontLibraryFolder || settings.fontAwesomeFolder) SetFontFolders(settings, object);
   if (settings.breakpoint) object->LoadBreakpointData(*settings.breakpoint, 0);
   if (settings.rect) object->Move(&*settings.rect);
+  for (const auto& [number, address] : settings.newAddresses) object->SetURL(number, address);
 }

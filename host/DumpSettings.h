@@ -1,10 +1,11 @@
 #pragma once
 // What the host hands an object before it asks for its output: the stored record, the
 // object's number, the site structure, the publish rules, the icon font folders, the
-// breakpoint and the box.
+// breakpoint and the box; then the addresses the host gives back in the link exchange.
 
 #include <filesystem>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "host/CHostObject.h"
@@ -19,6 +20,8 @@ struct DumpSettings {
   std::optional<CString> fontAwesomeFolder;
   std::optional<int> breakpoint;
   std::optional<RECT> rect;
+  // Link number and its new address, in command-line order.
+  std::vector<std::pair<int, CString>> newAddresses;
 };
 
 // The options that give the settings.

@@ -37,6 +37,11 @@ std::vector<DirectAnswer> AnswersOfBothPlugins() {
       {{"url-count"}, [](CExtensionInterface& o) { return std::to_string(o.GetURLCount()) + "\n"; }},
       {{"url", "0"}, [](CExtensionInterface& o) { return o.GetURL(0).ToUtf8(); }},
       {{"url", "-1"}, [](CExtensionInterface& o) { return o.GetURL(-1).ToUtf8(); }},
+      {{"links"}, [](CExtensionInterface& o) {
+         std::string lines;
+         for (int i = 0; i < o.GetURLCount(); ++i) lines += std::to_string(i) + "\t" + o.GetURL(i).ToUtf8() + "\n";
+         return lines;
+       }},
       {{"version"}, [](CExtensionInterface& o) { return std::to_string(o.GetVersion()) + "\n"; }},
       {{"min-size"}, [](CExtensionInterface& o) {
          int width = 0;
@@ -65,10 +70,15 @@ void ApplySettingsDirectly(CExtensionInterface& object) {
   object.LoadBreakpointData(2, 0);
   const RECT box{10, 20, 310, 260};
   object.Move(&box);
+  object.SetURL(1, u"blog.html");
+  object.SetURL(4, u"about.html#team");
+  object.SetURL(1, u"news.html");
 }
-const std::vector<std::string> kSettingOptions = {"--id",         "7",   "--publish-folder", "pdf|files",
-                                                   "--breakpoint", "2",   "--publish-folder", "jpg|images",
-                                                   "--rect",       "10,20,310,260"};
+const std::vector<std::string> kSettingOptions = {
+    "--id", "7", "--publish-folder", "pdf|files", "--breakpoint", "2", "--set-url", "1=blog.html",
+    "--publish-folder", "jpg|images", "--set-url", "4=about.html#team", "--rect", "10,20,310,260",
+    "--set-url", "1=news.html",
+};
 
 std::vector<std::string> DumpArguments(const std::string& plugin, const std::vector<std::string>& options,
                                        const std::vector<std::string>& what) {
@@ -163,4 +173,33 @@ TEST(ZvhostDumpTest, ReadsTheSiteStructureAsUtf8AndReportsAFileThatIsNot) {
   const ZvhostResult missing = RunZvhostProcess({"dump", "varneth", "--site-structure", folder / "none.xml", "html"});
   EXPECT_EQ(missing.exitCode, 1);
   EXPECT_EQ(missing.err, "zvhost: cannot read " + (folder / "none.xml") + "\n");
+}
+
+TEST(ZvhostDumpTest, WalksTheRewrittenLinksByNumber) {
+  const ZvhostResult result =
+      RunZvhostProcess({"dump", "orbalis", "--set-url", "0=index.html", "--set-url", "3=a=b.html", "--set-url", "9=lost.html",
+                        "--set-url", "-1=lost.html", "links"});
+  EXPECT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_EQ(result.out, "0\tindex.html\n1\t\n2\t\n3\ta=b.html\n4\t\n");
+}
+
+TEST(ZvhostDumpTest, CopiesTheLinkedFilesIntoTheGivenFolderAndPublishesTheirRelativeAddress) {
+  const ScratchFolder folder;
+  WriteBytes(folder / "report.pdf", "report");
+  const std::vector<std::string> options = {"--publish-folder", "PDF|Files", "--set-url", "0=file://" + (folder / "report.pdf")};
+
+  const ZvhostResult copied = RunZvhostProcess(DumpArguments("varneth", options, {"copy-files", folder / "site"}));
+  EXPECT_EQ(copied.exitCode, 0) << copied.err;
+  EXPECT_EQ(copied.out, "1\n");
+  EXPECT_EQ(ReadBytes(folder.Path() / "site" / "files" / "report.pdf"), "report");
+
+  const ZvhostResult html = RunZvhostProcess(DumpArguments("varneth", options, {"html"}));
+  EXPECT_EQ(html.exitCode, 0) << html.err;
+  EXPECT_NE(html.out.find("<li><a href=\"./files/report.pdf\">\r\n"), std::string::npos) << html.out;
+
+  // A link to a file that is not there is passed over; the answer is still TRUE.
+  const ZvhostResult missing = RunZvhostProcess(
+      DumpArguments("orbalis", {"--set-url", "0=file://" + (folder / "gone.pdf")}, {"copy-files", folder / "site"}));
+  EXPECT_EQ(missing.exitCode, 0) << missing.err;
+  EXPECT_EQ(missing.out, "1\n");
 }

@@ -27,7 +27,7 @@ TEST(ZvhostUsageTest, ExitsWith2AndPrintsTheUsageOnACommandLineItCannotUnderstan
       {{"info", "--help=yes"}, "zvhost: --help takes no value"},
       {{"new", "orbalis"}, "zvhost: new takes PLUGIN FILE"},
       {{"new", "orbalis", "a.rec", "b.rec"}, "zvhost: new takes PLUGIN FILE"},
-      {{"dump", "orbalis"}, "zvhost: dump takes PLUGIN [OPTIONS] WHAT [N]"},
+      {{"dump", "orbalis"}, "zvhost: dump takes PLUGIN [OPTIONS] WHAT [N|DIR]"},
       {{"dump", "orbalis", "pictures"}, "zvhost: dump cannot answer \"pictures\""},
       {{"dump", "orbalis", "url"}, "zvhost: dump url needs N"},
       {{"dump", "orbalis", "html", "3"}, "zvhost: dump html takes no argument"},
@@ -42,6 +42,11 @@ TEST(ZvhostUsageTest, ExitsWith2AndPrintsTheUsageOnACommandLineItCannotUnderstan
       {{"dump", "orbalis", "--id", "1", "--id", "2", "html"}, "zvhost: --id given more than once"},
       {{"dump", "orbalis", "html", "--id"}, "zvhost: --id needs a value (N)"},
       {{"dump", "orbalis", "--publish-folder", "\xFF|x", "html"}, "zvhost: --publish-folder is not UTF-8 text"},
+      {{"dump", "orbalis", "copy-files"}, "zvhost: dump copy-files needs DIR"},
+      {{"dump", "orbalis", "links", "0"}, "zvhost: dump links takes no argument"},
+      {{"dump", "orbalis", "--set-url", "x.html", "links"}, "zvhost: --set-url must be N=ADDRESS, not \"x.html\""},
+      {{"dump", "orbalis", "--set-url", "one=x.html", "links"},
+       "zvhost: the link number of --set-url must be a whole number, not \"one\""},
       // The command line is checked before the plug-in file is looked for.
       {{"dump", "/no/such/plugin.zvx", "--id", "x", "html"}, "zvhost: --id must be a whole number, not \"x\""},
   };
