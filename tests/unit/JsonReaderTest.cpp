@@ -123,6 +123,46 @@ int ReferenceTokenize(const std::u16string& json, std::vector<JsonToken>& tokens
   return 0;
 }
 
+// The tree built the way it is defined: recursively, each call answering the tokens it used.
+int ReferenceBuild(CXmlDocument& document, const std::u16string& json, const std::vector<JsonToken>& tokens, int index,
+                   CXmlElement* element) {
+  const int count = static_cast<int>(tokens.size());
+  if (index >= count) return 0;
+  const JsonToken& token = tokens[index];
+  const auto text = [&](const JsonToken& t) { return CString(json.substr(t.start, t.end - t.start)); };
+  int consumed = 0;
+  switch (token.type) {
+    case JsonToken::kPrimitive:
+      if (token.size == 0) element->value = text(token);
+      return 1;
+    case JsonToken::kString:
+      (token.size > 0 ? element->name : element->value) = text(token);
+      return 1;
+    case JsonToken::kObject:
+      for (int key = 0; key < token.size; ++key) {
+        const int at = index + consumed + 1;
+        if (at + 1 < count && tokens[at + 1].type == JsonToken::kArray) {
+          consumed += 1 + ReferenceBuild(document, json, tokens, at + 1, element);
+        } else {
+          CXmlElement* member = document.AddElement(element, CString());
+          consumed += ReferenceBuild(document, json, tokens, at, member);
+          consumed += ReferenceBuild(document, json, tokens, index + consumed + 1, member);
+        }
+      }
+      return consumed + 1;
+    case JsonToken::kArray: {
+      const bool named = token.parent != -1 && tokens[token.parent].type == JsonToken::kString;
+      const CString name = named ? text(tokens[token.parent]) : CString(u"unknown");
+      for (int item = 0; item < token.size; ++item) {
+        consumed += ReferenceBuild(document, json, tokens, index + consumed + 1, document.AddElement(element, name));
+      }
+      return consumed + 1;
+    }
+    default:
+      return 0;
+  }
+}
+
 class TemporaryFolder {
  public:
   TemporaryFolder() {
@@ -229,7 +269,7 @@ TEST(JsonReaderTest, TokensRecordPositionsSizesAndParents) {
   EXPECT_EQ(tokenizer.Tokens().size(), 2u);
 }
 
-TEST(JsonReaderTest, TokenizerAnswersLikeTheParentWalkOnArbitraryText) {
+TEST(JsonReaderTest, TokensAndTreeAreThoseOfTheDefinitionOnArbitraryText) {
   const std::u16string alphabet = u"{}[]{}[]::,,\"\"a1 \\u/\n";
   std::mt19937 random(20240611);
   for (int round = 0; round < 20000; ++round) {
@@ -249,9 +289,13 @@ TEST(JsonReaderTest, TokenizerAnswersLikeTheParentWalkOnArbitraryText) {
                   got.size == expected[i].size && got.parent == expected[i].parent)
           << CString(json).ToUtf8() << " token " << i;
     }
-    // Whatever the tokens, building the tree stays within them.
+    // Whatever the tokens, the tree is the one the recursive definition builds.
     CXmlDocument document;
-    EXPECT_EQ(document.ParseJSON(CString(json)), kJsonSuccess);
+    ASSERT_EQ(document.ParseJSON(CString(json)), kJsonSuccess);
+    CXmlDocument reference;
+    reference.root.name = u"JSON";
+    ReferenceBuild(reference, json, expected, 0, &reference.root);
+    ASSERT_EQ(Describe(document.root), Describe(reference.root)) << CString(json).ToUtf8();
   }
 }
 
