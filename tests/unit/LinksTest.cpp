@@ -206,6 +206,8 @@ TEST(LinksTest, RealUrlTurnsLocalFilesIntoRelativeAddresses) {
       {u"file://" + docs + u"photo.jpg", u"./photo.jpg"},
       {u"file://" + docs + u"README", u"./README"},
       {u"file://report.pdf", u"file://report.pdf"},
+      // A path in another system's form has no folders here.
+      {u"file://C:\\docs\\report.pdf", u"file://C:\\docs\\report.pdf"},
       {u"./page.html", u"./page.html"},
       {u"http://example.test/a/report.pdf", u"http://example.test/a/report.pdf"},
       {u"mailto:someone@example.test", u"mailto:someone@example.test"},

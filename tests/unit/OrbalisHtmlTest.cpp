@@ -78,6 +78,20 @@ TEST(OrbalisHtmlTest, CaptionsAddressesAndTargetsArePublishedAsStored) {
                              "<span><b>R&D</b> caf\xC3\xA9</span></a></li>"}));
 }
 
+TEST(OrbalisHtmlTest, LocalFileLinksPointIntoThePublishFolderOfTheirType) {
+  CZelvoraExtension extension;
+  CStringArray rules{u"PDF|Files"};
+  extension.SetPublishFolders(rules);
+  extension.menuItems = {Link(u"Report", u"file:///home/me/docs/report.pdf", u"_blank"),
+                         Link(u"Photo", u"file:///home/me/photo.jpg"), Link(u"Here", u"file://report.pdf")};
+  EXPECT_EQ(MarkupOf(extension),
+            MarkupWithLinks({
+                "<li><a href=\"./files/report.pdf\" target=\"_blank\" title=\"Report\"><span>Report</span></a></li>",
+                "<li><a href=\"./photo.jpg\" title=\"Photo\"><span>Photo</span></a></li>",
+                "<li><a href=\"file://report.pdf\" title=\"Here\"><span>Here</span></a></li>",
+            }));
+}
+
 TEST(OrbalisHtmlTest, ChildItemsAreNeverPublishedAtAnyDepth) {
   CZelvoraExtension extension;
   CMenuItem grandchild = Link(u"Grandchild", u"g.html");

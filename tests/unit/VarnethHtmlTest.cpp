@@ -104,6 +104,30 @@ TEST(VarnethHtmlTest, AddressAndTargetAreWrittenUnescaped) {
             Lines({"<li><a href=\"page.html\">", "<ul>", "<li><span>Page</span></li>", "</ul>", "</a></li>"}));
 }
 
+TEST(VarnethHtmlTest, LocalFileLinksAtEveryLevelPointIntoThePublishFolderOfTheirType) {
+  CZelvoraExtension extension;
+  CStringArray rules{u"pdf|docs"};
+  extension.SetPublishFolders(rules);
+  CMenuItem parent = Item(u"Files", u"", u"file:///home/me/index.PDF");
+  parent.m_Items.push_back(Item(u"Notes", u"", u"file:///home/me/notes.txt", u"_blank"));
+  EXPECT_EQ(BuiltAt(extension, parent, 0), Lines({
+                                               "<li>",
+                                               "<a href=\"./docs/index.PDF\">",
+                                               "<ul>",
+                                               "<li><span>Files</span></li>",
+                                               "</ul>",
+                                               "</a>",
+                                               "<ul class=\"multilevel-submenu\">",
+                                               "   <li><a href=\"./notes.txt\" target=\"_blank\">",
+                                               "<ul>",
+                                               "<li><span>Notes</span></li>",
+                                               "</ul>",
+                                               "</a></li>",
+                                               "</ul>",
+                                               "</li>",
+                                           }));
+}
+
 TEST(VarnethHtmlTest, IconLineNamesTheFontAwesomeClassOnlyWhenTheItemHasAnIcon) {
   CZelvoraExtension extension;
   EXPECT_EQ(BuiltAt(extension, Item(u"Mail", u"envelope"), 0),
