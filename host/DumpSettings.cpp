@@ -4,6 +4,7 @@
 #include "host/HostText.h"
 #include "host/NumberParsing.h"
 #include "host/RecordFile.h"
+#include "platform/FileSystem.h"
 
 namespace {
 
@@ -33,6 +34,15 @@ std::optional<CString> TextOption(const CParsedArguments& arguments, const std::
   const std::string* value = arguments.Value(name);
   if (value == nullptr) return std::nullopt;
   return ArgumentToText(*value, name);
+}
+
+// A folder as the host hands it over: ending with the separator, which the plug-in does not add.
+std::optional<CString> FolderOption(const CParsedArguments& arguments, const std::string& name) {
+  std::optional<CString> folder = TextOption(arguments, name);
+  if (folder && !folder->IsEmpty() && folder->GetAt(folder->GetLength() - 1) != kPathSeparator) {
+    folder->AppendChar(kPathSeparator);
+  }
+  return folder;
 }
 
 std::optional<CStringArray> PublishFolders(const CParsedArguments& arguments) {
@@ -83,8 +93,8 @@ DumpSettings ParseDumpSettings(const CParsedArguments& arguments) {
   settings.id = ParseIntOption(arguments, kIdOption);
   settings.siteStructureFile = PathOption(arguments, kSiteStructureOption);
   settings.publishFolders = PublishFolders(arguments);
-  settings.fontLibraryFolder = TextOption(arguments, kFontLibraryOption);
-  settings.fontAwesomeFolder = TextOption(arguments, kFontAwesomeOption);
+  settings.fontLibraryFolder = FolderOption(arguments, kFontLibraryOption);
+  settings.fontAwesomeFolder = FolderOption(arguments, kFontAwesomeOption);
   settings.breakpoint = ParseIntOption(arguments, kBreakpointOption);
   if (const std::string* rect = arguments.Value(kRectOption)) settings.rect = ParseRect(*rect, kRectOption);
   if (arguments.Has(kSetUrlOption)) {
