@@ -1,0 +1,73 @@
+// The demo's home page carries both round-button menus and the sliding one: each answers only
+// its own controls and none moves another; every page of the site loads cleanly.
+import assert from 'node:assert/strict';
+import { after, before, describe, test } from 'node:test';
+import { BrowserSession } from './support/BrowserSession.mjs';
+import { pageFiles } from './support/DemoSite.mjs';
+import { settle } from './support/PageProbes.mjs';
+
+const session = await BrowserSession.start();
+after(() => session.close());
+
+describe('three menus on index.html', () => {
+  let page, state, places;
+
+  // Which menus are open, and where every menu's box is.
+  const snapshot = () =>
+    page.evaluate(() => ({
+      open: {
+        svgMenu: document.querySelector('nav.svgMenu').classList.contains('show'),
+        mainMenu: document.querySelector('nav.mainMenu').classList.contains('show'),
+        sideMenu: document.querySelector('#sideMenu-button').checked,
+      },
+      places: ['svgMenu', 'mainMenu', 'sideMenu-label'].map((id) => {
+        const box = document.getElementById(id).getBoundingClientRect();
+        return `${id} ${box.left},${box.top}`;
+      }),
+    }));
+
+  before(async () => {
+    page = await session.open('index.html');
+    ({ places } = await snapshot());
+  });
+
+  const step = async (action, expectedOpen) => {
+    await action();
+    await settle(page);
+    state = await snapshot();
+    assert.deepEqual(state.open, expectedOpen);
+    assert.deepEqual(state.places, places, 'no menu moves another');
+  };
+
+  test("each control opens only its own menu; a round menu folds at a click outside it", async () => {
+    await step(() => page.click('#sideMenu-label'), { svgMenu: false, mainMenu: false, sideMenu: true });
+    await step(() => page.click('.mainMenu-button'), { svgMenu: false, mainMenu: true, sideMenu: true });
+    await step(() => page.click('.svgMenu-button'), { svgMenu: true, mainMenu: false, sideMenu: true });
+    await session.screenshot(page, 'all-menus-open');
+    await step(() => page.click('.svgMenu-button'), { svgMenu: false, mainMenu: false, sideMenu: true });
+    await step(() => page.click('#sideMenu-label'), { svgMenu: false, mainMenu: false, sideMenu: false });
+  });
+});
+
+test('every page of the site loads with its menus', async () => {
+  for (const file of pageFiles()) {
+    const page = await session.open(file);
+    assert.ok((await page.locator('#sideMenu-label').count()) === 1, file);
+    assert.ok((await page.locator('nav[class$="Menu"]').count()) >= 1, file);
+  }
+});
+
+test('a request that would leave loopback is stopped and reported', async () => {
+  const page = await session.open('index.html');
+  const reached = await page.evaluate(() =>
+    fetch('http://192.0.2.1/').then(
+      () => true,
+      () => false,
+    ),
+  );
+  assert.equal(reached, false);
+  assert.ok(session.problemsOf(page).includes('request left loopback: http://192.0.2.1/'));
+  session.forget(page);
+});
+
+test('the pages logged no errors and requested nothing beyond loopback', () => session.assertClean());
