@@ -6,22 +6,26 @@
 #include <filesystem>
 #include <fstream>
 
+#include "UniqueTemporaryFolder.h"
+
 namespace {
 
 class FolderEntriesTest : public ::testing::Test {
  protected:
   FolderEntriesTest() {
-    std::filesystem::remove_all(root_);
     std::filesystem::create_directories(root_ / "sub.json");
     std::ofstream(root_ / "a.json") << "{}";
     std::ofstream(root_ / "B.JSON") << "{}";
     std::ofstream(root_ / "c.jsonx") << "{}";
     std::ofstream(root_ / "json") << "{}";
   }
-  ~FolderEntriesTest() override { std::filesystem::remove_all(root_); }
+  ~FolderEntriesTest() override {
+    std::error_code ignored;
+    std::filesystem::remove_all(root_, ignored);
+  }
 
   CString Folder() const { return CString::FromUtf8((root_ / "").string()); }
-  const std::filesystem::path root_ = std::filesystem::temp_directory_path() / "zv-folder-entries-test";
+  const std::filesystem::path root_ = MakeUniqueTemporaryFolder("zv-folder-entries");
 };
 
 TEST_F(FolderEntriesTest, ListsEntriesEndingWithTheSuffixInAnyCaseWithFolders) {

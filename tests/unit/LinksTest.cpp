@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "UniqueTemporaryFolder.h"
 #include "framework/CLinkPublisher.h"
 #include "framework/LinkPaths.h"
 #include "framework/MenuLinkOrder.h"
@@ -34,13 +35,11 @@ std::string ReadAll(const std::filesystem::path& path) {
 
 class TemporaryFolder {
  public:
-  TemporaryFolder() {
-    path_ = std::filesystem::temp_directory_path() /
-            ("zv-links-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::remove_all(path_);
-    std::filesystem::create_directories(path_);
+  TemporaryFolder() : path_(MakeUniqueTemporaryFolder("zv-links")) {}
+  ~TemporaryFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
   }
-  ~TemporaryFolder() { std::filesystem::remove_all(path_); }
   const std::filesystem::path& Path() const { return path_; }
   std::filesystem::path Write(const std::string& relative, const std::string& bytes) const {
     const std::filesystem::path file = path_ / relative;

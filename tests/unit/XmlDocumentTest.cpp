@@ -6,6 +6,8 @@
 #include <fstream>
 #include <string>
 
+#include "UniqueTemporaryFolder.h"
+
 namespace {
 
 // name[attributeText]="value"{children}: the parts a reader of the tree can see.
@@ -32,13 +34,11 @@ std::string ParsedTree(const char16_t* xml) {
 
 class TemporaryFolder {
  public:
-  TemporaryFolder() {
-    path_ = std::filesystem::temp_directory_path() /
-            ("zv-xml-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-             ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::create_directories(path_);
+  TemporaryFolder() : path_(MakeUniqueTemporaryFolder("zv-xml")) {}
+  ~TemporaryFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
   }
-  ~TemporaryFolder() { std::filesystem::remove_all(path_); }
   CString Write(const std::string& fileName, const std::string& bytes) const {
     std::ofstream(path_ / fileName, std::ios::binary) << bytes;
     return CString::FromUtf8((path_ / fileName).string());
