@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Installs the Debian packages of scripts/packages.txt that are not installed yet. A package
-# counts as installed when an installed package provides it (as a Node.js build that brings
-# its own npm does). As root it installs the missing ones with apt-get; otherwise it prints
-# the command to run and fails.
+# Installs the Debian packages of scripts/packages.txt that are not installed yet, then the npm
+# packages of package-lock.json (scripts/npm.sh). A Debian package counts as installed when an
+# installed package provides it (as a Node.js build that brings its own npm does). As root it
+# installs the missing ones with apt-get; otherwise it prints the command to run and fails.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
@@ -24,16 +24,15 @@ done
 
 if ((${#missing[@]} == 0)); then
   echo "setup: all ${#packages[@]} Debian packages are installed"
-  exit 0
-fi
-
-if ((EUID != 0)); then
+elif ((EUID != 0)); then
   echo "setup: these Debian packages are missing; install them as root with:" >&2
   echo "sudo apt-get install -y ${missing[*]}" >&2
   exit 1
+else
+  echo "setup: installing ${missing[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update
+  apt-get install -y "${missing[@]}"
 fi
 
-echo "setup: installing ${missing[*]}"
-export DEBIAN_FRONTEND=noninteractive
-apt-get update
-apt-get install -y "${missing[@]}"
+scripts/npm.sh
