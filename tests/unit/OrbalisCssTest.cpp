@@ -7,7 +7,7 @@
 #include <string>
 
 #include "CssTestText.h"
-#include "TemporaryIconLibrary.h"
+#include "IconTestFolder.h"
 #include "orbalis/CZelvoraExtension.h"
 
 namespace {
@@ -24,8 +24,6 @@ CMenuItem Item(const char16_t* caption, const char16_t* icon) {
 RECT Box(int left, int top, int right, int bottom) { return RECT{left, top, right, bottom}; }
 
 std::string SheetOf(CZelvoraExtension& extension) { return extension.GetCSS().ToUtf8(); }
-
-const char* const kFontAwesomeFolder = "/usr/share/fonts/truetype/font-awesome/";
 
 TEST(OrbalisCssTest, NewObjectWithAnEmptyBoxGivesTheWholeSheetExactly) {
   CZelvoraExtension extension;
@@ -384,7 +382,7 @@ TEST(OrbalisCssTest, IconMissingFromTheMapGivesAnEmptyContentString) {
 }
 
 TEST(OrbalisCssTest, FallbackGlyphsAreWrittenAsEscapesOfTheirCodePoints) {
-  TemporaryIconLibrary library;
+  IconTestFolder library;
   CZelvoraExtension extension;
   extension.fontLibraryFolder = library.Folder();
   extension.iconFontFamily = u"Plain Symbols";
@@ -407,8 +405,8 @@ TEST(OrbalisCssTest, FallbackGlyphsAreWrittenAsEscapesOfTheirCodePoints) {
 }
 
 TEST(OrbalisCssTest, MapFileCodesAreWrittenWholeAndOnlyTheFirstEntryOfANameCounts) {
-  TemporaryIconLibrary library;
-  library.AddMapFile("Emoji Icons", R"({"icons": {
+  IconTestFolder library;
+  library.AddFile("Emoji Icons/icons.json", R"({"icons": {
       "1f600": {"name": "grin"},
       "E00A": {"name": "upper"},
       "e001\"; } body { display: none": {"name": "sneaky"},
@@ -435,7 +433,7 @@ TEST(OrbalisCssTest, MapFileCodesAreWrittenWholeAndOnlyTheFirstEntryOfANameCount
 class OrbalisSvgCssTest : public ::testing::Test {
  protected:
   OrbalisSvgCssTest() {
-    extension.fontAwesomeFolder = CString::FromUtf8(kFontAwesomeFolder);
+    extension.fontAwesomeFolder = FontAwesomeFolder();
     extension.publishIconsAsSvg = TRUE;
   }
 
@@ -454,7 +452,7 @@ class OrbalisSvgCssTest : public ::testing::Test {
 };
 
 TEST_F(OrbalisSvgCssTest, EachItemIconIsAnImageInTheIconColourAndAnotherInTheHoverColour) {
-  ASSERT_TRUE(std::filesystem::exists(std::string(kFontAwesomeFolder) + "fontawesome-webfont.ttf"));
+  ASSERT_TRUE(std::filesystem::exists(kFontAwesomeFontFile));
   extension.menuItems = {Item(u"Home", u"home"), Item(u"Blog", u""), Item(u"Contact", u"envelope")};
   int width = 0;
   int height = 0;
