@@ -1,6 +1,7 @@
 #include "framework/CXmlDocument.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "framework/CXmlDocumentText.h"
@@ -53,8 +54,8 @@ int CXmlDocument::Parse(const CString& xml) {
     if (!inTag) textRun.append(input.substr(position, mark - position));
     if (mark == input.size()) break;
     if (input[mark] == u'<') {
-      current->value = CString(textRun);
-      current->value.Trim();
+      // Trimmed before it becomes a string: most runs between tags are only line breaks and indents.
+      current->value = CString(CString::TrimmedView(textRun));
       textRun.clear();
       if (!inTag) tagStart = mark;
       inTag = true;
@@ -93,8 +94,7 @@ void CXmlDocument::ApplyTag(std::u16string_view tagText) {
     element->name = CString(inner);
   } else {
     element->name = CString(inner.substr(0, space));
-    element->attributeText = CString(inner.substr(space + 1));
-    element->attributeText.Trim();
+    element->attributeText = CString(CString::TrimmedView(inner.substr(space + 1)));
     element->ReadAttributes();
   }
   if (kind == kTagEmpty && current->parent) current = current->parent;
@@ -103,6 +103,7 @@ void CXmlDocument::ApplyTag(std::u16string_view tagText) {
 CXmlDocument::TagKind CXmlDocument::ParseTag(std::u16string_view tagText, std::u16string& inner) {
   inner.clear();
   if (tagText.empty()) return kTagIgnored;
+  if (const std::optional<TagKind> kind = ParsePlainTag(tagText, inner)) return *kind;
   TagKind kind = kTagStart;
   char16_t previous = u'0';
   for (const char16_t ch : tagText) {
@@ -122,6 +123,30 @@ CXmlDocument::TagKind CXmlDocument::ParseTag(std::u16string_view tagText, std::u
     }
     previous = ch;
   }
+  return kind;
+}
+
+// The usual tag, "<" at the start, ">" at the end and neither between, in one copy: the same
+// answer as the walk below, which handles the rest.
+std::optional<CXmlDocument::TagKind> CXmlDocument::ParsePlainTag(std::u16string_view tagText, std::u16string& inner) {
+  if (tagText.size() < 2 || tagText.front() != u'<' || tagText.back() != u'>') return std::nullopt;
+  std::u16string_view body = tagText.substr(1, tagText.size() - 2);
+  for (const char16_t ch : body) {
+    if (ch == u'<' || ch == u'>') return std::nullopt;
+  }
+  if (body.empty()) return kTagStart;
+  if (body.front() == u'!' || body.front() == u'?') return kTagIgnored;
+  TagKind kind = kTagStart;
+  const bool closedBySlash = body.back() == u'/';
+  if (body.front() == u'/') {
+    kind = kTagEnd;
+    body.remove_prefix(1);
+  }
+  if (closedBySlash) {
+    if (!body.empty()) body.remove_suffix(1);
+    kind = kTagEmpty;
+  }
+  inner.assign(body);
   return kind;
 }
 

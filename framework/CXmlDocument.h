@@ -3,6 +3,7 @@
 // an element tree; character references stay as written until a caller decodes them. The same
 // tree also holds JSON documents.
 
+#include <optional>
 #include <string_view>
 
 #include "framework/CXmlElement.h"
@@ -48,6 +49,7 @@ class CXmlDocument {
 
  private:
   void ApplyTag(std::u16string_view tagText);
+  static std::optional<TagKind> ParsePlainTag(std::u16string_view tagText, std::u16string& inner);
   void BuildJSONTree(const class JsonTokenizer& tokens, const CString& json);
 
   // Reused between tags so that most tags need no allocation of their own.

@@ -1,6 +1,5 @@
 // JSON documents poured into the element tree, so that they are walked like XML.
 
-#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -26,6 +25,9 @@ int CXmlDocument::ParseJSON(const CString& json) {
 }
 
 namespace {
+
+// What building a container answers at once: its tokens are counted when its frame ends.
+constexpr int kBuiltLater = -1;
 
 // Where an object or array stands in building its members.
 struct BuildFrame {
@@ -57,7 +59,7 @@ void CXmlDocument::BuildJSONTree(const JsonTokenizer& tokenizer, const CString& 
   std::vector<BuildFrame> stack;
   // Builds the token at index into element. Keys and values are done at once (the answer is the
   // number of tokens used); a container is put on the stack and answers when its frame ends.
-  const auto enter = [&](int index, CXmlElement* element) -> std::optional<int> {
+  const auto enter = [&](int index, CXmlElement* element) -> int {
     if (index >= count) return 0;
     const JsonToken& token = tokenAt(index);
     switch (token.type) {
@@ -70,19 +72,19 @@ void CXmlDocument::BuildJSONTree(const JsonTokenizer& tokenizer, const CString& 
         return 1;
       case JsonToken::kObject:
         stack.push_back(BuildFrame{index, element, CString()});
-        return std::nullopt;
+        return kBuiltLater;
       case JsonToken::kArray: {
         // The items of a member's array are named after the member's key.
         const bool named = token.parent != -1 && tokenAt(token.parent).type == JsonToken::kString;
         stack.push_back(BuildFrame{index, element, named ? textOf(tokenAt(token.parent)) : CString(u"unknown")});
-        return std::nullopt;
+        return kBuiltLater;
       }
       default:
         return 0;
     }
   };
 
-  if (enter(0, &root)) return;
+  if (enter(0, &root) != kBuiltLater) return;
   while (!stack.empty()) {
     BuildFrame& frame = stack.back();
     const JsonToken& token = tokenAt(frame.index);
@@ -97,7 +99,7 @@ void CXmlDocument::BuildJSONTree(const JsonTokenizer& tokenizer, const CString& 
       continue;
     }
     const int next = frame.index + frame.consumed + 1;
-    std::optional<int> used;
+    int used = 0;
     if (token.type == JsonToken::kArray) {
       CXmlElement* item = AddElement(frame.element, frame.itemName);
       frame.step = BuildFrame::kMemberBuilt;
@@ -116,6 +118,6 @@ void CXmlDocument::BuildJSONTree(const JsonTokenizer& tokenizer, const CString& 
       used = enter(next, frame.member);
     }
     // A container answers later, into the frame below its own.
-    if (used) stack.back().consumed += *used;
+    if (used != kBuiltLater) stack.back().consumed += used;
   }
 }

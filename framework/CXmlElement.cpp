@@ -54,21 +54,20 @@ void CXmlElement::ReadAttributes() {
   while (pointer < text.size()) {
     const std::size_t equals = text.find(u'=', pointer);
     if (equals == npos) return;
-    CString attributeName(text.substr(pointer, equals - pointer));
-    attributeName.Trim();
+    CString attributeName(CString::TrimmedView(text.substr(pointer, equals - pointer)));
     const std::size_t opening = text.find(u'"', equals + 1);
     if (opening == npos) {
       // A name without any quoted value: keep the name, there is nothing further to read.
-      attributes.SetAt(attributeName, CString());
+      attributes.SetAt(std::move(attributeName), CString());
       return;
     }
     const std::size_t closing = text.find(u'"', opening + 1);
     if (closing == npos) {
       // An unterminated value runs to the end of the tag rather than being lost.
-      attributes.SetAt(attributeName, CString(text.substr(opening + 1)));
+      attributes.SetAt(std::move(attributeName), CString(text.substr(opening + 1)));
       return;
     }
-    attributes.SetAt(attributeName, CString(text.substr(opening + 1, closing - opening - 1)));
+    attributes.SetAt(std::move(attributeName), CString(text.substr(opening + 1, closing - opening - 1)));
     pointer = closing + 1;
   }
 }

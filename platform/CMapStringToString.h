@@ -2,6 +2,7 @@
 // A map of texts, walked in ascending key order so that stored records are deterministic.
 
 #include <map>
+#include <utility>
 
 #include "platform/CString.h"
 
@@ -19,6 +20,7 @@ class CMapStringToString {
   }
   // Adds the pair or replaces the value of the existing key.
   void SetAt(const CString& key, const CString& value) { pairs_[key] = value; }
+  void SetAt(CString&& key, CString&& value) { pairs_.insert_or_assign(std::move(key), std::move(value)); }
   CString& operator[](const CString& key) { return pairs_[key]; }
   BOOL RemoveKey(const CString& key) { return pairs_.erase(key) ? TRUE : FALSE; }
   void RemoveAll() { pairs_.clear(); }

@@ -376,6 +376,14 @@ int CString::Delete(int index, int count) {
 
 CString& CString::Trim() { return TrimRight().TrimLeft(); }
 
+std::u16string_view CString::TrimmedView(std::u16string_view text) {
+  std::size_t first = 0;
+  while (first < text.size() && IsSpace(text[first])) ++first;
+  std::size_t end = text.size();
+  while (end > first && IsSpace(text[end - 1])) --end;
+  return text.substr(first, end - first);
+}
+
 CString& CString::TrimLeft() {
   std::size_t first = 0;
   while (first < text_.size() && IsSpace(text_[first])) ++first;

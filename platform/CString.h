@@ -96,6 +96,8 @@ class CString {
   int Delete(int index, int count = 1);
 
   CString& Trim();
+  // The part of text that Trim would keep, without making a string of the whole.
+  static std::u16string_view TrimmedView(std::u16string_view text);
   CString& TrimLeft();
   CString& TrimRight();
   CString& Trim(char16_t ch);
