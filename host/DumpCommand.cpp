@@ -12,6 +12,7 @@
 #include "host/HostError.h"
 #include "host/HostText.h"
 #include "host/NumberParsing.h"
+#include "platform/FileSystem.h"
 
 namespace {
 
@@ -39,7 +40,9 @@ DumpArgument ArgumentOf(const DumpQuery& query, const std::vector<std::string>& 
       argument.number = ParseInt(operands[kArgumentOperand], what);
       break;
     case DumpArgumentKind::kFolder:
+      // Handed over as the host hands its page folder: ending with a separator.
       argument.text = ArgumentToText(operands[kArgumentOperand], what);
+      if (!argument.text.View().ends_with(kPathSeparator)) argument.text += kPathSeparator;
       break;
   }
   return argument;

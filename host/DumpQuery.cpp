@@ -78,7 +78,7 @@ std::vector<DumpQuery> MakeDumpQueries() {
       {"url", kNumber, "N", "link number N (GetURL)",
        [](const CHostObject& o, const DumpArgument& index) { return Text(o->GetURL(index.number)); }},
       {"links", kNone, "", "every link by number: N, a tab, the address (GetURL)", Links},
-      {"copy-files", kFolder, "DIR", "copies the linked files into DIR; 1 for TRUE (CopyFiles)", CopyFiles},
+      {"copy-files", kFolder, "DIR", "copies the linked files into the page folder DIR; 1 for TRUE (CopyFiles)", CopyFiles},
       {"version", kNone, "", "the interface version (GetVersion)",
        [](const CHostObject& o, const DumpArgument&) { return NumberLine(o.GetVersion()); }},
       {"min-size", kNone, "", "the minimum width and height, tab-separated (GetMinimumSize)", MinimumSize},
