@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# The main job: installs what is missing, builds, and shows both plug-ins as the host sees
-# them: their toolbar entries and the publish-ready markup, style sheet and start-up script
-# of a new Orbalis and a new Varneth menu.
+# The main job: installs what is missing, builds, shows both plug-ins as the host sees them,
+# publishes the demo site (examples/demo) into build/demo/ and ends with the path of its index
+# page, to open in a browser.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
@@ -9,6 +9,8 @@ scripts/setup.sh
 scripts/build.sh
 
 zvhost=build/bin/zvhost
+site=examples/demo/site.json
+output=build/demo
 
 section() {
   printf '\n===== %s =====\n' "$1"
@@ -17,12 +19,8 @@ section() {
 section "Plug-ins (file, toolbar text, description, version)"
 "$zvhost" info
 
-for plugin in orbalis varneth; do
-  for what in html css script; do
-    section "New $plugin menu: $what"
-    "$zvhost" dump "$plugin" "$what"
-  done
-  section "New $plugin menu: resource files and fonts to include"
-  "$zvhost" dump "$plugin" resources
-  "$zvhost" dump "$plugin" fonts
-done
+section "Demo site $site published into $output/"
+"$zvhost" publish "$site" "$output"
+
+section "Open the demo's index page in a browser"
+echo "$PWD/$output/index.html"
