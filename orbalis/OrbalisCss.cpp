@@ -20,15 +20,31 @@
 namespace orbalis {
 namespace {
 
+// True when the field is the code in the digits a CSS escape takes: two to six hexadecimal
+// digits and nothing else, naming the code point as they stand.
+bool IsCssEscapeDigits(const CString& field, char32_t code) {
+  if (field.GetLength() < 2 || field.GetLength() > 6) return false;
+  char32_t value = 0;
+  for (const char16_t ch : field.View()) {
+    const bool digit = (ch >= u'0' && ch <= u'9') || (ch >= u'a' && ch <= u'f') || (ch >= u'A' && ch <= u'F');
+    if (!digit) return false;
+    value = value * 16 + static_cast<char32_t>(ch <= u'9' ? ch - u'0' : (ch | 0x20) - u'a' + 10);
+  }
+  return value == code;
+}
+
 // What a code in field 1 of a map entry becomes between the quotes of a CSS "content" value.
 // A single character is the glyph itself and is written as the escape of its code point with
 // the terminating space, so that a following character can never be read as part of it and
-// characters such as a quote or a backslash stay inside the string. A hexadecimal code is
-// written as its escape; codes above U+FFFF are kept whole. No glyph gives the empty text.
+// characters such as a quote or a backslash stay inside the string. A hexadecimal code follows
+// the backslash as the map writes it; any other text is written as the escape of the code it
+// reads as, so that nothing but digits gets into the sheet. Codes above U+FFFF are kept whole.
+// No glyph gives the empty text.
 CString CssEscapeOfGlyphField(const CString& field) {
   if (field.IsEmpty()) return {};
   const char32_t code = GlyphCodeOfField(field);
   if (code == 0) return {};
+  if (IsCssEscapeDigits(field, code)) return u"\\" + field;
   const bool isCharacter = GlyphTextOfCode(code) == field;
   CString escape;
   escape.Format(isCharacter ? u"\\%x " : u"\\%04x", static_cast<unsigned>(code));

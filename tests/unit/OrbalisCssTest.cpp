@@ -409,6 +409,9 @@ TEST(OrbalisCssTest, MapFileCodesAreWrittenWholeAndOnlyTheFirstEntryOfANameCount
   library.AddFile("Emoji Icons/icons.json", R"({"icons": {
       "1f600": {"name": "grin"},
       "E00A": {"name": "upper"},
+      "2a": {"name": "short"},
+      "0xe002": {"name": "prefixed"},
+      "0000e003": {"name": "padded"},
       "e001\"; } body { display: none": {"name": "sneaky"},
       "e100": {"name": "twice"},
       "e101": {"name": "Twice"}
@@ -416,16 +419,25 @@ TEST(OrbalisCssTest, MapFileCodesAreWrittenWholeAndOnlyTheFirstEntryOfANameCount
   CZelvoraExtension extension;
   extension.fontLibraryFolder = library.Folder();
   extension.iconFontFamily = u"Emoji Icons";
-  extension.menuItems = {Item(u"A", u"grin"), Item(u"B", u"upper"), Item(u"C", u"sneaky"), Item(u"D", u"TWICE")};
+  struct Case {
+    const char16_t* icon;
+    const char* content;
+  };
+  // Digits that a CSS escape reads as the code stay as the map writes them; any other code is
+  // written as the escape of the number it reads as.
+  const Case cases[] = {{u"grin", "\\1f600"},    {u"upper", "\\E00A"},  {u"short", "\\2a"},
+                        {u"prefixed", "\\e002"}, {u"padded", "\\e003"}, {u"sneaky", "\\e001"},
+                        {u"TWICE", "\\e100"}};
+  extension.menuItems.clear();
+  for (const Case& c : cases) extension.menuItems.push_back(Item(u"Item", c.icon));
   const std::string sheet = SheetOf(extension);
-  EXPECT_NE(sheet.find(Lines({".$ID$ ul li:nth-of-type(1) a::after", "{", "   content: \"\\1f600\";", "}"})),
-            std::string::npos);
-  EXPECT_NE(sheet.find(Lines({".$ID$ ul li:nth-of-type(2) a::after", "{", "   content: \"\\e00a\";", "}"})),
-            std::string::npos);
-  EXPECT_NE(sheet.find(Lines({".$ID$ ul li:nth-of-type(3) a::after", "{", "   content: \"\\e001\";", "}"})),
-            std::string::npos);
-  EXPECT_NE(sheet.find(Lines({".$ID$ ul li:nth-of-type(4) a::after", "{", "   content: \"\\e100\";", "}"})),
-            std::string::npos);
+  int position = 0;
+  for (const Case& c : cases) {
+    EXPECT_NE(sheet.find(Lines({".$ID$ ul li:nth-of-type(" + std::to_string(++position) + ") a::after", "{",
+                                std::string("   content: \"") + c.content + "\";", "}"})),
+              std::string::npos)
+        << c.content;
+  }
   EXPECT_EQ(sheet.find("display: none"), std::string::npos);
 }
 
