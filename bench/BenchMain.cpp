@@ -1,14 +1,17 @@
 // Runs every benchmark, then prints the table of ratios between subjects and baselines that
-// were measured in this same run.
+// were measured in this same run, and the time per item of the benchmarks run at several sizes.
 
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "GrowthTable.h"
 #include "RatioTable.h"
 
 namespace {
@@ -18,19 +21,39 @@ std::vector<std::pair<std::string, std::string>>& Ratios() {
   return ratios;
 }
 
-// Splits "BM_Name/1000/real_time" into the name and the rest.
+std::vector<std::string>& GrowthFamilies() {
+  static std::vector<std::string> families;
+  return families;
+}
+
+// Splits "BM_Name/1000" into the name and the rest ("/1000").
 std::pair<std::string, std::string> SplitName(const std::string& runName) {
   const auto slash = runName.find('/');
   if (slash == std::string::npos) return {runName, ""};
   return {runName.substr(0, slash), runName.substr(slash)};
 }
 
+// "12.3 ns", "4.56 us", "7.89 ms" or "1.23 s" for a time in seconds.
+std::string FormatSeconds(double seconds) {
+  static const char* const kUnits[] = {"ns", "us", "ms", "s"};
+  double value = seconds * 1e9;
+  std::size_t unit = 0;
+  while (unit + 1 < sizeof kUnits / sizeof kUnits[0] && std::fabs(value) >= 1000) {
+    value /= 1000;
+    ++unit;
+  }
+  char text[32];
+  std::snprintf(text, sizeof text, "%.3g %s", value, kUnits[unit]);
+  return text;
+}
+
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
-      if (run.run_type == Run::RT_Iteration && !run.error_occurred) {
-        times_[run.benchmark_name()] = run.GetAdjustedRealTime();
+      if (run.run_type == Run::RT_Iteration && !run.error_occurred && run.iterations > 0) {
+        // Seconds per iteration, whatever unit the benchmark prints in.
+        seconds_[run.benchmark_name()] = run.real_accumulated_time / static_cast<double>(run.iterations);
       }
     }
     ConsoleReporter::ReportRuns(runs);
@@ -38,21 +61,50 @@ class RatioReporter : public benchmark::ConsoleReporter {
 
   void Finalize() override {
     ConsoleReporter::Finalize();
-    std::printf("\n%-48s %-40s %10s\n", "subject", "baseline", "ratio");
-    for (const auto& [subjectRun, subjectTime] : times_) {
+    PrintRatios();
+    PrintGrowth();
+  }
+
+ private:
+  void PrintRatios() const {
+    std::printf("\n%-44s %-40s %10s\n", "subject", "baseline", "ratio");
+    for (const auto& [subjectRun, subjectTime] : seconds_) {
       const auto [name, arguments] = SplitName(subjectRun);
       for (const auto& [subject, baseline] : Ratios()) {
         if (subject != name) continue;
-        const auto found = times_.find(baseline + arguments);
-        if (found == times_.end() || found->second <= 0) continue;
-        std::printf("%-48s %-40s %10.2f\n", subjectRun.c_str(), (baseline + arguments).c_str(),
+        const auto found = seconds_.find(baseline + arguments);
+        if (found == seconds_.end() || found->second <= 0) continue;
+        std::printf("%-44s %-40s %10.2f\n", subjectRun.c_str(), (baseline + arguments).c_str(),
                     subjectTime / found->second);
       }
     }
   }
 
- private:
-  std::map<std::string, double> times_;
+  void PrintGrowth() const {
+    std::printf("\n%-44s %10s %12s %12s %14s\n", "growth", "items", "time", "per item", "added per item");
+    for (const std::string& family : GrowthFamilies()) {
+      std::map<long long, double> bySize;
+      for (const auto& [run, seconds] : seconds_) {
+        const auto [name, arguments] = SplitName(run);
+        if (name != family || arguments.size() < 2) continue;
+        char* end = nullptr;
+        const long long items = std::strtoll(arguments.c_str() + 1, &end, 10);
+        if (*end == '\0' && items > 0) bySize[items] = seconds;
+      }
+      const std::pair<const long long, double>* previous = nullptr;
+      for (const auto& size : bySize) {
+        const auto& [items, seconds] = size;
+        const std::string added =
+            previous ? FormatSeconds((seconds - previous->second) / static_cast<double>(items - previous->first)) : "";
+        std::printf("%-44s %10lld %12s %12s %14s\n", previous ? "" : family.c_str(), items,
+                    FormatSeconds(seconds).c_str(), FormatSeconds(seconds / static_cast<double>(items)).c_str(),
+                    added.c_str());
+        previous = &size;
+      }
+    }
+  }
+
+  std::map<std::string, double> seconds_;
 };
 
 }  // namespace
@@ -60,6 +112,8 @@ class RatioReporter : public benchmark::ConsoleReporter {
 void RegisterRatio(const std::string& subject, const std::string& baseline) {
   Ratios().emplace_back(subject, baseline);
 }
+
+void RegisterGrowth(const std::string& family) { GrowthFamilies().push_back(family); }
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "MenuFixtures.h"
+#include "GrowthTable.h"
 #include "RatioTable.h"
 #include "framework/MenuLinkOrder.h"
 #include "varneth/CZelvoraExtension.h"
@@ -77,5 +78,6 @@ BENCHMARK(BM_UrlCountingWalk)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicroseco
 
 const RatioRegistration kExchange("BM_UrlExchangeWalk", "BM_PlainTreeWalk");
 const RatioRegistration kCounting("BM_UrlCountingWalk", "BM_UrlExchangeWalk");
+const GrowthRegistration kExchangeGrowth("BM_UrlExchangeWalk");
 
 }  // namespace

@@ -1,9 +1,12 @@
-// Publishing the markup of large menus, against copying a text of the same length once.
+// The markup of both plug-ins for menus of 10 to 10,000 items: its time per item (flat when the
+// markup grows linearly) and its time against copying the finished markup once.
 
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <string>
 
+#include "GrowthTable.h"
 #include "MenuFixtures.h"
 #include "RatioTable.h"
 #include "orbalis/CZelvoraExtension.h"
@@ -11,9 +14,8 @@
 
 namespace {
 
-void BM_VarnethMarkup(benchmark::State& state) {
-  varneth::CZelvoraExtension extension;
-  extension.menuItems = MakeMenu(static_cast<int>(state.range(0)));
+template <typename Extension>
+void RunMarkup(benchmark::State& state, Extension& extension) {
   for (auto _ : state) {
     CString markup = extension.GetHtml(u"");
     benchmark::DoNotOptimize(markup.GetString());
@@ -21,33 +23,51 @@ void BM_VarnethMarkup(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
-void BM_OrbalisMarkup(benchmark::State& state) {
-  orbalis::CZelvoraExtension extension;
-  extension.menuItems = MakeMenu(static_cast<int>(state.range(0)));
+// The floor: one copy of the finished markup.
+template <typename Extension>
+void RunMarkupCopy(benchmark::State& state, Extension& extension) {
+  const std::u16string markup = extension.GetHtml(u"").Str();
   for (auto _ : state) {
-    CString markup = extension.GetHtml(u"");
-    benchmark::DoNotOptimize(markup.GetString());
-  }
-  state.SetItemsProcessed(state.iterations() * state.range(0));
-}
-
-// The floor: one copy of a text as long as the Varneth markup of the menu.
-void BM_CopyMarkupText(benchmark::State& state) {
-  varneth::CZelvoraExtension extension;
-  extension.menuItems = MakeMenu(static_cast<int>(state.range(0)));
-  const std::u16string text = extension.GetHtml(u"").Str();
-  for (auto _ : state) {
-    std::u16string copy = text;
+    std::u16string copy = markup;
     benchmark::DoNotOptimize(copy.data());
   }
-  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size() * sizeof(char16_t)));
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(markup.size() * sizeof(char16_t)));
 }
 
-BENCHMARK(BM_VarnethMarkup)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_OrbalisMarkup)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_CopyMarkupText)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+// Orbalis lists the top-level items only, so its menu is flat.
+void BM_OrbalisHtml(benchmark::State& state) {
+  orbalis::CZelvoraExtension extension;
+  extension.menuItems = MakeFlatMenu(static_cast<int>(state.range(0)));
+  RunMarkup(state, extension);
+}
 
-const RatioRegistration kVarneth("BM_VarnethMarkup", "BM_CopyMarkupText");
-const RatioRegistration kOrbalis("BM_OrbalisMarkup", "BM_CopyMarkupText");
+void BM_CopyOrbalisHtml(benchmark::State& state) {
+  orbalis::CZelvoraExtension extension;
+  extension.menuItems = MakeFlatMenu(static_cast<int>(state.range(0)));
+  RunMarkupCopy(state, extension);
+}
+
+// Varneth nests the children of each item in lists of their own.
+void BM_VarnethHtml(benchmark::State& state) {
+  varneth::CZelvoraExtension extension;
+  extension.menuItems = MakeMenu(static_cast<int>(state.range(0)));
+  RunMarkup(state, extension);
+}
+
+void BM_CopyVarnethHtml(benchmark::State& state) {
+  varneth::CZelvoraExtension extension;
+  extension.menuItems = MakeMenu(static_cast<int>(state.range(0)));
+  RunMarkupCopy(state, extension);
+}
+
+BENCHMARK(BM_OrbalisHtml)->Arg(10)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CopyOrbalisHtml)->Arg(10)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_VarnethHtml)->Arg(10)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CopyVarnethHtml)->Arg(10)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+const RatioRegistration kOrbalisCopy("BM_OrbalisHtml", "BM_CopyOrbalisHtml");
+const RatioRegistration kVarnethCopy("BM_VarnethHtml", "BM_CopyVarnethHtml");
+const GrowthRegistration kOrbalisGrowth("BM_OrbalisHtml");
+const GrowthRegistration kVarnethGrowth("BM_VarnethHtml");
 
 }  // namespace

@@ -1,5 +1,5 @@
 #pragma once
-// Menus of a given size for the benchmarks: top-level items with a few children each.
+// Menus of a given size for the benchmarks.
 
 #include "framework/CMenuItemArray.h"
 
@@ -22,6 +22,21 @@ inline CMenuItemArray MakeMenu(int count) {
       top.m_Items.push_back(std::move(item));
     }
     menu.push_back(std::move(top));
+  }
+  return menu;
+}
+
+// count top-level items, every third opening in a new window: the round button lists only these.
+inline CMenuItemArray MakeFlatMenu(int count) {
+  CMenuItemArray menu;
+  menu.reserve(static_cast<std::size_t>(count));
+  for (int made = 0; made < count; ++made) {
+    CMenuItem item;
+    item.m_strText.Format(u"Page %d", made);
+    item.m_strURL.Format(u"./page-%d.html", made);
+    if (made % 3 == 0) item.m_strTarget = u"_blank";
+    item.m_strIcon = u"home";
+    menu.push_back(std::move(item));
   }
   return menu;
 }

@@ -1,6 +1,6 @@
 // The Orbalis style sheet for large menus: icon-font glyphs from a library map file, inline SVG
-// outlines from the Font Awesome font, and the growth of the sheet with the number of items.
-// Counters: item = time per menu item; chars = length of the sheet.
+// outlines from the Font Awesome font, for menus of 10 to 10,000 items (the growth table gives
+// the time per item). Counters: item = time per menu item; chars = length of the sheet.
 
 #include <benchmark/benchmark.h>
 
@@ -11,6 +11,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "GrowthTable.h"
 #include "RatioTable.h"
 #include "orbalis/CZelvoraExtension.h"
 #include "orbalis/icons/FontAwesomeIconTable.h"
@@ -122,11 +123,14 @@ void BM_CopyOrbalisSheet(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(sheet.size() * sizeof(char16_t)));
 }
 
-BENCHMARK(BM_OrbalisCssLibraryFont)->Arg(10)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_OrbalisCssFontAwesomeSvg)->Arg(100)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_OrbalisCssFontAwesome)->Arg(10)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_CopyOrbalisSheet)->Arg(10)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OrbalisCssLibraryFont)->Arg(10)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OrbalisCssFontAwesomeSvg)->Arg(10)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OrbalisCssFontAwesome)->Arg(10)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CopyOrbalisSheet)->Arg(10)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 const RatioRegistration kFontAwesome("BM_OrbalisCssFontAwesome", "BM_CopyOrbalisSheet");
+const GrowthRegistration kLibraryGrowth("BM_OrbalisCssLibraryFont");
+const GrowthRegistration kSvgGrowth("BM_OrbalisCssFontAwesomeSvg");
+const GrowthRegistration kFontAwesomeGrowth("BM_OrbalisCssFontAwesome");
 
 }  // namespace
