@@ -7,7 +7,7 @@ import path from 'node:path';
 import { loopbackHost, startStaticServer } from './StaticServer.mjs';
 
 // CTest's SKIP_RETURN_CODE for these tests.
-export const skipExitCode = 77;
+const skipExitCode = 77;
 
 function findOnPath(name) {
   for (const folder of (process.env.PATH ?? '').split(path.delimiter)) {
@@ -24,7 +24,7 @@ function findOnPath(name) {
 
 // The only reason to skip: there is no Chromium to drive. Anything else missing is a failure.
 export function chromiumOrSkip() {
-  const chromium = process.env.ZV_CHROMIUM || findOnPath('chromium');
+  const chromium = findOnPath('chromium');
   if (!chromium) {
     console.log('SKIPPED: no chromium on PATH (Debian package chromium; scripts/setup.sh installs it)');
     process.exit(skipExitCode);

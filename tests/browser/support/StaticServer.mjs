@@ -25,9 +25,7 @@ function fileOfRequest(root, requestUrl) {
 
 export async function startStaticServer(folder) {
   const root = path.resolve(folder);
-  const requested = [];
   const server = createServer(async (request, response) => {
-    requested.push(request.url);
     const file = fileOfRequest(root, request.url);
     try {
       if (!file) throw new Error('outside the site');
@@ -47,7 +45,6 @@ export async function startStaticServer(folder) {
   const { port } = server.address();
   return {
     origin: `http://${loopbackHost}:${port}`,
-    requested,
     close: () => new Promise((resolve) => server.close(resolve)),
   };
 }
