@@ -1,5 +1,7 @@
 #include "framework/JsonTokenizer.h"
 
+#include <cstdint>
+#include <cstring>
 #include <limits>
 
 #include "framework/JsonResult.h"
@@ -41,6 +43,23 @@ bool EndsPrimitive(char16_t ch) {
   }
 }
 
+// The length of text before its first zero character, read four characters at a time: the
+// tokenizer looks for the end before it starts, and maps run to megabytes.
+std::size_t LengthBeforeZero(std::u16string_view text) {
+  constexpr std::uint64_t kEveryLow = 0x0001000100010001u;
+  constexpr std::uint64_t kEveryHigh = 0x8000800080008000u;
+  const char16_t* const characters = text.data();
+  std::size_t length = 0;
+  for (; length + 4 <= text.size(); length += 4) {
+    std::uint64_t four;
+    std::memcpy(&four, characters + length, sizeof four);
+    // Non-zero exactly when one of the four characters is zero.
+    if ((four - kEveryLow) & ~four & kEveryHigh) break;
+  }
+  while (length < text.size() && characters[length] != u'\0') ++length;
+  return length;
+}
+
 constexpr int kUnclosedString = -1;
 constexpr int kBadEscape = -2;
 
@@ -50,7 +69,7 @@ int JsonTokenizer::Tokenize(std::u16string_view json) {
   tokens_.clear();
   openContainers_.clear();
   chainTop_.clear();
-  json = json.substr(0, json.find(u'\0'));
+  json = json.substr(0, LengthBeforeZero(json));
   // Token positions are ints; a text beyond their range cannot be described.
   if (json.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) return kJsonInvalid;
   const int length = static_cast<int>(json.size());
@@ -62,6 +81,8 @@ int JsonTokenizer::Tokenize(std::u16string_view json) {
       if (ch == u'\r' || ch == u'\n') inComment = false;
       continue;
     }
+    // Indents are most of a laid-out map; a plain test passes them faster than the switch.
+    if (ch == u' ') continue;
     switch (ch) {
       case u'\t':
       case u'\r':

@@ -269,6 +269,20 @@ TEST(JsonReaderTest, TokensRecordPositionsSizesAndParents) {
   EXPECT_EQ(tokenizer.Tokens().size(), 2u);
 }
 
+TEST(JsonReaderTest, TextEndsAtItsFirstZeroWhereverItStands) {
+  const std::u16string text = u"{\"a\": [1, 2, 3], \"b\": {\"c\": \"d\"}}";
+  for (std::size_t zero = 0; zero <= text.size(); ++zero) {
+    std::u16string cut = text.substr(0, zero);
+    JsonTokenizer whole;
+    const int expected = whole.Tokenize(cut);
+    cut += u'\0';
+    cut += u"]]";
+    JsonTokenizer withZero;
+    EXPECT_EQ(withZero.Tokenize(cut), expected) << zero;
+    EXPECT_EQ(withZero.Tokens().size(), whole.Tokens().size()) << zero;
+  }
+}
+
 TEST(JsonReaderTest, TokensAndTreeAreThoseOfTheDefinitionOnArbitraryText) {
   const std::u16string alphabet = u"{}[]{}[]::,,\"\"a1 \\u/\n";
   std::mt19937 random(20240611);
