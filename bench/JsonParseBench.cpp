@@ -5,6 +5,7 @@
 #include <rapidjson/document.h>
 
 #include <cstdint>
+#include <memory>
 
 #include "IconMapFixture.h"
 #include "RatioTable.h"
@@ -34,6 +35,20 @@ void BM_ParseJsonIconMap(benchmark::State& state) {
   CountCharacters(state, json);
 }
 
+// Building the tree alone: the document is released outside the timing.
+void BM_ParseJsonIconMapTreeKept(benchmark::State& state) {
+  const CString& json = IconMap();
+  for (auto _ : state) {
+    auto document = std::make_unique<CXmlDocument>();
+    if (document->ParseJSON(json) != kJsonSuccess) state.SkipWithError("the icon map did not parse");
+    benchmark::DoNotOptimize(document->root.children.data());
+    state.PauseTiming();
+    document.reset();
+    state.ResumeTiming();
+  }
+  CountCharacters(state, json);
+}
+
 void BM_RapidJsonDomIconMap(benchmark::State& state) {
   const CString& json = IconMap();
   for (auto _ : state) {
@@ -48,7 +63,9 @@ void BM_RapidJsonDomIconMap(benchmark::State& state) {
 
 BENCHMARK(BM_ParseJsonIconMap)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RapidJsonDomIconMap)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ParseJsonIconMapTreeKept)->Unit(benchmark::kMillisecond);
 
 const RatioRegistration kRapidJson("BM_ParseJsonIconMap", "BM_RapidJsonDomIconMap");
+const RatioRegistration kRapidJsonTreeKept("BM_ParseJsonIconMapTreeKept", "BM_RapidJsonDomIconMap");
 
 }  // namespace
