@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <map>
 #include <string>
+#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -47,8 +48,24 @@ std::string FormatSeconds(double seconds) {
   return text;
 }
 
+// Colour as the library's own reporter would choose it: --benchmark_color=true|false|auto,
+// by default only on a terminal. The flag is read before the library takes it from the list.
+benchmark::ConsoleReporter::OutputOptions ChooseOutput(int argc, char** argv) {
+  const std::string flag = "--benchmark_color=";
+  std::string color = "auto";
+  for (int i = 1; i < argc; ++i) {
+    const std::string argument = argv[i];
+    if (argument.rfind(flag, 0) == 0) color = argument.substr(flag.size());
+  }
+  const bool colored = color == "auto" ? isatty(fileno(stdout)) != 0
+                                       : color == "true" || color == "yes" || color == "1";
+  return colored ? benchmark::ConsoleReporter::OO_ColorTabular : benchmark::ConsoleReporter::OO_Tabular;
+}
+
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
+  explicit RatioReporter(OutputOptions options) : ConsoleReporter(options) {}
+
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
       if (run.run_type == Run::RT_Iteration && !run.error_occurred && run.iterations > 0) {
@@ -116,9 +133,9 @@ void RegisterRatio(const std::string& subject, const std::string& baseline) {
 void RegisterGrowth(const std::string& family) { GrowthFamilies().push_back(family); }
 
 int main(int argc, char** argv) {
+  RatioReporter reporter(ChooseOutput(argc, argv));
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
   return 0;

@@ -79,5 +79,6 @@ BENCHMARK(BM_UrlCountingWalk)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicroseco
 const RatioRegistration kExchange("BM_UrlExchangeWalk", "BM_PlainTreeWalk");
 const RatioRegistration kCounting("BM_UrlCountingWalk", "BM_UrlExchangeWalk");
 const GrowthRegistration kExchangeGrowth("BM_UrlExchangeWalk");
+const GrowthRegistration kPlainGrowth("BM_PlainTreeWalk");
 
 }  // namespace
