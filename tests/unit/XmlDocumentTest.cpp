@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <string>
 
 #include "UniqueTemporaryFolder.h"
@@ -134,6 +135,52 @@ TEST(XmlDocumentTest, ClassifiesTagsAndCopiesTheirInnerText) {
     std::u16string inner;
     EXPECT_EQ(CXmlDocument::ParseTag(c.tag, inner), c.kind) << CString(c.tag).ToUtf8();
     EXPECT_EQ(CString(inner), c.inner) << CString(c.tag).ToUtf8();
+  }
+}
+
+namespace {
+
+// The tag classification as defined: one walk over the characters, remembering the previous one.
+CXmlDocument::TagKind ReferenceParseTag(std::u16string_view tagText, std::u16string& inner) {
+  inner.clear();
+  if (tagText.empty()) return CXmlDocument::kTagIgnored;
+  CXmlDocument::TagKind kind = CXmlDocument::kTagStart;
+  char16_t previous = u'0';
+  for (const char16_t ch : tagText) {
+    const bool copied = ch != u'<' && ch != u'>';
+    if (previous == u'<') {
+      if (ch == u'!' || ch == u'?') return CXmlDocument::kTagIgnored;
+      if (ch == u'/') {
+        kind = CXmlDocument::kTagEnd;
+      } else if (copied) {
+        inner.push_back(ch);
+      }
+    } else if (previous == u'/' && ch == u'>') {
+      if (!inner.empty()) inner.pop_back();
+      kind = CXmlDocument::kTagEmpty;
+    } else if (copied) {
+      inner.push_back(ch);
+    }
+    previous = ch;
+  }
+  return kind;
+}
+
+}  // namespace
+
+TEST(XmlDocumentTest, ClassifiesArbitraryTagsAsTheCharacterWalkDoes) {
+  const std::u16string alphabet = u"<>/!?a =\"";
+  std::mt19937 random(20241222);
+  for (int round = 0; round < 50000; ++round) {
+    std::u16string tag;
+    if (random() % 4 != 0) tag += u'<';
+    const int length = static_cast<int>(random() % 8);
+    for (int i = 0; i < length; ++i) tag += alphabet[random() % alphabet.size()];
+    if (random() % 4 != 0) tag += u'>';
+    std::u16string expected;
+    std::u16string inner;
+    EXPECT_EQ(CXmlDocument::ParseTag(tag, inner), ReferenceParseTag(tag, expected)) << CString(tag).ToUtf8();
+    EXPECT_EQ(inner, expected) << CString(tag).ToUtf8();
   }
 }
 
