@@ -11,6 +11,7 @@
 #include "RatioTable.h"
 #include "framework/CXmlDocument.h"
 #include "framework/JsonResult.h"
+#include "framework/JsonTokenizer.h"
 
 namespace {
 
@@ -49,6 +50,17 @@ void BM_ParseJsonIconMapTreeKept(benchmark::State& state) {
   CountCharacters(state, json);
 }
 
+// The first of ParseJSON's two passes alone: the tokens, before any element is made.
+void BM_JsonTokenizeIconMap(benchmark::State& state) {
+  const CString& json = IconMap();
+  for (auto _ : state) {
+    JsonTokenizer tokenizer;
+    if (tokenizer.Tokenize(json.View()) != kJsonSuccess) state.SkipWithError("the icon map did not tokenize");
+    benchmark::DoNotOptimize(tokenizer.Tokens().data());
+  }
+  CountCharacters(state, json);
+}
+
 void BM_RapidJsonDomIconMap(benchmark::State& state) {
   const CString& json = IconMap();
   for (auto _ : state) {
@@ -64,8 +76,10 @@ void BM_RapidJsonDomIconMap(benchmark::State& state) {
 BENCHMARK(BM_ParseJsonIconMap)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RapidJsonDomIconMap)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ParseJsonIconMapTreeKept)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_JsonTokenizeIconMap)->Unit(benchmark::kMillisecond);
 
 const RatioRegistration kRapidJson("BM_ParseJsonIconMap", "BM_RapidJsonDomIconMap");
 const RatioRegistration kRapidJsonTreeKept("BM_ParseJsonIconMapTreeKept", "BM_RapidJsonDomIconMap");
+const RatioRegistration kRapidJsonTokens("BM_JsonTokenizeIconMap", "BM_RapidJsonDomIconMap");
 
 }  // namespace
