@@ -63,9 +63,10 @@ benchmark::ConsoleReporter::OutputOptions ChooseOutput(int argc, char** argv) {
   return colored ? benchmark::ConsoleReporter::OO_ColorTabular : benchmark::ConsoleReporter::OO_Tabular;
 }
 
-class RatioReporter : public benchmark::ConsoleReporter {
+// The library's console output, followed by the tables of ratios and of growth.
+class SummaryReporter : public benchmark::ConsoleReporter {
  public:
-  explicit RatioReporter(OutputOptions options) : ConsoleReporter(options) {}
+  explicit SummaryReporter(OutputOptions options) : ConsoleReporter(options) {}
 
   // Keeps the seconds per iteration of each benchmark, whatever unit it prints in: the median
   // when it was repeated (--benchmark_repetitions), else its one run.
@@ -142,7 +143,7 @@ void RegisterRatio(const std::string& subject, const std::string& baseline) {
 void RegisterGrowth(const std::string& family) { GrowthFamilies().push_back(family); }
 
 int main(int argc, char** argv) {
-  RatioReporter reporter(ChooseOutput(argc, argv));
+  SummaryReporter reporter(ChooseOutput(argc, argv));
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks(&reporter);
