@@ -3,12 +3,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdint>
-#include <string>
-
 #include "GrowthTable.h"
 #include "MenuFixtures.h"
 #include "RatioTable.h"
+#include "TextCopy.h"
 #include "orbalis/CZelvoraExtension.h"
 #include "varneth/CZelvoraExtension.h"
 
@@ -23,17 +21,6 @@ void RunMarkup(benchmark::State& state, Extension& extension) {
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
-// The floor: one copy of the finished markup.
-template <typename Extension>
-void RunMarkupCopy(benchmark::State& state, Extension& extension) {
-  const std::u16string markup = extension.GetHtml(u"").Str();
-  for (auto _ : state) {
-    std::u16string copy = markup;
-    benchmark::DoNotOptimize(copy.data());
-  }
-  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(markup.size() * sizeof(char16_t)));
-}
-
 // Orbalis lists the top-level items only, so its menu is flat.
 void BM_OrbalisHtml(benchmark::State& state) {
   orbalis::CZelvoraExtension extension;
@@ -44,7 +31,7 @@ void BM_OrbalisHtml(benchmark::State& state) {
 void BM_CopyOrbalisHtml(benchmark::State& state) {
   orbalis::CZelvoraExtension extension;
   extension.menuItems = MakeFlatMenu(static_cast<int>(state.range(0)));
-  RunMarkupCopy(state, extension);
+  RunTextCopy(state, extension.GetHtml(u"").Str());
 }
 
 // Varneth nests the children of each item in lists of their own.
@@ -57,7 +44,7 @@ void BM_VarnethHtml(benchmark::State& state) {
 void BM_CopyVarnethHtml(benchmark::State& state) {
   varneth::CZelvoraExtension extension;
   extension.menuItems = MakeMenu(static_cast<int>(state.range(0)));
-  RunMarkupCopy(state, extension);
+  RunTextCopy(state, extension.GetHtml(u"").Str());
 }
 
 BENCHMARK(BM_OrbalisHtml)->Arg(10)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);

@@ -1,11 +1,11 @@
-// The Orbalis style sheet for large menus: icon-font glyphs from a library map file, inline SVG
-// outlines from the Font Awesome font, for menus of 10 to 10,000 items (the growth table gives
-// the time per item). Counters: item = time per menu item; chars = length of the sheet.
+// The Orbalis style sheet with Font Awesome glyphs, with glyphs from a library map file and with
+// inline SVG outlines from the Font Awesome font, for menus of 10 to 10,000 items (the growth
+// table gives the time per item), each against copying its finished sheet once.
+// Counters: item = time per menu item; chars = length of the sheet.
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -13,6 +13,7 @@
 
 #include "GrowthTable.h"
 #include "RatioTable.h"
+#include "TextCopy.h"
 #include "orbalis/CZelvoraExtension.h"
 #include "orbalis/icons/FontAwesomeIconTable.h"
 
@@ -76,7 +77,7 @@ CString FontAwesomeIcon(int i) {
   return CString(FontAwesomeIconTable[static_cast<std::size_t>(i * 7) % FontAwesomeIconTable.size()].name);
 }
 
-void RunSheet(benchmark::State& state, CZelvoraExtension& extension) {
+void WriteSheet(benchmark::State& state, CZelvoraExtension& extension) {
   std::size_t length = 0;
   for (auto _ : state) {
     const CString sheet = extension.GetCSS();
@@ -88,47 +89,50 @@ void RunSheet(benchmark::State& state, CZelvoraExtension& extension) {
   state.counters["chars"] = static_cast<double>(length);
 }
 
-void BM_OrbalisCssLibraryFont(benchmark::State& state) {
-  CZelvoraExtension extension;
+void UseLibraryFont(CZelvoraExtension& extension, int items) {
   extension.fontLibraryFolder = Library().Folder();
   extension.iconFontFamily = kLibraryFamily;
-  extension.menuItems = MenuWithIcons(static_cast<int>(state.range(0)), LibraryIcon);
-  RunSheet(state, extension);
+  extension.menuItems = MenuWithIcons(items, LibraryIcon);
 }
 
-void BM_OrbalisCssFontAwesomeSvg(benchmark::State& state) {
-  CZelvoraExtension extension;
+void UseFontAwesomeSvg(CZelvoraExtension& extension, int items) {
   extension.fontAwesomeFolder = kFontAwesomeFolder;
   extension.publishIconsAsSvg = TRUE;
-  extension.menuItems = MenuWithIcons(static_cast<int>(state.range(0)), FontAwesomeIcon);
-  RunSheet(state, extension);
+  extension.menuItems = MenuWithIcons(items, FontAwesomeIcon);
 }
 
-void BM_OrbalisCssFontAwesome(benchmark::State& state) {
+void UseFontAwesome(CZelvoraExtension& extension, int items) { extension.menuItems = MenuWithIcons(items, FontAwesomeIcon); }
+
+// The sheet of a menu of state.range(0) items set up by use, or (copy) one copy of that sheet.
+void RunSheet(benchmark::State& state, void (*use)(CZelvoraExtension&, int)) {
   CZelvoraExtension extension;
-  extension.menuItems = MenuWithIcons(static_cast<int>(state.range(0)), FontAwesomeIcon);
-  RunSheet(state, extension);
+  use(extension, static_cast<int>(state.range(0)));
+  WriteSheet(state, extension);
 }
 
-// The floor for a sheet of that many items: copying its text once.
-void BM_CopyOrbalisSheet(benchmark::State& state) {
+void RunSheetCopy(benchmark::State& state, void (*use)(CZelvoraExtension&, int)) {
   CZelvoraExtension extension;
-  extension.menuItems = MenuWithIcons(static_cast<int>(state.range(0)), FontAwesomeIcon);
-  const std::u16string sheet = extension.GetCSS().Str();
-  for (auto _ : state) {
-    std::u16string copy(sheet.size(), u'\0');
-    std::memcpy(copy.data(), sheet.data(), sheet.size() * sizeof(char16_t));
-    benchmark::DoNotOptimize(copy.data());
-  }
-  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(sheet.size() * sizeof(char16_t)));
+  use(extension, static_cast<int>(state.range(0)));
+  RunTextCopy(state, extension.GetCSS().Str());
 }
+
+void BM_OrbalisCssLibraryFont(benchmark::State& state) { RunSheet(state, UseLibraryFont); }
+void BM_CopyOrbalisCssLibraryFont(benchmark::State& state) { RunSheetCopy(state, UseLibraryFont); }
+void BM_OrbalisCssFontAwesomeSvg(benchmark::State& state) { RunSheet(state, UseFontAwesomeSvg); }
+void BM_CopyOrbalisCssFontAwesomeSvg(benchmark::State& state) { RunSheetCopy(state, UseFontAwesomeSvg); }
+void BM_OrbalisCssFontAwesome(benchmark::State& state) { RunSheet(state, UseFontAwesome); }
+void BM_CopyOrbalisCssFontAwesome(benchmark::State& state) { RunSheetCopy(state, UseFontAwesome); }
 
 BENCHMARK(BM_OrbalisCssLibraryFont)->Arg(10)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CopyOrbalisCssLibraryFont)->Arg(10)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_OrbalisCssFontAwesomeSvg)->Arg(10)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CopyOrbalisCssFontAwesomeSvg)->Arg(10)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OrbalisCssFontAwesome)->Arg(10)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_CopyOrbalisSheet)->Arg(10)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CopyOrbalisCssFontAwesome)->Arg(10)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
-const RatioRegistration kFontAwesome("BM_OrbalisCssFontAwesome", "BM_CopyOrbalisSheet");
+const RatioRegistration kLibraryCopy("BM_OrbalisCssLibraryFont", "BM_CopyOrbalisCssLibraryFont");
+const RatioRegistration kSvgCopy("BM_OrbalisCssFontAwesomeSvg", "BM_CopyOrbalisCssFontAwesomeSvg");
+const RatioRegistration kFontAwesomeCopy("BM_OrbalisCssFontAwesome", "BM_CopyOrbalisCssFontAwesome");
 const GrowthRegistration kLibraryGrowth("BM_OrbalisCssLibraryFont");
 const GrowthRegistration kSvgGrowth("BM_OrbalisCssFontAwesomeSvg");
 const GrowthRegistration kFontAwesomeGrowth("BM_OrbalisCssFontAwesome");
