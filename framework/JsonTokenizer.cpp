@@ -53,7 +53,7 @@ std::size_t LengthBeforeZero(std::u16string_view text) {
   for (; length + 4 <= text.size(); length += 4) {
     std::uint64_t four;
     std::memcpy(&four, characters + length, sizeof four);
-    // Non-zero exactly when one of the four characters is zero.
+    // Non-zero exactly when any of the four characters is zero.
     if ((four - kEveryLow) & ~four & kEveryHigh) break;
   }
   while (length < text.size() && characters[length] != u'\0') ++length;
