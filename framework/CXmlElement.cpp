@@ -5,6 +5,8 @@
 
 #include "framework/CXmlDocument.h"
 
+CXmlElement::CXmlElement() = default;
+
 CXmlElement::~CXmlElement() { DestroyChildren(); }
 
 void CXmlElement::DestroyChildren() {

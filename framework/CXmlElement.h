@@ -15,7 +15,9 @@ class CXmlElement {
   // No cursor: the child walk has not started or has passed the last child.
   static constexpr std::size_t kNoPosition = static_cast<std::size_t>(-1);
 
-  CXmlElement() = default;
+  // Defined out of line, so that making an element runs its member initializers only, without
+  // clearing its bytes first.
+  CXmlElement();
   // Children point at their parent, so an element stays where it was made.
   CXmlElement(const CXmlElement&) = delete;
   CXmlElement& operator=(const CXmlElement&) = delete;
