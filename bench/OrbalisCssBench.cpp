@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include "GrowthTable.h"
+#include "MenuFixtures.h"
 #include "RatioTable.h"
 #include "TextCopy.h"
 #include "orbalis/CZelvoraExtension.h"
@@ -53,16 +54,11 @@ const BenchIconLibrary& Library() {
   return library;
 }
 
+// The flat menu of the markup benchmarks, each item with the icon iconOf gives its number.
 CMenuItemArray MenuWithIcons(int count, CString (*iconOf)(int)) {
-  CMenuItemArray menu;
-  menu.reserve(static_cast<std::size_t>(count));
-  for (int i = 0; i < count; ++i) {
-    CMenuItem item;
-    item.m_strText.Format(u"Page %d", i);
-    item.m_strURL.Format(u"./page-%d.html", i);
-    item.m_strIcon = iconOf(i);
-    menu.push_back(std::move(item));
-  }
+  CMenuItemArray menu = MakeFlatMenu(count);
+  int number = 0;
+  for (CMenuItem& item : menu.Edit()) item.m_strIcon = iconOf(number++);
   return menu;
 }
 
