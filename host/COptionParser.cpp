@@ -27,9 +27,9 @@ const std::vector<std::string>& CParsedArguments::Values(const std::string& name
   return found == values_.end() ? none : found->second;
 }
 
-const OptionSpec* COptionParser::Find(const std::string& name) const {
-  for (const OptionSpec& spec : specs_) {
-    if (spec.name == name) return &spec;
+const OptionDefinition* COptionParser::Find(const std::string& name) const {
+  for (const OptionDefinition& option : definitions_) {
+    if (option.name == name) return &option;
   }
   return nullptr;
 }
@@ -59,20 +59,20 @@ std::size_t COptionParser::ParseInto(std::span<const std::string> arguments, CPa
     }
     const std::size_t equals = argument.find('=');
     const std::string name = argument.substr(0, equals);
-    const OptionSpec* spec = Find(name);
-    if (spec == nullptr) throw CUsageError("unknown option " + name);
-    if (spec->valueName.empty()) {
+    const OptionDefinition* option = Find(name);
+    if (option == nullptr) throw CUsageError("unknown option " + name);
+    if (option->valueName.empty()) {
       if (equals != std::string::npos) throw CUsageError(name + " takes no value");
       parsed.AddValue(name, {});
       continue;
     }
-    if (parsed.Has(name) && !spec->repeatable) throw CUsageError(name + " given more than once");
+    if (parsed.Has(name) && !option->repeatable) throw CUsageError(name + " given more than once");
     if (equals != std::string::npos) {
       parsed.AddValue(name, argument.substr(equals + 1));
     } else if (i + 1 < arguments.size()) {
       parsed.AddValue(name, arguments[++i]);
     } else {
-      throw CUsageError(name + " needs a value (" + spec->valueName + ")");
+      throw CUsageError(name + " needs a value (" + option->valueName + ")");
     }
   }
   return i;

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-struct OptionSpec {
+struct OptionDefinition {
   std::string name;       // with its dashes: "--record"
   std::string valueName;  // "FILE"; empty for a flag without a value
   bool repeatable = false;
@@ -33,7 +33,7 @@ class CParsedArguments {
 
 class COptionParser {
  public:
-  explicit COptionParser(std::vector<OptionSpec> specs) : specs_(std::move(specs)) {}
+  explicit COptionParser(std::vector<OptionDefinition> definitions) : definitions_(std::move(definitions)) {}
 
   // Adds every option and operand to `parsed`. Throws CUsageError on an unknown option, a
   // missing value or a single option given twice (counting what `parsed` holds already).
@@ -42,9 +42,9 @@ class COptionParser {
   std::size_t ParseLeading(std::span<const std::string> arguments, CParsedArguments& parsed) const;
 
  private:
-  const OptionSpec* Find(const std::string& name) const;
+  const OptionDefinition* Find(const std::string& name) const;
   std::size_t ParseInto(std::span<const std::string> arguments, CParsedArguments& parsed,
                         bool stopAtOperand) const;
 
-  std::vector<OptionSpec> specs_;
+  std::vector<OptionDefinition> definitions_;
 };

@@ -14,7 +14,7 @@ namespace {
 
 const std::string kPluginsOption = "--plugins";
 
-std::vector<OptionSpec> GlobalOptions() {
+std::vector<OptionDefinition> GlobalOptions() {
   return {
       {kPluginsOption, "DIR", false, "the folder of the plug-in files (default: plugins beside zvhost)"},
       {"--help", "", false, "print this help (also -h)"},
@@ -22,9 +22,9 @@ std::vector<OptionSpec> GlobalOptions() {
   };
 }
 
-std::vector<OptionSpec> ShownGlobalOptions() {
-  std::vector<OptionSpec> options = GlobalOptions();
-  std::erase_if(options, [](const OptionSpec& option) { return option.description.empty(); });
+std::vector<OptionDefinition> ShownGlobalOptions() {
+  std::vector<OptionDefinition> options = GlobalOptions();
+  std::erase_if(options, [](const OptionDefinition& option) { return option.description.empty(); });
   return options;
 }
 
@@ -46,7 +46,7 @@ Invocation ParseInvocation(std::span<const std::string> arguments) {
   invocation.command = FindCommand(arguments[commandIndex]);
   if (invocation.command == nullptr) throw CUsageError("unknown command \"" + arguments[commandIndex] + "\"");
 
-  std::vector<OptionSpec> options = GlobalOptions();
+  std::vector<OptionDefinition> options = GlobalOptions();
   options.insert(options.end(), invocation.command->options.begin(), invocation.command->options.end());
   COptionParser(std::move(options)).Parse(arguments.subspan(commandIndex + 1), invocation.arguments);
 

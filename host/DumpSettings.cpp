@@ -73,7 +73,7 @@ void SetFontFolders(const DumpSettings& settings, const CHostObject& object) {
 
 }  // namespace
 
-std::vector<OptionSpec> DumpSettingOptions() {
+std::vector<OptionDefinition> DumpSettingOptions() {
   return {
       {kRecordOption, "FILE", false, "load the object from a record file (as written by new)"},
       {kIdOption, "N", false, "the object's number (SetID)"},

@@ -25,7 +25,7 @@ struct DumpSettings {
 };
 
 // The options that give the settings.
-std::vector<OptionSpec> DumpSettingOptions();
+std::vector<OptionDefinition> DumpSettingOptions();
 // Throws CUsageError on a malformed value.
 DumpSettings ParseDumpSettings(const CParsedArguments& arguments);
 // Loads the record, then makes the calls of the settings given, in the order the host

@@ -16,7 +16,7 @@ std::string HelpEntry(const std::string& term, const std::string& description, s
   return line + description + "\n";
 }
 
-std::string HelpEntry(const OptionSpec& option, std::size_t indent) {
+std::string HelpEntry(const OptionDefinition& option, std::size_t indent) {
   const std::string term = option.valueName.empty() ? option.name : option.name + " " + option.valueName;
   return HelpEntry(term, option.description, indent);
 }

@@ -8,4 +8,4 @@
 // One help line: the term indented by `indent`, the description from a fixed column
 // (on the next line when the term is too long).
 std::string HelpEntry(const std::string& term, const std::string& description, std::size_t indent);
-std::string HelpEntry(const OptionSpec& option, std::size_t indent);
+std::string HelpEntry(const OptionDefinition& option, std::size_t indent);

@@ -14,7 +14,7 @@ struct HostCommand {
   std::string synopsis;  // the operands and options after the name: "PLUGIN FILE"
   std::size_t minOperands = 0;
   std::size_t maxOperands = 0;
-  std::vector<OptionSpec> options;
+  std::vector<OptionDefinition> options;
   std::string summary;
   std::string details;  // further help lines, each ending with a line break
   // Answers the exit code; reports failures by throwing.

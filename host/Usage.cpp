@@ -25,13 +25,13 @@ std::string CommandHelp(const HostCommand& command) {
   std::string help = std::string(kCommandIndent, ' ') + "zvhost " + command.name;
   if (!command.synopsis.empty()) help += " " + command.synopsis;
   help += "\n" + IndentLines(command.summary, kTextIndent);
-  for (const OptionSpec& option : command.options) help += HelpEntry(option, kTextIndent);
+  for (const OptionDefinition& option : command.options) help += HelpEntry(option, kTextIndent);
   return help + command.details;
 }
 
 }  // namespace
 
-std::string UsageText(const std::vector<OptionSpec>& globalOptions) {
+std::string UsageText(const std::vector<OptionDefinition>& globalOptions) {
   std::string text =
       "Usage: zvhost [--plugins DIR] COMMAND [OPTIONS] [OPERANDS]\n"
       "Loads the menu plug-ins and drives them through their entry points, as the website\n"
@@ -40,7 +40,7 @@ std::string UsageText(const std::vector<OptionSpec>& globalOptions) {
       "Commands:\n";
   for (const HostCommand& command : CommandTable()) text += CommandHelp(command);
   text += "\nOptions of every command:\n";
-  for (const OptionSpec& option : globalOptions) text += HelpEntry(option, kCommandIndent);
+  for (const OptionDefinition& option : globalOptions) text += HelpEntry(option, kCommandIndent);
   text += "\nPLUGIN is one of " + DescribePluginArgument() +
           ".\n"
           "Texts of the plug-ins are written as UTF-8, exactly as they stand.\n"

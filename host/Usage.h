@@ -6,4 +6,4 @@
 
 #include "host/COptionParser.h"
 
-std::string UsageText(const std::vector<OptionSpec>& globalOptions);
+std::string UsageText(const std::vector<OptionDefinition>& globalOptions);

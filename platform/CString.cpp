@@ -80,7 +80,7 @@ bool DecodeUtf8(std::string_view utf8, std::size_t& i, char32_t& code) {
   return true;
 }
 
-struct FormatSpec {
+struct FormatDirective {
   bool leftAlign = false;
   bool plusSign = false;
   bool spaceSign = false;
@@ -92,16 +92,16 @@ struct FormatSpec {
 };
 
 // Formats one numeric argument through the C library, which owns these rules.
-std::string FormatNumber(const FormatSpec& spec, const CFormatArgument::Value& value) {
+std::string FormatNumber(const FormatDirective& directive, const CFormatArgument::Value& value) {
   std::string format = "%";
-  if (spec.leftAlign) format += '-';
-  if (spec.plusSign) format += '+';
-  if (spec.spaceSign) format += ' ';
-  if (spec.alternate) format += '#';
-  if (spec.zeroPad) format += '0';
-  if (spec.width >= 0) format += std::to_string(spec.width);
-  if (spec.precision >= 0) format += "." + std::to_string(spec.precision);
-  const char conversion = spec.conversion == 'i' ? 'd' : spec.conversion;
+  if (directive.leftAlign) format += '-';
+  if (directive.plusSign) format += '+';
+  if (directive.spaceSign) format += ' ';
+  if (directive.alternate) format += '#';
+  if (directive.zeroPad) format += '0';
+  if (directive.width >= 0) format += std::to_string(directive.width);
+  if (directive.precision >= 0) format += "." + std::to_string(directive.precision);
+  const char conversion = directive.conversion == 'i' ? 'd' : directive.conversion;
   const bool floating = conversion == 'f' || conversion == 'e' || conversion == 'g' ||
                         conversion == 'E' || conversion == 'G';
   if (!floating) format += "ll";
@@ -134,12 +134,12 @@ std::string FormatNumber(const FormatSpec& spec, const CFormatArgument::Value& v
   return std::string(buffer, std::min<std::size_t>(static_cast<std::size_t>(written), sizeof buffer - 1));
 }
 
-void Pad(std::u16string& out, std::u16string_view text, const FormatSpec& spec) {
+void Pad(std::u16string& out, std::u16string_view text, const FormatDirective& directive) {
   const auto length = static_cast<int>(text.size());
-  const int fill = spec.width > length ? spec.width - length : 0;
-  if (!spec.leftAlign) out.append(static_cast<std::size_t>(fill), u' ');
+  const int fill = directive.width > length ? directive.width - length : 0;
+  if (!directive.leftAlign) out.append(static_cast<std::size_t>(fill), u' ');
   out.append(text);
-  if (spec.leftAlign) out.append(static_cast<std::size_t>(fill), u' ');
+  if (directive.leftAlign) out.append(static_cast<std::size_t>(fill), u' ');
 }
 
 }  // namespace
@@ -437,26 +437,26 @@ void CString::AppendFormatList(const char16_t* format, std::initializer_list<CFo
       ++i;
       continue;
     }
-    FormatSpec spec;
+    FormatDirective directive;
     std::size_t j = i + 1;
     for (; j < pattern.size(); ++j) {
       const char16_t flag = pattern[j];
-      if (flag == u'-') spec.leftAlign = true;
-      else if (flag == u'+') spec.plusSign = true;
-      else if (flag == u' ') spec.spaceSign = true;
-      else if (flag == u'#') spec.alternate = true;
-      else if (flag == u'0') spec.zeroPad = true;
+      if (flag == u'-') directive.leftAlign = true;
+      else if (flag == u'+') directive.plusSign = true;
+      else if (flag == u' ') directive.spaceSign = true;
+      else if (flag == u'#') directive.alternate = true;
+      else if (flag == u'0') directive.zeroPad = true;
       else break;
     }
     while (j < pattern.size() && pattern[j] >= u'0' && pattern[j] <= u'9') {
-      spec.width = std::max(spec.width, 0) * 10 + (pattern[j] - u'0');
+      directive.width = std::max(directive.width, 0) * 10 + (pattern[j] - u'0');
       ++j;
     }
     if (j < pattern.size() && pattern[j] == u'.') {
-      spec.precision = 0;
+      directive.precision = 0;
       ++j;
       while (j < pattern.size() && pattern[j] >= u'0' && pattern[j] <= u'9') {
-        spec.precision = spec.precision * 10 + (pattern[j] - u'0');
+        directive.precision = directive.precision * 10 + (pattern[j] - u'0');
         ++j;
       }
     }
@@ -465,18 +465,18 @@ void CString::AppendFormatList(const char16_t* format, std::initializer_list<CFo
       text_.append(pattern.substr(i));
       return;
     }
-    spec.conversion = static_cast<char>(pattern[j]);
+    directive.conversion = static_cast<char>(pattern[j]);
     i = j;
     if (next == args.end()) continue;  // a missing argument prints nothing
     const CFormatArgument::Value& value = (next++)->value();
-    switch (spec.conversion) {
+    switch (directive.conversion) {
       case 's':
       case 'S': {
         std::u16string_view text;
         if (const auto* view = std::get_if<std::u16string_view>(&value)) text = *view;
-        if (spec.precision >= 0 && static_cast<std::size_t>(spec.precision) < text.size())
-          text = text.substr(0, static_cast<std::size_t>(spec.precision));
-        Pad(text_, text, spec);
+        if (directive.precision >= 0 && static_cast<std::size_t>(directive.precision) < text.size())
+          text = text.substr(0, static_cast<std::size_t>(directive.precision));
+        Pad(text_, text, directive);
         break;
       }
       case 'c':
@@ -484,13 +484,13 @@ void CString::AppendFormatList(const char16_t* format, std::initializer_list<CFo
         char16_t ch = 0;
         if (const auto* s = std::get_if<long long>(&value)) ch = static_cast<char16_t>(*s);
         else if (const auto* u = std::get_if<unsigned long long>(&value)) ch = static_cast<char16_t>(*u);
-        Pad(text_, std::u16string_view(&ch, 1), spec);
+        Pad(text_, std::u16string_view(&ch, 1), directive);
         break;
       }
       case 'd': case 'i': case 'u': case 'x': case 'X': case 'o':
       case 'f': case 'e': case 'E': case 'g': case 'G': {
         if (std::holds_alternative<std::u16string_view>(value)) break;
-        const std::string number = FormatNumber(spec, value);
+        const std::string number = FormatNumber(directive, value);
         for (const char c : number) text_.push_back(static_cast<char16_t>(static_cast<unsigned char>(c)));
         break;
       }

@@ -6,7 +6,7 @@
 
 namespace {
 
-const std::vector<OptionSpec> kSpecs = {
+const std::vector<OptionDefinition> kDefinitions = {
     {"--id", "N", false, ""},
     {"--publish-folder", "RULE", true, ""},
     {"--help", "", false, ""},
@@ -14,7 +14,7 @@ const std::vector<OptionSpec> kSpecs = {
 
 CParsedArguments Parse(std::vector<std::string> arguments) {
   CParsedArguments parsed;
-  COptionParser(kSpecs).Parse(arguments, parsed);
+  COptionParser(kDefinitions).Parse(arguments, parsed);
   return parsed;
 }
 
@@ -58,7 +58,7 @@ TEST(COptionParserTest, RefusesUnknownMissingRepeatedAndUnwantedValues) {
 TEST(COptionParserTest, StopsTheLeadingOptionsAtTheFirstOperand) {
   CParsedArguments parsed;
   const std::vector<std::string> arguments = {"--id", "1", "dump", "--id", "2"};
-  EXPECT_EQ(COptionParser(kSpecs).ParseLeading(arguments, parsed), 2u);
+  EXPECT_EQ(COptionParser(kDefinitions).ParseLeading(arguments, parsed), 2u);
   EXPECT_EQ(*parsed.Value("--id"), "1");
   EXPECT_TRUE(parsed.Operands().empty());
 }

@@ -67,7 +67,7 @@ TEST(ZvhostUsageTest, HelpListsEveryCommandEveryDumpQueryAndTheExitCodes) {
   EXPECT_TRUE(result.out.starts_with("Usage: zvhost [--plugins DIR] COMMAND")) << result.out;
   for (const HostCommand& command : CommandTable()) {
     EXPECT_NE(result.out.find("\n  zvhost " + command.name), std::string::npos) << command.name;
-    for (const OptionSpec& option : command.options) {
+    for (const OptionDefinition& option : command.options) {
       EXPECT_NE(result.out.find(option.name + " " + option.valueName), std::string::npos) << option.name;
     }
   }
