@@ -2,6 +2,7 @@
 
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "framework/CXmlDocument.h"
 
@@ -10,14 +11,26 @@ CXmlElement::CXmlElement() = default;
 CXmlElement::~CXmlElement() { DestroyChildren(); }
 
 void CXmlElement::DestroyChildren() {
-  Children pending = std::move(children);
-  children.clear();
   childPosition = kNoPosition;
-  while (!pending.empty()) {
-    std::unique_ptr<CXmlElement> element = std::move(pending.back());
-    pending.pop_back();
-    for (auto& child : element->children) pending.push_back(std::move(child));
-    element->children.clear();
+  // Leaves are destroyed where they stand, last child first; only the way down from this element
+  // is remembered, so the extra room grows with the depth of the tree, not with its size.
+  std::vector<CXmlElement*> wayDown;
+  CXmlElement* element = this;
+  while (true) {
+    if (!element->children.empty()) {
+      CXmlElement* last = element->children.back().get();
+      if (last->children.empty()) {
+        element->children.pop_back();
+      } else {
+        wayDown.push_back(element);
+        element = last;
+      }
+      continue;
+    }
+    element->children.shrink_to_fit();
+    if (wayDown.empty()) return;
+    element = wayDown.back();
+    wayDown.pop_back();
   }
 }
 
