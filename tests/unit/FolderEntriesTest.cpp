@@ -3,29 +3,20 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
 
-#include "UniqueTemporaryFolder.h"
+#include "TemporaryFolder.h"
 
 namespace {
 
 class FolderEntriesTest : public ::testing::Test {
  protected:
   FolderEntriesTest() {
-    std::filesystem::create_directories(root_ / "sub.json");
-    std::ofstream(root_ / "a.json") << "{}";
-    std::ofstream(root_ / "B.JSON") << "{}";
-    std::ofstream(root_ / "c.jsonx") << "{}";
-    std::ofstream(root_ / "json") << "{}";
-  }
-  ~FolderEntriesTest() override {
-    std::error_code ignored;
-    std::filesystem::remove_all(root_, ignored);
+    folder_.AddFolder("sub.json");
+    for (const char* file : {"a.json", "B.JSON", "c.jsonx", "json"}) folder_.Write(file, "{}");
   }
 
-  CString Folder() const { return CString::FromUtf8((root_ / "").string()); }
-  const std::filesystem::path root_ = MakeUniqueTemporaryFolder("zv-folder-entries");
+  CString Folder() const { return folder_.Folder(); }
+  const TemporaryFolder folder_{"zv-folder-entries"};
 };
 
 TEST_F(FolderEntriesTest, ListsEntriesEndingWithTheSuffixInAnyCaseWithFolders) {

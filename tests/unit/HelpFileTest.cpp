@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "TemporaryFolder.h"
 #include "extension/DesktopOpener.h"
 
 namespace {
@@ -21,36 +22,31 @@ namespace {
 class CFakeOpener {
  public:
   CFakeOpener() {
-    char pattern[] = "/tmp/zv-opener-XXXXXX";
-    folder_ = mkdtemp(pattern);
-    const std::filesystem::path script = folder_ / "xdg-open";
+    const std::filesystem::path script = folder_.Path() / "xdg-open";
     std::ofstream(script) << "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"$0.part\"\n"
                              "mv \"$0.part\" \"$0.out\"\n";
     std::filesystem::permissions(script, std::filesystem::perms::owner_all);
     const char* path = getenv("PATH");
     savedPath_ = path ? path : "";
-    setenv("PATH", (folder_.string() + ":" + savedPath_).c_str(), 1);
+    setenv("PATH", (folder_.Path().string() + ":" + savedPath_).c_str(), 1);
   }
-  ~CFakeOpener() {
-    setenv("PATH", savedPath_.c_str(), 1);
-    std::filesystem::remove_all(folder_);
-  }
+  ~CFakeOpener() { setenv("PATH", savedPath_.c_str(), 1); }
   CFakeOpener(const CFakeOpener&) = delete;
   CFakeOpener& operator=(const CFakeOpener&) = delete;
 
   // The arguments of the opener's run, once it has ended; empty when it never ran.
   std::string WaitForArguments() const {
-    const std::filesystem::path output = folder_ / "xdg-open.out";
+    const std::filesystem::path output = folder_.Path() / "xdg-open.out";
     for (int attempt = 0; attempt < 500 && !std::filesystem::exists(output); ++attempt) {
       std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     std::ifstream file(output);
     return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
   }
-  const std::filesystem::path& GetFolder() const { return folder_; }
+  const std::filesystem::path& GetFolder() const { return folder_.Path(); }
 
  private:
-  std::filesystem::path folder_;
+  const TemporaryFolder folder_{"zv-opener"};
   std::string savedPath_;
 };
 

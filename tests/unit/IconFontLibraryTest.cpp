@@ -4,13 +4,14 @@
 
 #include <gtest/gtest.h>
 
-#include "IconTestFolder.h"
+#include "InstalledFontAwesome.h"
+#include "TemporaryFolder.h"
 
 namespace {
 
 class IconFontLibraryTest : public ::testing::Test {
  protected:
-  IconTestFolder library;
+  const TemporaryFolder library{"zv-icons"};
   orbalis::CZelvoraExtension extension;
 };
 
@@ -50,7 +51,7 @@ TEST_F(IconFontLibraryTest, OtherFamiliesAreNamedByTheirFontFile) {
 }
 
 TEST_F(IconFontLibraryTest, FamilyWithoutReadableFontKeepsItsDisplayName) {
-  library.AddFile("Scribbles/not-a-font.ttf", "plain text");
+  library.Write("Scribbles/not-a-font.ttf", "plain text");
   extension.fontLibraryFolder = library.Folder();
   EXPECT_EQ(extension.GetFamilyName(u"Scribbles"), CString(u"Scribbles"));
   EXPECT_EQ(extension.GetFamilyName(u"Nowhere"), CString(u"Nowhere"));
@@ -58,15 +59,15 @@ TEST_F(IconFontLibraryTest, FamilyWithoutReadableFontKeepsItsDisplayName) {
 
 TEST_F(IconFontLibraryTest, FontFileIsTheFirstTtfFileNotAFolder) {
   library.AddFolder("Shapes/folder.ttf");
-  library.AddFile("Shapes/shapes.TTF", "font");
-  library.AddFile("Shapes/readme.txt", "text");
+  library.Write("Shapes/shapes.TTF", "font");
+  library.Write("Shapes/readme.txt", "text");
   extension.fontLibraryFolder = library.Folder();
   EXPECT_EQ(extension.GetIconFontFileName(u"Shapes"), library.PathOf("Shapes/shapes.TTF"));
 }
 
 TEST_F(IconFontLibraryTest, FamilyWithoutFontFileHasNoFileName) {
   library.AddFolder("Shapes/folder.ttf");
-  library.AddFile("Shapes/shapes.otf", "font");
+  library.Write("Shapes/shapes.otf", "font");
   extension.fontLibraryFolder = library.Folder();
   EXPECT_EQ(extension.GetIconFontFileName(u"Shapes"), CString());
   EXPECT_EQ(extension.GetIconFontFileName(u"Missing"), CString());

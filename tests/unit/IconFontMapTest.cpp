@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "IconTestFolder.h"
+#include "TemporaryFolder.h"
 
 namespace {
 
@@ -97,18 +97,18 @@ TEST_F(IconFontMapTest, InvalidMapFileGivesTheFallbackMap) {
 }
 
 TEST_F(IconFontMapTest, MapFileWithoutIconsGivesTheFallbackMap) {
-  IconTestFolder library;
-  library.AddFile("Empty/icons.json", R"({"icons": {}, "other": {"e000": {"name": "x"}}})");
+  const TemporaryFolder library("zv-icons");
+  library.Write("Empty/icons.json", R"({"icons": {}, "other": {"e000": {"name": "x"}}})");
   extension.fontLibraryFolder = library.Folder();
   EXPECT_EQ(MapOf(extension, u"Empty").size(), 94u);
 }
 
 TEST_F(IconFontMapTest, MapIsReadAfreshOnEveryCall) {
-  IconTestFolder library;
-  library.AddFile("Live/icons.json", R"({"icons": {"e000": {"name": "first"}}})");
+  const TemporaryFolder library("zv-icons");
+  library.Write("Live/icons.json", R"({"icons": {"e000": {"name": "first"}}})");
   extension.fontLibraryFolder = library.Folder();
   EXPECT_EQ(MapOf(extension, u"Live"), std::vector<std::string>{"first|e000"});
-  library.AddFile("Live/icons.json", R"({"icons": {"e001": {"name": "second"}}})");
+  library.Write("Live/icons.json", R"({"icons": {"e001": {"name": "second"}}})");
   EXPECT_EQ(MapOf(extension, u"Live"), std::vector<std::string>{"second|e001"});
 }
 
@@ -122,8 +122,8 @@ TEST_F(IconFontMapTest, GlyphOfAnIdentifierIgnoresLetterCaseAndIsCachedUnderItsO
 }
 
 TEST_F(IconFontMapTest, CachedGlyphIsAnsweredWithoutReadingTheMapAgain) {
-  IconTestFolder library;
-  library.AddFile("Live/icons.json", R"({"icons": {"e000": {"name": "first"}}})");
+  const TemporaryFolder library("zv-icons");
+  library.Write("Live/icons.json", R"({"icons": {"e000": {"name": "first"}}})");
   extension.fontLibraryFolder = library.Folder();
   EXPECT_EQ(extension.GetIconFontGlyph(u"Live", u"first"), CString(u"\uE000"));
   library.Remove("Live");

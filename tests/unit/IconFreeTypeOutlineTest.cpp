@@ -6,7 +6,8 @@
 
 #include <algorithm>
 
-#include "IconTestFolder.h"
+#include "InstalledFontAwesome.h"
+#include "TemporaryFolder.h"
 
 namespace {
 
@@ -26,8 +27,8 @@ TEST(IconFreeTypeOutlineTest, FontFilesNameTheirFamily) {
 }
 
 TEST(IconFreeTypeOutlineTest, FileThatIsNotAFontCannotBeRead) {
-  IconTestFolder folder;
-  folder.AddFile("fake.ttf", "not a font at all");
+  const TemporaryFolder folder("zv-icons");
+  folder.Write("fake.ttf", "not a font at all");
   GlyphOutline outline;
   EXPECT_FALSE(CFreeTypeOutlineSource().GetCharacterOutline(folder.PathOf("fake.ttf"), U'a', 240, kBox, outline));
   EXPECT_FALSE(CFreeTypeFont(folder.PathOf("fake.ttf")).IsOpen());

@@ -4,7 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "IconTestFolder.h"
+#include "InstalledFontAwesome.h"
+#include "TemporaryFolder.h"
 
 namespace {
 
@@ -153,7 +154,7 @@ class IconSvgPathFontTest : public ::testing::Test {
     return extension.GetIconSVGPath(identifier, box.width, box.height).ToUtf8();
   }
   orbalis::CZelvoraExtension extension;
-  IconTestFolder library;
+  const TemporaryFolder library{"zv-icons"};
 };
 
 TEST_F(IconSvgPathFontTest, FontAwesomeHomeIsAnOutlineInAtLeastTheEmBox) {
@@ -188,7 +189,7 @@ TEST_F(IconSvgPathFontTest, IconSizeSetsTheEmBox) {
 
 TEST_F(IconSvgPathFontTest, LibraryFamilyDrawsTheCodeOfItsMapOrTheFallbackGlyph) {
   library.CopyIn(kFontAwesomeFontFile, "Awesome Copy/copy.ttf");
-  library.AddFile("Awesome Copy/map.json", R"({"icons": {"f015": {"name": "house"}}})");
+  library.Write("Awesome Copy/map.json", R"({"icons": {"f015": {"name": "house"}}})");
   extension.fontLibraryFolder = library.Folder();
   ViewBox awesomeBox;
   const std::string home = PathOf(u"home", awesomeBox);
@@ -204,7 +205,7 @@ TEST_F(IconSvgPathFontTest, LibraryFamilyDrawsTheCodeOfItsMapOrTheFallbackGlyph)
 TEST_F(IconSvgPathFontTest, MapCodeAboveTheBasicPlaneReachesTheOutline) {
   library.CopyIn("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", "Letters/DejaVuSans.ttf");
   // U+1D538 is in the font, U+D538 (its low 16 bits) is not.
-  library.AddFile("Letters/map.json", R"({"icons": {"1d538": {"name": "double-a"}, "d538": {"name": "low"}}})");
+  library.Write("Letters/map.json", R"({"icons": {"1d538": {"name": "double-a"}, "d538": {"name": "low"}}})");
   extension.fontLibraryFolder = library.Folder();
   extension.iconFontFamily = u"Letters";
   ViewBox box;

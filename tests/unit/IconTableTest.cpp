@@ -8,7 +8,7 @@
 
 #include <algorithm>
 
-#include "IconTestFolder.h"
+#include "InstalledFontAwesome.h"
 
 namespace {
 

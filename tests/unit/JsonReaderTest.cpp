@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "TemporaryFolder.h"
 #include "framework/CXmlDocument.h"
 #include "framework/JsonResult.h"
 #include "framework/JsonTokenizer.h"
@@ -162,24 +161,6 @@ int ReferenceBuild(CXmlDocument& document, const std::u16string& json, const std
       return 0;
   }
 }
-
-class TemporaryFolder {
- public:
-  TemporaryFolder() {
-    path_ = std::filesystem::temp_directory_path() /
-            ("zv-json-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::create_directories(path_);
-  }
-  ~TemporaryFolder() { std::filesystem::remove_all(path_); }
-  CString Write(const std::string& fileName, const std::string& bytes) const {
-    std::ofstream(path_ / fileName, std::ios::binary) << bytes;
-    return PathOf(fileName);
-  }
-  CString PathOf(const std::string& fileName) const { return CString::FromUtf8((path_ / fileName).string()); }
-
- private:
-  std::filesystem::path path_;
-};
 
 }  // namespace
 
@@ -345,7 +326,7 @@ TEST(JsonReaderTest, SurvivesNestingFarDeeperThanTheCallStack) {
 }
 
 TEST(JsonReaderTest, LoadsUtf8FilesAndRejectsUnreadableOnes) {
-  TemporaryFolder folder;
+  const TemporaryFolder folder("zv-json");
   CXmlDocument document;
   EXPECT_EQ(document.LoadJSON(folder.Write("map.json", "{\r\n  \"icons\": {\"e000\": \"Caf\xC3\xA9\"}\r\n}\r\n")),
             kJsonSuccess);

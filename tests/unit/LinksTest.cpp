@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "UniqueTemporaryFolder.h"
+#include "TemporaryFolder.h"
 #include "framework/CLinkPublisher.h"
 #include "framework/LinkPaths.h"
 #include "framework/MenuLinkOrder.h"
@@ -33,28 +33,7 @@ std::string ReadAll(const std::filesystem::path& path) {
   return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
 }
 
-class TemporaryFolder {
- public:
-  TemporaryFolder() : path_(MakeUniqueTemporaryFolder("zv-links")) {}
-  ~TemporaryFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  const std::filesystem::path& Path() const { return path_; }
-  std::filesystem::path Write(const std::string& relative, const std::string& bytes) const {
-    const std::filesystem::path file = path_ / relative;
-    std::filesystem::create_directories(file.parent_path());
-    std::ofstream(file, std::ios::binary) << bytes;
-    return file;
-  }
-  // A folder path as the host gives it: ending with the separator.
-  CString Folder(const std::string& relative) const { return FromPath(path_ / relative) + kPathSeparator; }
-
- private:
-  std::filesystem::path path_;
-};
-
-CString FileLink(const std::filesystem::path& path) { return CString(kFileLinkPrefix) + FromPath(path); }
+CString FileLink(const CString& path) { return CString(kFileLinkPrefix) + path; }
 
 }  // namespace
 
@@ -231,7 +210,7 @@ TEST(LinksTest, PathPiecesFollowTheSeparator) {
 }
 
 TEST(LinksTest, CreateFolderPathMakesEveryFolderAlongThePath) {
-  TemporaryFolder temporary;
+  const TemporaryFolder temporary("zv-links");
   const CString deep = temporary.Folder("one") + u"two" + kPathSeparator + u"three";
   CreateFolderPath(deep);
   EXPECT_TRUE(std::filesystem::is_directory(temporary.Path() / "one" / "two" / "three"));
@@ -241,7 +220,7 @@ TEST(LinksTest, CreateFolderPathMakesEveryFolderAlongThePath) {
 }
 
 TEST(LinksTest, CopiesTheLinkedFilesOfTheWholeTreeIntoTheirSubFolders) {
-  TemporaryFolder temporary;
+  const TemporaryFolder temporary("zv-links");
   const auto report = temporary.Write("source/docs/report.pdf", "report");
   const auto notes = temporary.Write("source/notes", "notes");
   const auto photo = temporary.Write("source/pictures/photo.PNG", "photo");
@@ -252,7 +231,7 @@ TEST(LinksTest, CopiesTheLinkedFilesOfTheWholeTreeIntoTheirSubFolders) {
       Item(u"Docs", FileLink(report).GetString(), {Item(u"Photo", FileLink(photo).GetString())}),
       Item(u"Notes", FileLink(notes).GetString()),
       Item(u"Web", u"https://example.test/index.html"),
-      Item(u"Gone", FileLink(temporary.Path() / "source" / "missing.pdf").GetString()),
+      Item(u"Gone", FileLink(temporary.PathOf("source/missing.pdf")).GetString()),
   };
   CStringArray rules{u"PDF|Files", u"png|images"};
   menu.SetPublishFolders(rules);
@@ -272,7 +251,7 @@ TEST(LinksTest, CopiesTheLinkedFilesOfTheWholeTreeIntoTheirSubFolders) {
 }
 
 TEST(LinksTest, CopiesIntoAFolderGivenWithoutItsClosingSeparator) {
-  TemporaryFolder temporary;
+  const TemporaryFolder temporary("zv-links");
   const auto report = temporary.Write("source/report.pdf", "report");
   varneth::CZelvoraExtension menu;
   menu.menuItems = CMenuItemArray{Item(u"Report", FileLink(report).GetString())};
@@ -281,7 +260,7 @@ TEST(LinksTest, CopiesIntoAFolderGivenWithoutItsClosingSeparator) {
 }
 
 TEST(LinksTest, LinkWithoutFoldersIsKeptInThePageButStillCopied) {
-  TemporaryFolder temporary;
+  const TemporaryFolder temporary("zv-links");
   temporary.Write("work/report.pdf", "relative report");
   const auto previous = std::filesystem::current_path();
   std::filesystem::current_path(temporary.Path() / "work");
@@ -296,7 +275,7 @@ TEST(LinksTest, LinkWithoutFoldersIsKeptInThePageButStillCopied) {
 }
 
 TEST(LinksTest, PrepareImagesFolderCreatesTheDestinationAndAnswersTheSubFolder) {
-  TemporaryFolder temporary;
+  const TemporaryFolder temporary("zv-links");
   CStringArray rules{u"pdf|files"};
   CLinkPublisher links(rules);
   EXPECT_EQ(links.PrepareImagesFolder(temporary.Folder("out"), u"a.pdf"), CString(u"files") + kPathSeparator);

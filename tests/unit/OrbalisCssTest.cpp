@@ -7,7 +7,8 @@
 #include <string>
 
 #include "CssTestText.h"
-#include "IconTestFolder.h"
+#include "InstalledFontAwesome.h"
+#include "TemporaryFolder.h"
 #include "orbalis/CZelvoraExtension.h"
 
 namespace {
@@ -382,7 +383,7 @@ TEST(OrbalisCssTest, IconMissingFromTheMapGivesAnEmptyContentString) {
 }
 
 TEST(OrbalisCssTest, FallbackGlyphsAreWrittenAsEscapesOfTheirCodePoints) {
-  IconTestFolder library;
+  const TemporaryFolder library("zv-icons");
   CZelvoraExtension extension;
   extension.fontLibraryFolder = library.Folder();
   extension.iconFontFamily = u"Plain Symbols";
@@ -405,8 +406,8 @@ TEST(OrbalisCssTest, FallbackGlyphsAreWrittenAsEscapesOfTheirCodePoints) {
 }
 
 TEST(OrbalisCssTest, MapFileCodesAreWrittenWholeAndOnlyTheFirstEntryOfANameCounts) {
-  IconTestFolder library;
-  library.AddFile("Emoji Icons/icons.json", R"({"icons": {
+  const TemporaryFolder library("zv-icons");
+  library.Write("Emoji Icons/icons.json", R"({"icons": {
       "1f600": {"name": "grin"},
       "E00A": {"name": "upper"},
       "2a": {"name": "short"},

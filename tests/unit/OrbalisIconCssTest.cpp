@@ -7,7 +7,7 @@
 #include <string>
 
 #include "CssTestText.h"
-#include "IconTestFolder.h"
+#include "TemporaryFolder.h"
 #include "orbalis/CZelvoraExtension.h"
 
 namespace {
@@ -111,7 +111,7 @@ TEST(OrbalisIconCssTest, HalflingsCodesAreTheirOwnNamesAndARepeatedCodeIsOneGlyp
 }
 
 TEST(OrbalisIconCssTest, FallbackCharactersKeepTheSheetWellFormed) {
-  IconTestFolder library;
+  const TemporaryFolder library("zv-icons");
   CZelvoraExtension extension;
   extension.fontLibraryFolder = library.Folder();
   extension.iconFontFamily = u"Plain Symbols";
@@ -127,8 +127,8 @@ TEST(OrbalisIconCssTest, FallbackCharactersKeepTheSheetWellFormed) {
 }
 
 TEST(OrbalisIconCssTest, MapFileIconsAreLookedUpInTheLibrary) {
-  IconTestFolder library;
-  library.AddFile("Line Icons/icons.json", R"({"icons": {"e000": {"name": "star"}, "1f3e0": {"name": "house"}}})");
+  const TemporaryFolder library("zv-icons");
+  library.Write("Line Icons/icons.json", R"({"icons": {"e000": {"name": "star"}, "1f3e0": {"name": "house"}}})");
   CZelvoraExtension extension;
   extension.fontLibraryFolder = library.Folder();
   extension.iconFontFamily = u"Line Icons";

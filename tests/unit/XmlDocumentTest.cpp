@@ -2,12 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <random>
 #include <string>
 
-#include "UniqueTemporaryFolder.h"
+#include "TemporaryFolder.h"
 
 namespace {
 
@@ -32,23 +30,6 @@ std::string ParsedTree(const char16_t* xml) {
   EXPECT_EQ(document.Parse(xml), 1);
   return Describe(document.root);
 }
-
-class TemporaryFolder {
- public:
-  TemporaryFolder() : path_(MakeUniqueTemporaryFolder("zv-xml")) {}
-  ~TemporaryFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  CString Write(const std::string& fileName, const std::string& bytes) const {
-    std::ofstream(path_ / fileName, std::ios::binary) << bytes;
-    return CString::FromUtf8((path_ / fileName).string());
-  }
-  CString PathOf(const std::string& fileName) const { return CString::FromUtf8((path_ / fileName).string()); }
-
- private:
-  std::filesystem::path path_;
-};
 
 }  // namespace
 
@@ -340,7 +321,7 @@ TEST(XmlDocumentTest, SurvivesNestingFarDeeperThanTheCallStack) {
 }
 
 TEST(XmlDocumentTest, LoadIgnoresLineBreaksAndTabs) {
-  TemporaryFolder folder;
+  const TemporaryFolder folder("zv-xml");
   const CString windows = folder.Write("windows.xml",
                                        "<?xml version=\"1.0\"?>\r\n<site>\r\n\t<folder name=\"F\">\r\n\t\t<page name=\"A\r\nB\" "
                                        "url=\"./a.html\">te\txt</page>\r\n\t</folder>\r\n</site>\r\n");
@@ -356,7 +337,7 @@ TEST(XmlDocumentTest, LoadIgnoresLineBreaksAndTabs) {
 }
 
 TEST(XmlDocumentTest, LoadReadsUtf8UpToTheFirstZeroByte) {
-  TemporaryFolder folder;
+  const TemporaryFolder folder("zv-xml");
   CXmlDocument document;
   EXPECT_EQ(document.Load(folder.Write("utf8.xml", "<p name=\"Caf\xC3\xA9\"/>")), 1);
   EXPECT_EQ(document.root.GetAttribute(u"name"), u"Caf\u00e9");
@@ -368,7 +349,7 @@ TEST(XmlDocumentTest, LoadReadsUtf8UpToTheFirstZeroByte) {
 }
 
 TEST(XmlDocumentTest, LoadOfAMissingFileKeepsTheTree) {
-  TemporaryFolder folder;
+  const TemporaryFolder folder("zv-xml");
   CXmlDocument document;
   document.Parse(u"<a><b/></a>");
   EXPECT_EQ(document.Load(folder.PathOf("missing.xml")), 0);
