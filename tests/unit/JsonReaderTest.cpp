@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "ElementTreeText.h"
 #include "TemporaryFolder.h"
 #include "framework/CXmlDocument.h"
 #include "framework/JsonResult.h"
@@ -11,25 +12,10 @@
 
 namespace {
 
-// name="value"{children}
-std::string Describe(const CXmlElement& element) {
-  std::string out = element.name.ToUtf8();
-  if (!element.value.IsEmpty()) out += "=\"" + element.value.ToUtf8() + "\"";
-  if (!element.children.empty()) {
-    out += "{";
-    for (std::size_t i = 0; i < element.children.size(); ++i) {
-      if (i > 0) out += ",";
-      out += Describe(*element.children[i]);
-    }
-    out += "}";
-  }
-  return out;
-}
-
 std::string Tree(const char16_t* json) {
   CXmlDocument document;
   EXPECT_EQ(document.ParseJSON(json), kJsonSuccess) << CString(json).ToUtf8();
-  return Describe(document.root);
+  return DescribeTree(document.root);
 }
 
 // The tokenizer written the long way: closing brackets walk up the parent links from the last
@@ -221,7 +207,7 @@ TEST(JsonReaderTest, ReportsBrokenStructureAndEscapes) {
     document.Parse(u"<old><kept/></old>");
     EXPECT_EQ(document.ParseJSON(c.json), c.result) << CString(c.json).ToUtf8();
     // A failed parse leaves an empty tree.
-    EXPECT_EQ(Describe(document.root), "") << CString(c.json).ToUtf8();
+    EXPECT_EQ(DescribeTree(document.root), "") << CString(c.json).ToUtf8();
   }
 }
 
@@ -290,7 +276,7 @@ TEST(JsonReaderTest, TokensAndTreeAreThoseOfTheDefinitionOnArbitraryText) {
     CXmlDocument reference;
     reference.root.name = u"JSON";
     ReferenceBuild(reference, json, expected, 0, &reference.root);
-    ASSERT_EQ(Describe(document.root), Describe(reference.root)) << CString(json).ToUtf8();
+    ASSERT_EQ(DescribeTree(document.root), DescribeTree(reference.root)) << CString(json).ToUtf8();
   }
 }
 
@@ -330,13 +316,13 @@ TEST(JsonReaderTest, LoadsUtf8FilesAndRejectsUnreadableOnes) {
   CXmlDocument document;
   EXPECT_EQ(document.LoadJSON(folder.Write("map.json", "{\r\n  \"icons\": {\"e000\": \"Caf\xC3\xA9\"}\r\n}\r\n")),
             kJsonSuccess);
-  EXPECT_EQ(Describe(document.root), "JSON{icons{e000=\"Caf\xC3\xA9\"}}");
+  EXPECT_EQ(DescribeTree(document.root), "JSON{icons{e000=\"Caf\xC3\xA9\"}}");
   // A missing file leaves the tree as it was.
   EXPECT_EQ(document.LoadJSON(folder.PathOf("missing.json")), kJsonInvalid);
-  EXPECT_EQ(Describe(document.root), "JSON{icons{e000=\"Caf\xC3\xA9\"}}");
+  EXPECT_EQ(DescribeTree(document.root), "JSON{icons{e000=\"Caf\xC3\xA9\"}}");
   // The byte order mark is not skipped: it starts a primitive that no primitive may hold.
   EXPECT_EQ(document.LoadJSON(folder.Write("bom.json", "\xEF\xBB\xBF{\"a\": 1}")), kJsonInvalid);
   // Text that is not UTF-8 reads as the empty text.
   EXPECT_EQ(document.LoadJSON(folder.Write("latin1.json", "{\"a\": \"\xE9\"}")), kJsonSuccess);
-  EXPECT_EQ(Describe(document.root), "JSON");
+  EXPECT_EQ(DescribeTree(document.root), "JSON");
 }

@@ -5,30 +5,15 @@
 #include <random>
 #include <string>
 
+#include "ElementTreeText.h"
 #include "TemporaryFolder.h"
 
 namespace {
 
-// name[attributeText]="value"{children}: the parts a reader of the tree can see.
-std::string Describe(const CXmlElement& element) {
-  std::string out = element.name.ToUtf8();
-  if (!element.attributeText.IsEmpty()) out += "[" + element.attributeText.ToUtf8() + "]";
-  if (!element.value.IsEmpty()) out += "=\"" + element.value.ToUtf8() + "\"";
-  if (!element.children.empty()) {
-    out += "{";
-    for (std::size_t i = 0; i < element.children.size(); ++i) {
-      if (i > 0) out += ",";
-      out += Describe(*element.children[i]);
-    }
-    out += "}";
-  }
-  return out;
-}
-
 std::string ParsedTree(const char16_t* xml) {
   CXmlDocument document;
   EXPECT_EQ(document.Parse(xml), 1);
-  return Describe(document.root);
+  return DescribeTree(document.root);
 }
 
 }  // namespace
@@ -266,12 +251,12 @@ TEST(XmlDocumentTest, ReplacesTheWholeTreeOnEveryParse) {
   CXmlDocument document;
   document.Parse(u"<a x=\"1\"><b/>t</a>");
   document.Parse(u"<c y=\"2\"/>");
-  EXPECT_EQ(Describe(document.root), "c[y=\"2\"]");
+  EXPECT_EQ(DescribeTree(document.root), "c[y=\"2\"]");
   // Root attributes of the previous document do not leak into the new one.
   EXPECT_EQ(document.root.GetAttribute(u"x"), u"");
   EXPECT_EQ(document.root.GetAttribute(u"y"), u"2");
   document.Parse(u"");
-  EXPECT_EQ(Describe(document.root), "");
+  EXPECT_EQ(DescribeTree(document.root), "");
   EXPECT_TRUE(document.root.attributes.IsEmpty());
 }
 
@@ -281,7 +266,7 @@ TEST(XmlDocumentTest, ClearEmptiesTheRootAndItsCursor) {
   document.root.GetFirstChild();
   document.current = document.root.children[0].get();
   document.Clear();
-  EXPECT_EQ(Describe(document.root), "");
+  EXPECT_EQ(DescribeTree(document.root), "");
   EXPECT_EQ(document.current, &document.root);
   EXPECT_EQ(document.root.GetNextChild(), nullptr);
 }
@@ -332,8 +317,8 @@ TEST(XmlDocumentTest, LoadIgnoresLineBreaksAndTabs) {
   CXmlDocument fromFlat;
   EXPECT_EQ(fromWindows.Load(windows), 1);
   EXPECT_EQ(fromFlat.Load(flat), 1);
-  EXPECT_EQ(Describe(fromWindows.root), Describe(fromFlat.root));
-  EXPECT_EQ(Describe(fromFlat.root), "site{folder[name=\"F\"]{page[name=\"AB\" url=\"./a.html\"]=\"text\"}}");
+  EXPECT_EQ(DescribeTree(fromWindows.root), DescribeTree(fromFlat.root));
+  EXPECT_EQ(DescribeTree(fromFlat.root), "site{folder[name=\"F\"]{page[name=\"AB\" url=\"./a.html\"]=\"text\"}}");
 }
 
 TEST(XmlDocumentTest, LoadReadsUtf8UpToTheFirstZeroByte) {
@@ -342,10 +327,10 @@ TEST(XmlDocumentTest, LoadReadsUtf8UpToTheFirstZeroByte) {
   EXPECT_EQ(document.Load(folder.Write("utf8.xml", "<p name=\"Caf\xC3\xA9\"/>")), 1);
   EXPECT_EQ(document.root.GetAttribute(u"name"), u"Caf\u00e9");
   EXPECT_EQ(document.Load(folder.Write("zero.xml", std::string("<a>x</a>\0<b/>", 13))), 1);
-  EXPECT_EQ(Describe(document.root), "a=\"x\"");
+  EXPECT_EQ(DescribeTree(document.root), "a=\"x\"");
   // Text that is not UTF-8 reads as an empty document.
   EXPECT_EQ(document.Load(folder.Write("latin1.xml", "<p name=\"Caf\xE9\"/>")), 1);
-  EXPECT_EQ(Describe(document.root), "");
+  EXPECT_EQ(DescribeTree(document.root), "");
 }
 
 TEST(XmlDocumentTest, LoadOfAMissingFileKeepsTheTree) {
@@ -353,5 +338,5 @@ TEST(XmlDocumentTest, LoadOfAMissingFileKeepsTheTree) {
   CXmlDocument document;
   document.Parse(u"<a><b/></a>");
   EXPECT_EQ(document.Load(folder.PathOf("missing.xml")), 0);
-  EXPECT_EQ(Describe(document.root), "a{b}");
+  EXPECT_EQ(DescribeTree(document.root), "a{b}");
 }

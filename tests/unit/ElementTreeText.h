@@ -1,0 +1,22 @@
+#pragma once
+// An element tree written as one line, name[attributeText]="value"{children}: the parts a
+// reader of the tree can see, compared whole.
+
+#include <string>
+
+#include "framework/CXmlElement.h"
+
+inline std::string DescribeTree(const CXmlElement& element) {
+  std::string out = element.name.ToUtf8();
+  if (!element.attributeText.IsEmpty()) out += "[" + element.attributeText.ToUtf8() + "]";
+  if (!element.value.IsEmpty()) out += "=\"" + element.value.ToUtf8() + "\"";
+  if (!element.children.empty()) {
+    out += "{";
+    for (std::size_t i = 0; i < element.children.size(); ++i) {
+      if (i > 0) out += ",";
+      out += DescribeTree(*element.children[i]);
+    }
+    out += "}";
+  }
+  return out;
+}
