@@ -5,7 +5,6 @@
 #include <climits>
 #include <cstdint>
 #include <initializer_list>
-#include <string_view>
 #include <vector>
 
 #include "RecordTestBytes.h"
@@ -14,17 +13,6 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 using orbalis::CZelvoraExtension;
-
-struct CPair {
-  std::u16string_view key;
-  std::u16string_view value;
-};
-
-CRecordTestBytes& Pairs(CRecordTestBytes& bytes, std::initializer_list<CPair> pairs) {
-  bytes.Count(static_cast<std::uint16_t>(pairs.size()));
-  for (const CPair& pair : pairs) bytes.Text(pair.key).Text(pair.value);
-  return bytes;
-}
 
 // The record of a new object, field by field.
 Bytes NewObjectRecord() {
@@ -51,21 +39,21 @@ Bytes NewObjectRecord() {
       .Int(6)           // shadowOffsetY
       .Int(30)          // shadowBlur
       .Int(51);         // shadowAlpha
-  Pairs(bytes, {{u"-1", u"10"}});
+  bytes.Pairs({{u"-1", u"10"}});
   bytes.Text(u"Font Awesome").Int(0);
   return bytes.Get();
 }
 
 // A record whose fields 5 to 25 hold 1000 plus their field number, so that a field read
 // into the wrong member shows.
-Bytes NumberedRecord(std::int32_t version, std::initializer_list<CPair> pairs = {{u"0", u"14"}, {u"768", u"12|x"}}) {
+Bytes NumberedRecord(std::int32_t version, std::initializer_list<CTextPair> pairs = {{u"0", u"14"}, {u"768", u"12|x"}}) {
   CRecordTestBytes bytes;
   bytes.Int(version).Int(42);
   bytes.Count(1).Text(u"Only").Text(u"http://example.com/").Text(u"_blank").Text(u"star").Text(u"Only").Int(0).Count(1);
   bytes.Item(u"Child", u"");
   bytes.Text(u"Verdana");
   for (std::int32_t field = 5; field <= 25; ++field) bytes.Int(1000 + field);
-  Pairs(bytes, pairs);
+  bytes.Pairs(pairs);
   bytes.Text(u"Material Icons").Int(1);
   return bytes.Get();
 }
@@ -108,12 +96,6 @@ void ExpectNumberedFields(const CZelvoraExtension& object) {
   EXPECT_EQ(object.publishIconsAsSvg, TRUE);
 }
 
-CMapStringToString Map(std::initializer_list<CPair> pairs) {
-  CMapStringToString map;
-  for (const CPair& pair : pairs) map.SetAt(CString(pair.key), CString(pair.value));
-  return map;
-}
-
 }  // namespace
 
 TEST(OrbalisRecordTest, StoresANewObjectAsTheDefaultRecord) {
@@ -125,7 +107,7 @@ TEST(OrbalisRecordTest, NewObjectHoldsTheDefaultsThatAreNotStored) {
   CZelvoraExtension object;
   EXPECT_EQ(object.rect, RECT{});
   EXPECT_EQ(object.currentBreakpoint, -1);
-  EXPECT_EQ(object.breakpointData, Map({{u"-1", u"10"}}));
+  EXPECT_EQ(object.breakpointData, MapOf({{u"-1", u"10"}}));
   EXPECT_TRUE(object.publishFolders.IsEmpty());
   EXPECT_TRUE(object.fontLibraryFolder.IsEmpty());
   EXPECT_TRUE(object.fontAwesomeFolder.IsEmpty());
@@ -138,7 +120,7 @@ TEST(OrbalisRecordTest, ReadsEveryFieldInRecordOrderAndStoresThemBackInTheSameOr
   CZelvoraExtension object;
   LoadRecord(object, NumberedRecord(100));
   ExpectNumberedFields(object);
-  EXPECT_EQ(object.breakpointData, Map({{u"-1", u"10"}, {u"0", u"14"}, {u"768", u"12|x"}}));
+  EXPECT_EQ(object.breakpointData, MapOf({{u"-1", u"10"}, {u"0", u"14"}, {u"768", u"12|x"}}));
   EXPECT_EQ(StoreRecord(object), NumberedRecord(100, {{u"-1", u"10"}, {u"0", u"14"}, {u"768", u"12|x"}}));
 }
 
@@ -157,7 +139,7 @@ TEST(OrbalisRecordTest, LoadsItsOwnRecordIntoAnEqualObject) {
   CZelvoraExtension second;
   LoadRecord(second, stored);
   EXPECT_EQ(StoreRecord(second), stored);
-  EXPECT_EQ(second.breakpointData, Map({{u"-1", u"10"}}));
+  EXPECT_EQ(second.breakpointData, MapOf({{u"-1", u"10"}}));
   ASSERT_EQ(second.menuItems.size(), 5u);
   EXPECT_EQ(second.menuItems[2].m_strText, u"Contact");
   EXPECT_EQ(second.menuItems[2].m_strIcon, u"envelope");
@@ -166,12 +148,12 @@ TEST(OrbalisRecordTest, LoadsItsOwnRecordIntoAnEqualObject) {
 TEST(OrbalisRecordTest, MergesTheStoredBreakpointsIntoTheMapItHolds) {
   CZelvoraExtension object;
   LoadRecord(object, NumberedRecord(100, {{u"0", u"14"}}));
-  EXPECT_EQ(object.breakpointData, Map({{u"-1", u"10"}, {u"0", u"14"}}));
+  EXPECT_EQ(object.breakpointData, MapOf({{u"-1", u"10"}, {u"0", u"14"}}));
   EXPECT_EQ(object.fontSize, 1005);
 
   CZelvoraExtension replaced;
   LoadRecord(replaced, NumberedRecord(100, {{u"-1", u"16"}}));
-  EXPECT_EQ(replaced.breakpointData, Map({{u"-1", u"16"}}));
+  EXPECT_EQ(replaced.breakpointData, MapOf({{u"-1", u"16"}}));
 }
 
 TEST(OrbalisRecordTest, KeepsTheReservedFieldsThroughStoreAndLoad) {
@@ -222,7 +204,7 @@ TEST(OrbalisRecordTest, RefusesAPairCountTheRestOfTheRecordCannotHold) {
   record.insert(record.end(), {0xFF, 0xFF, 0xFE, 0xFF, 0xFF, 0xFF, 0xFF, 0xFE, 0xFF, 0x00});
   CZelvoraExtension object;
   EXPECT_THROW(LoadRecord(object, record), CArchiveException);
-  EXPECT_EQ(object.breakpointData, Map({{u"-1", u"10"}}));
+  EXPECT_EQ(object.breakpointData, MapOf({{u"-1", u"10"}}));
 }
 
 TEST(OrbalisRecordTest, RefusesAMenuNestedAHundredThousandLevelsDeep) {

@@ -3,6 +3,7 @@
 // record through an archive.
 
 #include <cstdint>
+#include <initializer_list>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -10,6 +11,13 @@
 #include <gtest/gtest.h>
 
 #include "platform/CArchive.h"
+#include "platform/CMapStringToString.h"
+
+// A key and its value, as the breakpoint map holds them.
+struct CTextPair {
+  std::u16string_view key;
+  std::u16string_view value;
+};
 
 class CRecordTestBytes {
  public:
@@ -44,6 +52,12 @@ class CRecordTestBytes {
         .Item(u"Work", u"gear")
         .Item(u"About", u"user");
   }
+  // A map record: the count of pairs, then each pair's key and value.
+  CRecordTestBytes& Pairs(std::initializer_list<CTextPair> pairs) {
+    Count(static_cast<std::uint16_t>(pairs.size()));
+    for (const CTextPair& pair : pairs) Text(pair.key).Text(pair.value);
+    return *this;
+  }
   CRecordTestBytes& Append(std::span<const std::uint8_t> bytes) {
     bytes_.insert(bytes_.end(), bytes.begin(), bytes.end());
     return *this;
@@ -55,6 +69,12 @@ class CRecordTestBytes {
  private:
   std::vector<std::uint8_t> bytes_;
 };
+
+inline CMapStringToString MapOf(std::initializer_list<CTextPair> pairs) {
+  CMapStringToString map;
+  for (const CTextPair& pair : pairs) map.SetAt(CString(pair.key), CString(pair.value));
+  return map;
+}
 
 template <typename Object>
 std::vector<std::uint8_t> StoreRecord(Object& object) {

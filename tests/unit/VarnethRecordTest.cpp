@@ -4,8 +4,6 @@
 
 #include <climits>
 #include <cstdint>
-#include <initializer_list>
-#include <string_view>
 #include <vector>
 
 #include "RecordTestBytes.h"
@@ -47,7 +45,7 @@ Bytes NewObjectRecord() {
       .Int(0x424242)    // backHoverColor
       .Int(0)           // closeOnLinkClick
       .Int(0);          // fixedPosition
-  bytes.Count(1).Text(u"-1").Text(u"10");
+  bytes.Pairs({{u"-1", u"10"}});
   return bytes.Get();
 }
 
@@ -66,7 +64,7 @@ CRecordTestBytes NumberedFields(std::int32_t version) {
 
 Bytes NumberedRecord(std::int32_t version) {
   CRecordTestBytes bytes = NumberedFields(version);
-  bytes.Count(2).Text(u"0").Text(u"14").Text(u"1").Text(u"9");
+  bytes.Pairs({{u"0", u"14"}, {u"1", u"9"}});
   return bytes.Get();
 }
 
@@ -107,12 +105,6 @@ void ExpectNumberedFields(const CZelvoraExtension& object) {
   EXPECT_EQ(object.fixedPosition, 1032);
 }
 
-CMapStringToString Map(std::initializer_list<std::pair<const char16_t*, const char16_t*>> pairs) {
-  CMapStringToString map;
-  for (const auto& [key, value] : pairs) map.SetAt(key, value);
-  return map;
-}
-
 }  // namespace
 
 TEST(VarnethRecordTest, StoresANewObjectAsTheDefaultRecord) {
@@ -124,7 +116,7 @@ TEST(VarnethRecordTest, NewObjectHoldsTheDefaultsThatAreNotStored) {
   CZelvoraExtension object;
   EXPECT_EQ(object.rect, RECT{});
   EXPECT_EQ(object.currentBreakpoint, -1);
-  EXPECT_EQ(object.breakpointData, Map({{u"-1", u"10"}}));
+  EXPECT_EQ(object.breakpointData, MapOf({{u"-1", u"10"}}));
   EXPECT_TRUE(object.publishFolders.IsEmpty());
   EXPECT_EQ(object.GetVersion(), 10);
   EXPECT_EQ(object.UseDIV(), FALSE);
@@ -134,10 +126,10 @@ TEST(VarnethRecordTest, ReadsEveryFieldInRecordOrderAndStoresThemBackInTheSameOr
   CZelvoraExtension object;
   LoadRecord(object, NumberedRecord(101));
   ExpectNumberedFields(object);
-  EXPECT_EQ(object.breakpointData, Map({{u"-1", u"10"}, {u"0", u"14"}, {u"1", u"9"}}));
+  EXPECT_EQ(object.breakpointData, MapOf({{u"-1", u"10"}, {u"0", u"14"}, {u"1", u"9"}}));
 
   CRecordTestBytes expected = NumberedFields(101);
-  expected.Count(3).Text(u"-1").Text(u"10").Text(u"0").Text(u"14").Text(u"1").Text(u"9");
+  expected.Pairs({{u"-1", u"10"}, {u"0", u"14"}, {u"1", u"9"}});
   EXPECT_EQ(StoreRecord(object), expected.Get());
 }
 
@@ -148,17 +140,17 @@ TEST(VarnethRecordTest, LoadsAVersion100RecordWithoutTheBreakpointMap) {
   object.Serialize(archive);
   EXPECT_TRUE(archive.AtEnd());
   ExpectNumberedFields(object);
-  EXPECT_EQ(object.breakpointData, Map({{u"-1", u"10"}}));
+  EXPECT_EQ(object.breakpointData, MapOf({{u"-1", u"10"}}));
 }
 
 TEST(VarnethRecordTest, LeavesWhatFollowsAnOlderRecordUnread) {
   CRecordTestBytes bytes = NumberedFields(99);
-  bytes.Count(1).Text(u"0").Text(u"14");
+  bytes.Pairs({{u"0", u"14"}});
   CZelvoraExtension object;
   CArchive archive(bytes.Get());
   object.Serialize(archive);
   EXPECT_EQ(archive.GetRemaining(), 2u + 6u + 8u);
-  EXPECT_EQ(object.breakpointData, Map({{u"-1", u"10"}}));
+  EXPECT_EQ(object.breakpointData, MapOf({{u"-1", u"10"}}));
 }
 
 TEST(VarnethRecordTest, StoresVersion101WhateverVersionWasLoaded) {
@@ -176,7 +168,7 @@ TEST(VarnethRecordTest, LoadsItsOwnRecordIntoAnEqualObject) {
   CZelvoraExtension second;
   LoadRecord(second, stored);
   EXPECT_EQ(StoreRecord(second), stored);
-  EXPECT_EQ(second.breakpointData, Map({{u"-1", u"10"}}));
+  EXPECT_EQ(second.breakpointData, MapOf({{u"-1", u"10"}}));
   ASSERT_EQ(second.menuItems.size(), 5u);
   EXPECT_EQ(second.menuItems[4].m_strText, u"About");
   EXPECT_EQ(second.menuItems[4].m_strIcon, u"user");
