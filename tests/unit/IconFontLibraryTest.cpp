@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "InstalledFontAwesome.h"
+#include "InstalledFonts.h"
 #include "TemporaryFolder.h"
 
 namespace {

@@ -6,14 +6,14 @@
 
 #include <algorithm>
 
-#include "InstalledFontAwesome.h"
+#include "InstalledFonts.h"
 #include "TemporaryFolder.h"
 
 namespace {
 
 const CString kFontAwesome = CString::FromUtf8(kFontAwesomeFontFile.string());
-const CString kDejaVuSans = u"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-const CString kMaterialIcons = u"/usr/share/fonts/truetype/material-design-icons-iconfont/MaterialIcons-Regular.ttf";
+const CString kDejaVuSans = CString::FromUtf8(kDejaVuSansFontFile.string());
+const CString kMaterialIcons = CString::FromUtf8(kMaterialIconsFontFile.string());
 constexpr GlyphLayoutBox kBox{1000, 1000};
 
 BYTE LowBits(BYTE type) { return type & 0x0F; }

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "InstalledFontAwesome.h"
+#include "InstalledFonts.h"
 #include "TemporaryFolder.h"
 
 namespace {
@@ -203,7 +203,7 @@ TEST_F(IconSvgPathFontTest, LibraryFamilyDrawsTheCodeOfItsMapOrTheFallbackGlyph)
 }
 
 TEST_F(IconSvgPathFontTest, MapCodeAboveTheBasicPlaneReachesTheOutline) {
-  library.CopyIn("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", "Letters/DejaVuSans.ttf");
+  library.CopyIn(kDejaVuSansFontFile, "Letters/DejaVuSans.ttf");
   // U+1D538 is in the font, U+D538 (its low 16 bits) is not.
   library.Write("Letters/map.json", R"({"icons": {"1d538": {"name": "double-a"}, "d538": {"name": "low"}}})");
   extension.fontLibraryFolder = library.Folder();

@@ -8,7 +8,7 @@
 
 #include <algorithm>
 
-#include "InstalledFontAwesome.h"
+#include "InstalledFonts.h"
 
 namespace {
 
@@ -110,7 +110,7 @@ TEST(IconTableTest, EveryFontAwesomeRowNamesAGlyphOfTheFont) {
 }
 
 TEST(IconTableTest, EveryMaterialIconsRowNamesAGlyphOfTheFont) {
-  const CFreeTypeFont font(u"/usr/share/fonts/truetype/material-design-icons-iconfont/MaterialIcons-Regular.ttf");
+  const CFreeTypeFont font(CString::FromUtf8(kMaterialIconsFontFile.string()));
   ASSERT_TRUE(font.IsOpen()) << "fonts-material-design-icons-iconfont is not installed";
   for (const MaterialIconRow& row : MaterialIconTable) {
     EXPECT_TRUE(font.HasCharacter(row.code)) << Name(row.name).ToUtf8();

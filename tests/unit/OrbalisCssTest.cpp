@@ -7,7 +7,7 @@
 #include <string>
 
 #include "CssTestText.h"
-#include "InstalledFontAwesome.h"
+#include "InstalledFonts.h"
 #include "TemporaryFolder.h"
 #include "orbalis/CZelvoraExtension.h"
 
