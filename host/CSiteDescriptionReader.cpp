@@ -7,7 +7,6 @@
 #include "host/CJsonField.h"
 #include "host/HostError.h"
 #include "host/HostText.h"
-#include "platform/FileSystem.h"
 
 namespace {
 
@@ -49,9 +48,9 @@ class CReader {
   CString FolderText(const std::optional<CJsonField>& field, const std::string& fallback) const {
     const std::string text = field ? field->Text() : fallback;
     if (text.empty()) return CString();
-    std::string folder = Resolve(text).string();
-    if (folder.back() != static_cast<char>(kPathSeparator)) folder += static_cast<char>(kPathSeparator);
-    return CString::FromUtf8(folder);
+    CString folder = CString::FromUtf8(Resolve(text).string());
+    AddClosingSeparator(folder);
+    return folder;
   }
 
   void ReadSiteStructure(const CJsonField& field, SiteDescription& site) const {

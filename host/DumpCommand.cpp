@@ -12,7 +12,6 @@
 #include "host/HostError.h"
 #include "host/HostText.h"
 #include "host/NumberParsing.h"
-#include "platform/FileSystem.h"
 
 namespace {
 
@@ -42,7 +41,7 @@ DumpArgument ArgumentOf(const DumpQuery& query, const std::vector<std::string>& 
     case DumpArgumentKind::kFolder:
       // Handed over as the host hands its page folder: ending with a separator.
       argument.text = ArgumentToText(operands[kArgumentOperand], what);
-      if (!argument.text.View().ends_with(kPathSeparator)) argument.text += kPathSeparator;
+      AddClosingSeparator(argument.text);
       break;
   }
   return argument;

@@ -4,7 +4,6 @@
 #include "host/HostText.h"
 #include "host/NumberParsing.h"
 #include "host/RecordFile.h"
-#include "platform/FileSystem.h"
 
 namespace {
 
@@ -36,12 +35,10 @@ std::optional<CString> TextOption(const CParsedArguments& arguments, const std::
   return ArgumentToText(*value, name);
 }
 
-// A folder as the host hands it over: ending with the separator, which the plug-in does not add.
+// An empty folder stays empty: it tells the plug-in that there is none.
 std::optional<CString> FolderOption(const CParsedArguments& arguments, const std::string& name) {
   std::optional<CString> folder = TextOption(arguments, name);
-  if (folder && !folder->IsEmpty() && folder->GetAt(folder->GetLength() - 1) != kPathSeparator) {
-    folder->AppendChar(kPathSeparator);
-  }
+  if (folder && !folder->IsEmpty()) AddClosingSeparator(*folder);
   return folder;
 }
 
