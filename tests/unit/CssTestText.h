@@ -1,8 +1,12 @@
 #pragma once
-// Expected style sheet texts: lines ending with CR LF, and single rules cut out of a sheet.
+// Expected texts of the published output: lines ending with CR LF, single rules cut out of a
+// sheet, and lists of names.
 
 #include <initializer_list>
 #include <string>
+#include <vector>
+
+#include "platform/CStringArray.h"
 
 // The lines, each one followed by CR LF.
 inline std::string Lines(std::initializer_list<std::string> lines) {
@@ -32,4 +36,11 @@ inline std::size_t CountOf(const std::string& text, const std::string& part) {
   std::size_t count = 0;
   for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++count;
   return count;
+}
+
+// The entries of a list, so that a failed comparison shows them.
+inline std::vector<std::string> Texts(const CStringArray& list) {
+  std::vector<std::string> texts;
+  for (const CString& entry : list) texts.push_back(entry.ToUtf8());
+  return texts;
 }

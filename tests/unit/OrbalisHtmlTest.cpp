@@ -31,12 +31,6 @@ std::string MarkupWithLinks(std::initializer_list<std::string> links) {
   return text;
 }
 
-std::vector<std::string> Texts(const CStringArray& list) {
-  std::vector<std::string> texts;
-  for (const CString& entry : list) texts.push_back(entry.ToUtf8());
-  return texts;
-}
-
 TEST(OrbalisHtmlTest, MenuWithoutItemsIsTheEightFrameLines) {
   CZelvoraExtension extension;
   extension.menuItems.clear();

@@ -14,12 +14,6 @@ constexpr COLORREF kIconColor = 0xFFFFFF;
 
 RECT Shift(RECT rect, int dx, int dy) { return RECT{rect.left + dx, rect.top + dy, rect.right + dx, rect.bottom + dy}; }
 
-PreviewCanvas DrawPreview(orbalis::CZelvoraExtension& extension, const RECT& box, int canvasWidth, int canvasHeight) {
-  PreviewCanvas canvas(canvasWidth, canvasHeight);
-  canvas.Draw([&](CDeviceContext& dc) { extension.Draw(&dc, &box); });
-  return canvas;
-}
-
 struct Offset {
   int dx;
   int dy;

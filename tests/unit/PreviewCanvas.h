@@ -40,6 +40,14 @@ class PreviewCanvas {
   QImage image_;
 };
 
+// The preview of the extension in the box, on a canvas of the given size.
+template <typename Extension>
+PreviewCanvas DrawPreview(Extension& extension, const RECT& box, int canvasWidth, int canvasHeight) {
+  PreviewCanvas canvas(canvasWidth, canvasHeight);
+  canvas.Draw([&](CDeviceContext& dc) { extension.Draw(&dc, &box); });
+  return canvas;
+}
+
 // The bar's corner pixels are in the bar's colour, and the pixels just past each of its edges
 // are in the colour around it.
 inline ::testing::AssertionResult HasBar(const PreviewCanvas& canvas, const RECT& bar, COLORREF barColor, COLORREF aroundColor) {

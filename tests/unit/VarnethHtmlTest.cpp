@@ -44,12 +44,6 @@ std::string MarkupWithItems(const std::string& items) {
          items + Lines({"</ul>", "</div>"});
 }
 
-std::vector<std::string> Texts(const CStringArray& list) {
-  std::vector<std::string> texts;
-  for (const CString& entry : list) texts.push_back(entry.ToUtf8());
-  return texts;
-}
-
 TEST(VarnethHtmlTest, NewObjectPublishesItsFiveDefaultItemsAsLeaves) {
   CZelvoraExtension extension;
   std::string items;

@@ -17,12 +17,6 @@ constexpr COLORREF kGreen = RGB(0, 255, 0);
 constexpr COLORREF kButtonBackColor = 0x424242;
 constexpr COLORREF kIconColor = 0xFFFFFF;
 
-PreviewCanvas DrawPreview(varneth::CZelvoraExtension& extension, const RECT& box, int canvasWidth, int canvasHeight) {
-  PreviewCanvas canvas(canvasWidth, canvasHeight);
-  canvas.Draw([&](CDeviceContext& dc) { extension.Draw(&dc, &box); });
-  return canvas;
-}
-
 TEST(VarnethPreviewTest, DrawsASquareButtonInTheBoxCornerWithThreeCentredBars) {
   varneth::CZelvoraExtension extension;
   const PreviewCanvas canvas = DrawPreview(extension, RECT{0, 0, 100, 60}, 100, 60);
