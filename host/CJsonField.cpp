@@ -1,10 +1,9 @@
 #include "host/CJsonField.h"
 
-#include <fstream>
 #include <limits>
-#include <sstream>
 
 #include "host/HostError.h"
+#include "host/HostFiles.h"
 
 namespace {
 
@@ -26,12 +25,9 @@ std::string Describe(const nlohmann::json& value) {
 }  // namespace
 
 nlohmann::json CJsonField::ParseFile(const std::filesystem::path& file) {
-  std::ifstream stream(file, std::ios::binary);
-  if (!stream) throw CHostError("cannot read " + file.string());
-  std::ostringstream content;
-  content << stream.rdbuf();
+  const std::string content = ReadWholeFile(file);
   try {
-    return nlohmann::json::parse(content.str());
+    return nlohmann::json::parse(content);
   } catch (const nlohmann::json::parse_error& error) {
     // The library's own text names the line and column; drop its "[json.exception...]" tag.
     std::string message = error.what();
