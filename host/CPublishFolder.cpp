@@ -2,10 +2,10 @@
 
 #include <unistd.h>
 
-#include <fstream>
 #include <string>
 
 #include "host/HostError.h"
+#include "host/HostFiles.h"
 
 namespace fs = std::filesystem;
 
@@ -47,11 +47,7 @@ fs::path CPublishFolder::SiblingName(const std::string& purpose) const {
 }
 
 void CPublishFolder::Commit() {
-  {
-    std::ofstream marker(build_ / kMarkerFile, std::ios::trunc);
-    marker << "Published by zvhost publish; the next run replaces this whole folder.\n";
-    if (!marker) throw CHostError("cannot write " + (build_ / kMarkerFile).string());
-  }
+  WriteWholeFile(build_ / kMarkerFile, "Published by zvhost publish; the next run replaces this whole folder.\n");
   CheckReplaceable(target_);
   std::error_code error;
   const fs::path previous = SiblingName("previous");

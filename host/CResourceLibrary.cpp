@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <cctype>
-#include <fstream>
 #include <optional>
 
 #include "host/FontAwesomeStyleSheet.h"
 #include "host/HostError.h"
+#include "host/HostFiles.h"
 #include "platform/FileSystem.h"
 
 namespace {
@@ -24,12 +24,6 @@ std::optional<std::string> JQueryVersionOf(const std::string& name) {
                           std::all_of(version.begin(), version.end(), [](char ch) { return ch == '.' || std::isdigit(static_cast<unsigned char>(ch)); });
   if (!wellFormed) return std::nullopt;
   return version;
-}
-
-std::string ReadWholeFile(const fs::path& file) {
-  std::string bytes;
-  if (!ReadFileBytes(FromPath(file), bytes)) throw CHostError("cannot read " + file.string());
-  return bytes;
 }
 
 std::string FontFormatOf(const fs::path& file) {
@@ -144,9 +138,5 @@ void CResourceLibrary::WriteIntoOutput(const std::string& content, const std::st
     throw CHostError("two files would be published as " + name + ": " + entry->second.string() + " and " +
                      source.string());
   }
-  const fs::path destination = outputFolder_ / name;
-  std::ofstream stream(destination, std::ios::binary | std::ios::trunc);
-  stream.write(content.data(), static_cast<std::streamsize>(content.size()));
-  stream.close();
-  if (!stream) throw CHostError("cannot write " + destination.string());
+  WriteWholeFile(outputFolder_ / name, content);
 }

@@ -1,7 +1,6 @@
 #include "host/CSitePublisher.h"
 
 #include <algorithm>
-#include <fstream>
 
 #include "host/CHostObject.h"
 #include "host/CObjectPublisher.h"
@@ -10,6 +9,7 @@
 #include "host/CResourceLibrary.h"
 #include "host/CSiteStructure.h"
 #include "host/HostError.h"
+#include "host/HostFiles.h"
 #include "host/HostText.h"
 #include "host/PageHtml.h"
 #include "host/PluginFolder.h"
@@ -19,14 +19,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-void WritePage(const CString& html, const fs::path& file) {
-  const std::string bytes = html.ToUtf8();
-  std::ofstream stream(file, std::ios::binary | std::ios::trunc);
-  stream.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  stream.close();
-  if (!stream) throw CHostError("cannot write " + file.string());
-}
 
 void CheckResources(const SiteDescription& site, const CStringArray& resources, int from,
                     const ObjectDescription& description) {
@@ -93,7 +85,7 @@ PublishSummary CSitePublisher::Publish(const fs::path& outputFolder) {
 
   PublishSummary summary;
   for (const PageDescription& page : site_.pages) {
-    WritePage(PublishPage(page, objectPublisher, resources), folder.BuildFolder() / page.file);
+    WriteWholeFile(folder.BuildFolder() / page.file, PublishPage(page, objectPublisher, resources).ToUtf8());
     summary.pages.push_back(folder.Target() / page.file);
   }
   folder.Commit();

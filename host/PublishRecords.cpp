@@ -2,9 +2,9 @@
 
 #include <unistd.h>
 
-#include <fstream>
 
 #include "host/HostError.h"
+#include "host/HostFiles.h"
 #include "host/RecordFile.h"
 
 namespace fs = std::filesystem;
@@ -29,14 +29,11 @@ void SaveRecordFile(const std::vector<std::uint8_t>& record, const fs::path& fil
   std::error_code error;
   if (file.has_parent_path()) fs::create_directories(file.parent_path(), error);
   const fs::path temporary = file.string() + ".saving-" + std::to_string(getpid());
-  {
-    std::ofstream stream(temporary, std::ios::binary | std::ios::trunc);
-    stream.write(reinterpret_cast<const char*>(record.data()), static_cast<std::streamsize>(record.size()));
-    stream.close();
-    if (!stream) {
-      fs::remove(temporary, error);
-      throw CHostError("cannot write " + file.string());
-    }
+  try {
+    WriteWholeFile(temporary, std::string_view(reinterpret_cast<const char*>(record.data()), record.size()));
+  } catch (const CHostError&) {
+    fs::remove(temporary, error);
+    throw CHostError("cannot write " + file.string());
   }
   fs::rename(temporary, file, error);
   if (error) {
