@@ -5,18 +5,14 @@
 #include <string>
 #include <string_view>
 
-class ScratchFolder {
+#include "tests/unit/TemporaryFolder.h"
+
+class ScratchFolder : public TemporaryFolder {
  public:
-  ScratchFolder();
-  ~ScratchFolder();
-  ScratchFolder(const ScratchFolder&) = delete;
-  ScratchFolder& operator=(const ScratchFolder&) = delete;
+  ScratchFolder() : TemporaryFolder("zvhost-test") {}
 
-  const std::filesystem::path& Path() const { return path_; }
-  std::string operator/(std::string_view name) const { return (path_ / name).string(); }
-
- private:
-  std::filesystem::path path_;
+  // A path inside, as a command-line argument.
+  std::string operator/(std::string_view name) const { return (Path() / name).string(); }
 };
 
 std::string ReadBytes(const std::filesystem::path& file);
