@@ -3,6 +3,7 @@
 // operations use, the per-breakpoint caption size, and every operation that answers the
 // same in both plug-ins.
 
+#include <cstdint>
 #include <type_traits>
 
 #include "extension/CExtensionInterface.h"
@@ -13,6 +14,7 @@
 #include "framework/CXmlDocument.h"
 #include "framework/Formatting.h"
 #include "framework/MenuLinkOrder.h"
+#include "framework/RecordExchange.h"
 #include "platform/CMapStringToString.h"
 #include "platform/CStringArray.h"
 
@@ -81,6 +83,17 @@ class CMenuExtension : public Interface {
   }
   CString GetBreakPointCSS(int, int, int breakpoint, int) override {
     return GetBreakpointFontSizeCss(breakpointCaptionSelector_, breakpointData, breakpoint, fontSize);
+  }
+
+  // The head both plug-ins' records open with: the record's version, the object's number and
+  // the menu. Loading replaces the menu. Answers the version read, or the one written.
+  std::int32_t SerializeRecordHead(CArchive& archive, std::int32_t currentVersion) {
+    if (archive.IsLoading()) menuItems.clear();
+    std::int32_t version = currentVersion;
+    Exchange(archive, version);
+    Exchange(archive, id);
+    SerializeMenuItems(archive, menuItems);
+    return version;
   }
 
   // Records fontSize as the first field of the current breakpoint's pair.

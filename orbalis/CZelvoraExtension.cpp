@@ -64,14 +64,10 @@ void CZelvoraExtension::SetDefaults() {
   StoreBreakpointData();
 }
 
-// Loading replaces the menu and every stored setting; pairs of the breakpoint map are
+// Loading replaces every stored setting; pairs of the breakpoint map are
 // merged into the map the object already holds.
 void CZelvoraExtension::Serialize(CArchive& archive) {
-  if (archive.IsLoading()) menuItems.clear();
-  std::int32_t version = kRecordVersion;
-  Exchange(archive, version);
-  Exchange(archive, id);
-  SerializeMenuItems(archive, menuItems);
+  SerializeRecordHead(archive, kRecordVersion);
   Exchange(archive, fontName);
   Exchange(archive, fontSize);
   Exchange(archive, alignment);
