@@ -95,7 +95,6 @@ int JsonTokenizer::Tokenize(std::u16string_view json) {
       case u'\t':
       case u'\r':
       case u'\n':
-      case u' ':
         break;
       case u'{':
       case u'[': {
