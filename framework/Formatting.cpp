@@ -54,11 +54,8 @@ int RoundHalfAway(double value) {
 }
 
 CString FormatDecimal(double value) {
-  constexpr int kDecimals = 2;
-  CString format;
-  format.Format(u"%%.%df", kDecimals);
   CString text;
-  text.Format(format, value);
+  text.Format(u"%.2f", value);
   const int point = text.Find(u'.');
   if (point < 0) return text;
   CString decimals = text.Mid(point + 1);
