@@ -8,8 +8,11 @@
 #include "platform/SaturateToInt.h"
 #include "platform/Types.h"
 
-inline int SmallerSideOf(const RECT& box) {
+// The side in 64 bits, for geometry that goes on from it before coming back into an int.
+inline std::int64_t SmallerSideOfInt64(const RECT& box) {
   const std::int64_t width = std::int64_t{box.right} - box.left;
   const std::int64_t height = std::int64_t{box.bottom} - box.top;
-  return SaturateToInt(std::min(width, height));
+  return std::min(width, height);
 }
+
+inline int SmallerSideOf(const RECT& box) { return SaturateToInt(SmallerSideOfInt64(box)); }

@@ -1,14 +1,12 @@
 #include "framework/TriggerButtonPreview.h"
 
-#include <algorithm>
 #include <cstdint>
 
+#include "framework/BoxSide.h"
 #include "platform/SaturateToInt.h"
 
 RECT GetButtonSquare(const RECT& box) {
-  const std::int64_t width = static_cast<std::int64_t>(box.right) - box.left;
-  const std::int64_t height = static_cast<std::int64_t>(box.bottom) - box.top;
-  const std::int64_t side = std::min(width, height);
+  const std::int64_t side = SmallerSideOfInt64(box);
   return RECT{box.left, box.top, SaturateToInt(box.left + side), SaturateToInt(box.top + side)};
 }
 
