@@ -67,9 +67,7 @@ BOOL CLinkPublisher::CopyFiles(const CString& folder, const CMenuItemArray& menu
   // The folder is a prefix of every destination; one without its closing separator would
   // put the files beside it.
   CString destination = folder;
-  if (!destination.IsEmpty() && destination.GetAt(destination.GetLength() - 1) != kPathSeparator) {
-    destination += kPathSeparator;
-  }
+  if (!destination.IsEmpty()) AddClosingSeparator(destination);
   for (const CMenuItem& item : menu) CopyLinkedFiles(destination, item);
   return TRUE;
 }

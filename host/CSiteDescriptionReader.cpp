@@ -7,6 +7,7 @@
 #include "host/CJsonField.h"
 #include "host/HostError.h"
 #include "host/HostText.h"
+#include "platform/FileSystem.h"
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include "host/HostCommands.h"
 #include "host/HostError.h"
 #include "host/HostText.h"
+#include "platform/FileSystem.h"
 #include "host/NumberParsing.h"
 
 namespace {

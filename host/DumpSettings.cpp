@@ -2,6 +2,7 @@
 
 #include "host/HostError.h"
 #include "host/HostText.h"
+#include "platform/FileSystem.h"
 #include "host/NumberParsing.h"
 #include "host/RecordFile.h"
 

@@ -4,7 +4,6 @@
 
 #include "host/HostError.h"
 #include "host/HostFiles.h"
-#include "platform/FileSystem.h"
 
 namespace {
 constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
@@ -14,10 +13,6 @@ CString ArgumentToText(const std::string& argument, const std::string& what) {
   CString text;
   if (!CString::TryFromUtf8(argument, text)) throw CUsageError(what + " is not UTF-8 text");
   return text;
-}
-
-void AddClosingSeparator(CString& folder) {
-  if (!folder.View().ends_with(kPathSeparator)) folder.AppendChar(kPathSeparator);
 }
 
 CString ReadUtf8File(const std::filesystem::path& file) {

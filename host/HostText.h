@@ -9,10 +9,6 @@
 // Throws CUsageError naming `what` when the argument is not UTF-8.
 CString ArgumentToText(const std::string& argument, const std::string& what);
 
-// A folder as the host hands it to a plug-in ends with the separator, which the plug-in does
-// not add: adds it when the text does not end with one (the empty text too).
-void AddClosingSeparator(CString& folder);
-
 // The whole file as text, without a leading byte-order mark; throws CHostError when the
 // file cannot be read or is not UTF-8.
 CString ReadUtf8File(const std::filesystem::path& file);

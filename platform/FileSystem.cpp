@@ -9,6 +9,10 @@ std::filesystem::path ToPath(const CString& path) {
   return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
 }
 
+void AddClosingSeparator(CString& folder) {
+  if (!folder.View().ends_with(kPathSeparator)) folder.AppendChar(kPathSeparator);
+}
+
 CString FromPath(const std::filesystem::path& path) {
   const std::u8string utf8 = path.u8string();
   return CString::FromUtf8(std::string_view(reinterpret_cast<const char*>(utf8.data()), utf8.size()));

@@ -11,6 +11,9 @@
 constexpr char16_t kPathSeparator = std::filesystem::path::preferred_separator;
 
 std::filesystem::path ToPath(const CString& path);
+// A folder that is a prefix of the paths inside it ends with the separator: adds it when the
+// text does not end with one (the empty text too).
+void AddClosingSeparator(CString& folder);
 CString FromPath(const std::filesystem::path& path);
 
 bool FileExists(const CString& path);
