@@ -5,6 +5,8 @@
 #include "framework/CMenuExtension.h"
 #include "platform/CMapStringToString.h"
 
+class CGlyphOutlineSource;
+
 namespace orbalis {
 
 class CZelvoraExtension : public CMenuExtension<CExtensionInterface11> {
@@ -40,6 +42,9 @@ class CZelvoraExtension : public CMenuExtension<CExtensionInterface11> {
   CString GetIconFontGlyph(const CString& family, const CString& identifier);
   // Path data of the icon's glyph outline; width and height are written only for an outline.
   CString GetIconSVGPath(const CString& identifier, int& width, int& height) const;
+  // The same, with the outlines taken from the given source (one kept open for a whole sheet).
+  CString GetIconSVGPath(const CString& identifier, const CGlyphOutlineSource& outlines, int& width,
+                         int& height) const;
   // Path data of a glyph of the SVG fonts, in font units with y up; the metrics are written
   // only where the font file states them.
   CString GetFontAwesomeSVG(const CString& identifier, int& unitsPerEm, int& advance) const;

@@ -12,6 +12,7 @@
 #include "framework/CssWriter.h"
 #include "framework/Formatting.h"
 #include "orbalis/CZelvoraExtension.h"
+#include "orbalis/icons/COpenFontOutlineSource.h"
 #include "orbalis/icons/IconClassName.h"
 #include "orbalis/icons/IconFamilies.h"
 #include "orbalis/icons/IconMapEntry.h"
@@ -163,13 +164,15 @@ class SvgIconCache {
       SvgIcon& icon = found->second;
       // An icon without an outline keeps the view box of the em square: an empty image.
       icon.width = icon.height = SaturateToInt(10LL * extension_.iconSize);
-      icon.path = extension_.GetIconSVGPath(identifier, icon.width, icon.height);
+      icon.path = extension_.GetIconSVGPath(identifier, outlines_, icon.width, icon.height);
     }
     return found->second;
   }
 
  private:
   const CZelvoraExtension& extension_;
+  // Every outline of the sheet comes from the one font of its family.
+  COpenFontOutlineSource outlines_;
   std::unordered_map<CString, SvgIcon> icons_;
 };
 

@@ -37,12 +37,17 @@ char32_t SvgIconCode(const CZelvoraExtension& extension, const CString& identifi
 }  // namespace
 
 CString CZelvoraExtension::GetIconSVGPath(const CString& identifier, int& width, int& height) const {
+  return GetIconSVGPath(identifier, CFreeTypeOutlineSource(), width, height);
+}
+
+CString CZelvoraExtension::GetIconSVGPath(const CString& identifier, const CGlyphOutlineSource& outlines, int& width,
+                                          int& height) const {
   const long long emSize = static_cast<long long>(iconSize) * kUnitsPerPixel;
   // No icon of no size, nor of one too large to count in.
   if (emSize <= 0 || emSize > INT_MAX) return {};
   const CString fontFile =
       IsFontAwesomeFamily(iconFontFamily) ? GetFontAwesomeFileName() : GetIconFontFileName(iconFontFamily);
-  return MakeIconSVGPath(CFreeTypeOutlineSource(), fontFile, SvgIconCode(*this, identifier),
+  return MakeIconSVGPath(outlines, fontFile, SvgIconCode(*this, identifier),
                          static_cast<int>(emSize), width, height);
 }
 
