@@ -225,9 +225,10 @@ def halflings_codes():
 def check_halflings(codes):
     fail_unless(len(codes) == 260, f"Halflings: {len(codes)} codes, expected 260")
     fail_unless(codes[0] == 0x2A and codes[-1] == 0xE260, "Halflings: first or last code is wrong")
-    twice = sorted(code for code, count in collections.Counter(codes).items() if count > 1)
+    counts = collections.Counter(codes)
+    twice = sorted(code for code, count in counts.items() if count > 1)
     fail_unless(twice == [0xA5, 0x20BD], f"Halflings: codes listed twice: {[hex(c) for c in twice]}")
-    fail_unless(all(collections.Counter(codes)[code] == 2 for code in twice), "Halflings: a code listed more than twice")
+    fail_unless(all(counts[code] == 2 for code in twice), "Halflings: a code listed more than twice")
 
 
 # --- Shared checks and output -------------------------------------------------------------------
