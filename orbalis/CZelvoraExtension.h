@@ -1,6 +1,9 @@
 #pragma once
 // The Orbalis menu object: a round floating button that unfolds a list of links with icons.
 
+#include <functional>
+#include <optional>
+
 #include "extension/CExtensionInterface.h"
 #include "framework/CMenuExtension.h"
 #include "platform/CMapStringToString.h"
@@ -42,9 +45,13 @@ class CZelvoraExtension : public CMenuExtension<CExtensionInterface11> {
   CString GetIconFontGlyph(const CString& family, const CString& identifier);
   // Path data of the icon's glyph outline; width and height are written only for an outline.
   CString GetIconSVGPath(const CString& identifier, int& width, int& height) const;
-  // The same, with the outlines taken from the given source (one kept open for a whole sheet).
-  CString GetIconSVGPath(const CString& identifier, const CGlyphOutlineSource& outlines, int& width,
-                         int& height) const;
+  // The code field of the first entry of the family's icon map named exactly as the icon; none
+  // when the map holds no such entry.
+  using MapCodeField = std::function<std::optional<CString>(const CString& identifier)>;
+  // The same, with the outlines taken from the given source (one kept open for a whole sheet)
+  // and the codes of a library family from mapCodeField (its map read once for a whole sheet).
+  CString GetIconSVGPath(const CString& identifier, const CGlyphOutlineSource& outlines,
+                         const MapCodeField& mapCodeField, int& width, int& height) const;
   // Path data of a glyph of the SVG fonts, in font units with y up; the metrics are written
   // only where the font file states them.
   CString GetFontAwesomeSVG(const CString& identifier, int& unitsPerEm, int& advance) const;

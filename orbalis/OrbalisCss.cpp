@@ -93,6 +93,14 @@ class IconCodeIndex {
   CString EscapeExact(const CString& identifier) { return Escape(identifier, &Codes::exact); }
   // The same, comparing names without regard to letter case.
   CString EscapeNoCase(const CString& identifier) { return Escape(identifier, &Codes::noCase); }
+  // The code field of the first entry that names one of the sheet's icons exactly; none when
+  // the map has no such entry.
+  std::optional<CString> ExactField(const CString& identifier) {
+    ReadMap();
+    const auto found = codes_.find(identifier.View());
+    if (found == codes_.end()) return std::nullopt;
+    return found->second.exact;
+  }
 
  private:
   struct Codes {
@@ -156,7 +164,8 @@ struct SvgIcon {
 // icon, and every item with the same icon, share it.
 class SvgIconCache {
  public:
-  explicit SvgIconCache(const CZelvoraExtension& extension) : extension_(extension) {}
+  SvgIconCache(const CZelvoraExtension& extension, IconCodeIndex& codes)
+      : extension_(extension), readCodes_([&codes](const CString& icon) { return codes.ExactField(icon); }) {}
 
   const SvgIcon& Get(const CString& identifier) {
     auto [found, added] = icons_.try_emplace(identifier);
@@ -164,15 +173,17 @@ class SvgIconCache {
       SvgIcon& icon = found->second;
       // An icon without an outline keeps the view box of the em square: an empty image.
       icon.width = icon.height = SaturateToInt(10LL * extension_.iconSize);
-      icon.path = extension_.GetIconSVGPath(identifier, outlines_, icon.width, icon.height);
+      icon.path = extension_.GetIconSVGPath(identifier, outlines_, readCodes_, icon.width, icon.height);
     }
     return found->second;
   }
 
  private:
   const CZelvoraExtension& extension_;
-  // Every outline of the sheet comes from the one font of its family.
+  // Every outline of the sheet comes from the one font of its family, and every code of a
+  // library family from the one reading of its map.
   COpenFontOutlineSource outlines_;
+  CZelvoraExtension::MapCodeField readCodes_;
   std::unordered_map<CString, SvgIcon> icons_;
 };
 
@@ -556,7 +567,7 @@ CString CZelvoraExtension::GetCSS() {
   CssWriter css(EstimateSheetLength(*this));
   const CStringArray icons = DistinctItemIcons(menuItems);
   IconCodeIndex codes(*this, icons);
-  SvgIconCache outlines(*this);
+  SvgIconCache outlines(*this, codes);
   WriteFrame(css, *this, values);
   WriteButton(css, *this, values);
   WriteList(css, *this, values);

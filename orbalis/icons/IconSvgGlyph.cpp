@@ -7,6 +7,7 @@
 #include "platform/freetype/CFreeTypeOutlineSource.h"
 
 #include <climits>
+#include <optional>
 
 namespace orbalis {
 
@@ -17,37 +18,40 @@ constexpr char32_t kUnknownIconCode = 0xF100;
 // Ten path units per published pixel.
 constexpr long long kUnitsPerPixel = 10;
 
-// The code point of the identifier's glyph in the map of a library family (exact name).
-char32_t MapFileIconCode(const CZelvoraExtension& extension, const CString& identifier) {
+// The code field of the identifier's entry in the map of a library family (exact name).
+std::optional<CString> ReadMapCodeField(const CZelvoraExtension& extension, const CString& identifier) {
   CStringArray entries;
   extension.GetIconFontMap(extension.iconFontFamily, entries);
   for (const CString& entry : entries) {
-    if (ExtractField(entry, 0) == identifier) return GlyphCodeOfField(ExtractField(entry, 1));
+    if (ExtractField(entry, 0) == identifier) return ExtractField(entry, 1);
   }
-  return kUnknownIconCode;
+  return std::nullopt;
 }
 
 // The full code point, also above U+FFFF, so that such glyphs of map files are drawn.
-char32_t SvgIconCode(const CZelvoraExtension& extension, const CString& identifier) {
+char32_t SvgIconCode(const CZelvoraExtension& extension, const CString& identifier,
+                     const CZelvoraExtension::MapCodeField& mapCodeField) {
   if (IsFontAwesomeFamily(extension.iconFontFamily)) return FindFontAwesomeCode(identifier).value_or(0);
   if (IsMaterialIconsFamily(extension.iconFontFamily)) return LookupMaterialIconCode(identifier);
-  return MapFileIconCode(extension, identifier);
+  const std::optional<CString> field = mapCodeField(identifier);
+  return field ? GlyphCodeOfField(*field) : kUnknownIconCode;
 }
 
 }  // namespace
 
 CString CZelvoraExtension::GetIconSVGPath(const CString& identifier, int& width, int& height) const {
-  return GetIconSVGPath(identifier, CFreeTypeOutlineSource(), width, height);
+  const MapCodeField readMap = [this](const CString& icon) { return ReadMapCodeField(*this, icon); };
+  return GetIconSVGPath(identifier, CFreeTypeOutlineSource(), readMap, width, height);
 }
 
-CString CZelvoraExtension::GetIconSVGPath(const CString& identifier, const CGlyphOutlineSource& outlines, int& width,
-                                          int& height) const {
+CString CZelvoraExtension::GetIconSVGPath(const CString& identifier, const CGlyphOutlineSource& outlines,
+                                          const MapCodeField& mapCodeField, int& width, int& height) const {
   const long long emSize = static_cast<long long>(iconSize) * kUnitsPerPixel;
   // No icon of no size, nor of one too large to count in.
   if (emSize <= 0 || emSize > INT_MAX) return {};
   const CString fontFile =
       IsFontAwesomeFamily(iconFontFamily) ? GetFontAwesomeFileName() : GetIconFontFileName(iconFontFamily);
-  return MakeIconSVGPath(outlines, fontFile, SvgIconCode(*this, identifier),
+  return MakeIconSVGPath(outlines, fontFile, SvgIconCode(*this, identifier, mapCodeField),
                          static_cast<int>(emSize), width, height);
 }
 

@@ -506,6 +506,25 @@ TEST_F(OrbalisSvgCssTest, IconsWithoutAnOutlineGiveAnEmptyImageOfTheEmSquare) {
             std::string::npos);
 }
 
+// The sheet reads a library family's map once for all its icons: each image is still the
+// outline the icon names exactly, and a name the map lacks draws U+F100.
+TEST_F(OrbalisSvgCssTest, ImagesOfALibraryFamilyAreTheOutlinesItsMapNamesExactly) {
+  const TemporaryFolder library("zv-icons");
+  library.CopyIn(kFontAwesomeFontFile, "Awesome Copy/copy.ttf");
+  library.Write("Awesome Copy/map.json", R"({"icons": {"f015": {"name": "house"}, "f0e0": {"name": "mail"}}})");
+  extension.fontLibraryFolder = library.Folder();
+  extension.iconFontFamily = u"Awesome Copy";
+  extension.menuItems = {Item(u"Home", u"house"), Item(u"Mail", u"mail"), Item(u"Other", u"House")};
+  const std::string sheet = SheetOf(extension);
+  for (const CString icon : {u"house", u"mail", u"House"}) {
+    ASSERT_NE(ImageLine(icon, "FFFFFF").find("%3Cpath d='M"), std::string::npos) << icon.ToUtf8();
+    EXPECT_NE(sheet.find("   content: '';\r\n" + ImageLine(icon, "FFFFFF") + "\r\n"), std::string::npos) << icon.ToUtf8();
+  }
+  // "House" is not "house": the map has no such name, so it draws what an unknown name draws.
+  EXPECT_EQ(ImageLine(u"House", "FFFFFF"), ImageLine(u"garage", "FFFFFF"));
+  EXPECT_NE(ImageLine(u"House", "FFFFFF"), ImageLine(u"house", "FFFFFF"));
+}
+
 TEST_F(OrbalisSvgCssTest, IconSizeScalesTheImageBackToPixels) {
   extension.iconSize = 7;
   extension.menuItems = {Item(u"Home", u"home")};
