@@ -9,6 +9,9 @@ class CScreen {
  public:
   // Logical dots per inch of the primary screen; 96 when there is no screen.
   static int GetLogicalDpi();
+  // Makes GetLogicalDpi answer the given density whatever the screen (0 ends it); answers the
+  // previous override. Tests size icons and cells by density through it.
+  static int OverrideLogicalDpi(int dpi);
   // Width and height of the text as one line in the font; the height is the font's cell
   // height whatever the characters. A face the system lacks measures with its substitute.
   static SIZE GetTextExtent(const CString& text, const CFontDescription& font);

@@ -16,6 +16,8 @@ constexpr int kDefaultDpi = 96;
 // The size a font of height 0 gets when no GUI application can say what its default is.
 constexpr int kDefaultPixelHeight = 16;
 
+int logicalDpiOverride = 0;
+
 int PixelSizeOfEmHeight(int height) { return SaturateToInt(-static_cast<std::int64_t>(height)); }
 
 QFont ToQFont(const CFontDescription& description) {
@@ -48,7 +50,14 @@ SIZE EstimateTextExtent(const CString& text, const CFontDescription& font) {
 
 }  // namespace
 
+int CScreen::OverrideLogicalDpi(int dpi) {
+  const int previous = logicalDpiOverride;
+  logicalDpiOverride = dpi > 0 ? dpi : 0;
+  return previous;
+}
+
 int CScreen::GetLogicalDpi() {
+  if (logicalDpiOverride > 0) return logicalDpiOverride;
   if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr) return kDefaultDpi;
   const QScreen* screen = QGuiApplication::primaryScreen();
   if (screen == nullptr) return kDefaultDpi;
