@@ -15,8 +15,8 @@
 #include "MenuFixtures.h"
 #include "RatioTable.h"
 #include "TextCopy.h"
+#include "framework/icons/FontAwesomeIconTable.h"
 #include "orbalis/CZelvoraExtension.h"
-#include "orbalis/icons/FontAwesomeIconTable.h"
 
 namespace {
 

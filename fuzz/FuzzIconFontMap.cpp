@@ -3,6 +3,7 @@
 
 #include "FuzzInput.h"
 #include "ScratchFolder.h"
+#include "framework/icons/GlyphText.h"
 #include "orbalis/CZelvoraExtension.h"
 #include "orbalis/icons/IconMapEntry.h"
 

@@ -11,6 +11,7 @@
 #include "framework/BoxSide.h"
 #include "framework/CssWriter.h"
 #include "framework/Formatting.h"
+#include "framework/icons/GlyphText.h"
 #include "orbalis/CZelvoraExtension.h"
 #include "orbalis/icons/COpenFontOutlineSource.h"
 #include "orbalis/icons/IconClassName.h"

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Generates the built-in icon tables of Orbalis from the icon fonts' own data.
+"""Generates the built-in icon tables of the plug-ins from the icon fonts' own data.
 
 The names and their order come from the lists in tools/icon-tables/; the code points come from
 the fonts' published data:
@@ -28,7 +28,15 @@ import tarfile
 
 TOOLS_DIR = os.path.dirname(os.path.abspath(__file__))
 LISTS_DIR = os.path.join(TOOLS_DIR, "icon-tables")
-DEFAULT_OUTPUT_DIR = os.path.join(os.path.dirname(TOOLS_DIR), "orbalis", "icons")
+SOURCE_DIR = os.path.dirname(TOOLS_DIR)
+
+# Where each table lives in the source tree: Font Awesome in the framework, which both plug-ins
+# use; the others in Orbalis's icon code.
+TABLE_PATHS = {
+    "font_awesome": os.path.join("framework", "icons", "FontAwesomeIconTableData.cpp"),
+    "material": os.path.join("orbalis", "icons", "MaterialIconTableData.cpp"),
+    "halflings": os.path.join("orbalis", "icons", "HalflingsCodeListData.cpp"),
+}
 
 DEFAULT_FONT_AWESOME_CSS = "/usr/share/fonts-font-awesome/css/font-awesome.css"
 DEFAULT_MATERIAL_CODEPOINTS = "/usr/share/fonts-material-design-icons-iconfont/scss/_variables.scss"
@@ -244,12 +252,13 @@ def check_no_separator(names, what):
 
 
 def write_source(path, text):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "w", encoding="utf-8", newline="\n") as stream:
         stream.write(text)
 
 
 def font_awesome_source(rows, source):
-    lines = [GENERATED_NOTE.format(source=source), '#include "orbalis/icons/FontAwesomeIconTable.h"\n\n',
+    lines = [GENERATED_NOTE.format(source=source), '#include "framework/icons/FontAwesomeIconTable.h"\n\n',
              f"const std::array<IconTableRow, {len(rows)}> FontAwesomeIconTable = {{{{\n"]
     lines += [f'    {{u"{name}", 0x{code:04X}}},\n' for name, code in rows]
     lines.append("}};\n")
@@ -281,7 +290,8 @@ def main():
                         help="SCSS variables (.scss) or a codepoints file of Material Icons")
     parser.add_argument("--material-package", required=True,
                         help="material-design-icons@3.0.1: the .tgz of 'npm pack' or the unpacked folder")
-    parser.add_argument("--output-dir", default=DEFAULT_OUTPUT_DIR)
+    parser.add_argument("--source-dir", default=SOURCE_DIR,
+                        help="top of the source tree; each table is written into its own folder there")
     args = parser.parse_args()
     try:
         awesome = font_awesome_rows(args.font_awesome_css)
@@ -293,13 +303,13 @@ def main():
     except (TableError, OSError, tarfile.TarError, KeyError) as error:
         print(f"generate_icon_tables: {error}", file=sys.stderr)
         return 1
-    write_source(os.path.join(args.output_dir, "FontAwesomeIconTableData.cpp"),
+    write_source(os.path.join(args.source_dir, TABLE_PATHS["font_awesome"]),
                  font_awesome_source(awesome, "the Font Awesome 4.7 style sheet"))
-    write_source(os.path.join(args.output_dir, "MaterialIconTableData.cpp"),
+    write_source(os.path.join(args.source_dir, TABLE_PATHS["material"]),
                  material_source(material, "the Material Icons code points and the icon set's categories"))
-    write_source(os.path.join(args.output_dir, "HalflingsCodeListData.cpp"), halflings_source(halflings))
+    write_source(os.path.join(args.source_dir, TABLE_PATHS["halflings"]), halflings_source(halflings))
     print(f"generate_icon_tables: {len(awesome)} Font Awesome rows, {len(material)} Material Icons rows, "
-          f"{len(halflings)} Halflings codes written to {args.output_dir}")
+          f"{len(halflings)} Halflings codes written under {args.source_dir}")
     return 0
 
 

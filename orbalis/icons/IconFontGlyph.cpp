@@ -1,3 +1,4 @@
+#include "framework/icons/GlyphText.h"
 #include "orbalis/CZelvoraExtension.h"
 #include "orbalis/icons/IconMapEntry.h"
 

@@ -1,6 +1,6 @@
+#include "framework/icons/FontAwesomeIconTable.h"
 #include "orbalis/CZelvoraExtension.h"
 #include "orbalis/icons/FallbackCharacters.h"
-#include "orbalis/icons/FontAwesomeIconTable.h"
 #include "orbalis/icons/HalflingsCodeList.h"
 #include "orbalis/icons/IconFamilies.h"
 #include "orbalis/icons/IconFontFolders.h"

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "framework/icons/GlyphText.h"
+
 namespace {
 
 constexpr char32_t kLastCodePoint = 0x10FFFF;
@@ -12,9 +14,6 @@ int HexDigitValue(char16_t ch) {
   if (ch >= u'A' && ch <= u'F') return ch - u'A' + 10;
   return -1;
 }
-
-bool IsHighSurrogate(char16_t ch) { return ch >= 0xD800 && ch <= 0xDBFF; }
-bool IsLowSurrogate(char16_t ch) { return ch >= 0xDC00 && ch <= 0xDFFF; }
 
 // Leading hexadecimal digits after an optional "0x"; 0 when there are none. Digits beyond
 // the last code point only matter for their low 16 bits, so the value never overflows.
@@ -49,26 +48,9 @@ CString ExtractField(const CString& text, int n, char16_t separator) {
 char32_t GlyphCodeOfField(const CString& field) {
   if (field.GetLength() == 1) return field.GetAt(0);
   // A single character outside the basic plane is written as a surrogate pair.
-  if (field.GetLength() == 2 && IsHighSurrogate(field.GetAt(0)) && IsLowSurrogate(field.GetAt(1))) {
-    return CodeOfGlyphText(field);
+  if (field.GetLength() == 2) {
+    const char32_t code = CodeOfGlyphText(field);
+    if (code > 0xFFFF) return code;
   }
   return ReadHexCode(field.View());
-}
-
-CString GlyphTextOfCode(char32_t code) {
-  if (code <= 0xFFFF || code > kLastCodePoint) return CString(static_cast<char16_t>(code & 0xFFFF), 1);
-  const char32_t offset = code - 0x10000;
-  CString text;
-  text.AppendChar(static_cast<char16_t>(0xD800 + (offset >> 10)));
-  text.AppendChar(static_cast<char16_t>(0xDC00 + (offset & 0x3FF)));
-  return text;
-}
-
-char32_t CodeOfGlyphText(const CString& glyph) {
-  if (glyph.IsEmpty()) return 0;
-  const char16_t first = glyph.GetAt(0);
-  if (glyph.GetLength() >= 2 && IsHighSurrogate(first) && IsLowSurrogate(glyph.GetAt(1))) {
-    return 0x10000 + ((static_cast<char32_t>(first) - 0xD800) << 10) + (glyph.GetAt(1) - 0xDC00);
-  }
-  return first;
 }

@@ -13,7 +13,3 @@ CString ExtractField(const CString& text, int n, char16_t separator = u'|');
 // code point keeps only its low 16 bits.
 char32_t GlyphCodeOfField(const CString& field);
 
-// The glyph text of a code point: one UTF-16 unit, or a surrogate pair above U+FFFF.
-CString GlyphTextOfCode(char32_t code);
-// The code point at the start of a glyph text (a surrogate pair counts as one); 0 for "".
-char32_t CodeOfGlyphText(const CString& glyph);

@@ -1,7 +1,7 @@
 #include "orbalis/icons/MaterialIconTable.h"
 
-#include "orbalis/icons/IconMapEntry.h"
-#include "orbalis/icons/IconNameIndex.h"
+#include "framework/icons/GlyphText.h"
+#include "framework/icons/IconNameIndex.h"
 
 namespace {
 

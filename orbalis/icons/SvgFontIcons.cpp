@@ -1,6 +1,6 @@
 #include "framework/CXmlDocument.h"
+#include "framework/icons/FontAwesomeIconTable.h"
 #include "orbalis/CZelvoraExtension.h"
-#include "orbalis/icons/FontAwesomeIconTable.h"
 #include "orbalis/icons/IconFontFolders.h"
 #include "orbalis/icons/MaterialIconTable.h"
 #include "orbalis/icons/SvgFontGlyph.h"

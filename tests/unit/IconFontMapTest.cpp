@@ -1,5 +1,5 @@
+#include "framework/icons/FontAwesomeIconTable.h"
 #include "orbalis/CZelvoraExtension.h"
-#include "orbalis/icons/FontAwesomeIconTable.h"
 
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+#include "framework/icons/GlyphText.h"
 #include "orbalis/icons/IconClassName.h"
 #include "orbalis/icons/IconFamilies.h"
 #include "orbalis/icons/IconMapEntry.h"

@@ -1,5 +1,5 @@
+#include "framework/icons/FontAwesomeIconTable.h"
 #include "orbalis/icons/FallbackCharacters.h"
-#include "orbalis/icons/FontAwesomeIconTable.h"
 #include "orbalis/icons/HalflingsCodeList.h"
 #include "orbalis/icons/MaterialIconTable.h"
 #include "platform/freetype/CFreeTypeFont.h"

@@ -17,16 +17,15 @@ sys.dont_write_bytecode = True
 import generate_icon_tables as generator  # noqa: E402
 
 SCRIPT = os.path.join(TOOLS_DIR, "generate_icon_tables.py")
-ICONS_DIR = generator.DEFAULT_OUTPUT_DIR
 
 
-def committed(file_name):
-    with open(os.path.join(ICONS_DIR, file_name), encoding="utf-8") as stream:
+def committed(table):
+    with open(os.path.join(generator.SOURCE_DIR, generator.TABLE_PATHS[table]), encoding="utf-8") as stream:
         return stream.read()
 
 
 def committed_material_rows():
-    rows = re.findall(r'\{u"([^"]+)", 0x([0-9A-F]+), (\d+)\}', committed("MaterialIconTableData.cpp"))
+    rows = re.findall(r'\{u"([^"]+)", 0x([0-9A-F]+), (\d+)\}', committed("material"))
     return [(name, int(code, 16), int(category)) for name, code, category in rows]
 
 
@@ -54,7 +53,7 @@ class CommittedTablesTest(unittest.TestCase):
         rows = generator.font_awesome_rows(generator.DEFAULT_FONT_AWESOME_CSS)
         generator.check_font_awesome(rows)
         self.assertEqual(generator.font_awesome_source(rows, "the Font Awesome 4.7 style sheet"),
-                         committed("FontAwesomeIconTableData.cpp"))
+                         committed("font_awesome"))
 
     def test_material_table_has_the_code_points_of_the_installed_font(self):
         rows = committed_material_rows()
@@ -69,12 +68,12 @@ class CommittedTablesTest(unittest.TestCase):
             fake_material_package(package, rows)
             made = generator.material_rows(generator.DEFAULT_MATERIAL_CODEPOINTS, package)
         self.assertEqual(generator.material_source(made, "the Material Icons code points and the icon set's categories"),
-                         committed("MaterialIconTableData.cpp"))
+                         committed("material"))
 
     def test_halflings_list_is_made_from_its_ranges(self):
         codes = generator.halflings_codes()
         generator.check_halflings(codes)
-        self.assertEqual(generator.halflings_source(codes), committed("HalflingsCodeListData.cpp"))
+        self.assertEqual(generator.halflings_source(codes), committed("halflings"))
 
 
 class ChecksTest(unittest.TestCase):
@@ -153,7 +152,7 @@ class ScriptTest(unittest.TestCase):
             output = os.path.join(folder, "out")
             os.makedirs(output)
             result = subprocess.run([sys.executable, SCRIPT, "--font-awesome-css", broken_css,
-                                     "--material-package", folder, "--output-dir", output],
+                                     "--material-package", folder, "--source-dir", output],
                                     capture_output=True, text=True)
             self.assertEqual(result.returncode, 1)
             self.assertIn("Font Awesome names without a code point", result.stderr)

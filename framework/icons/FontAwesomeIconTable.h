@@ -4,7 +4,7 @@
 #include <array>
 #include <optional>
 
-#include "orbalis/icons/IconTableRow.h"
+#include "framework/icons/IconTableRow.h"
 #include "platform/CString.h"
 
 extern const std::array<IconTableRow, 636> FontAwesomeIconTable;
