@@ -34,8 +34,12 @@ bool HasCssUnit(const CString& width) {
 }
 
 void WriteBoxRules(CssWriter& css, const CZelvoraExtension& menu, const SheetValues& values) {
+  // Hidden, not only transparent, while the box is unchecked: an invisible row would still take
+  // clicks and Tab stops over whatever the page shows there. The transition of "all" keeps it
+  // visible while it fades out.
   css.Rule(u"#$ID$");
   css.Declaration(u"opacity: 0;");
+  css.Declaration(u"visibility: hidden;");
   css.Declaration(values.position);
   css.Declaration(u"left: $LEFT$px;");
   css.Declaration(u"top: $TOP$px;");
@@ -44,6 +48,7 @@ void WriteBoxRules(CssWriter& css, const CZelvoraExtension& menu, const SheetVal
   // Only the menu's own row: every later div of the page is a sibling of the check box too.
   css.Rule(u"#$ID$-button:checked ~ #$ID$ ");
   css.Declaration(u"opacity: 1;");
+  css.Declaration(u"visibility: visible;");
   css.End();
 
   css.Rule(u"#$ID$-label");

@@ -40,6 +40,24 @@ describe(`Varneth sideMenu on ${file}`, () => {
     await session.screenshot(page, 'varneth-closed');
   });
 
+  test('the closed row takes no click and no focus where it lies hidden', async () => {
+    assert.equal(await computed(row, 'visibility'), 'hidden');
+    const box = await row.boundingBox();
+    // Beside the label, where the row's later squares lie.
+    const hit = await page.evaluate(({ x, y }) => document.elementFromPoint(x, y)?.closest('#sideMenu') !== null, {
+      x: left + side + side / 2,
+      y: box.y + side / 2,
+    });
+    assert.equal(hit, false, 'the point beside the label belongs to the page, not to the hidden row');
+    const focusable = await row.locator('a').evaluateAll((links) =>
+      links.filter((link) => {
+        link.focus();
+        return document.activeElement === link;
+      }).length,
+    );
+    assert.equal(focusable, 0, 'no link of the hidden row takes focus');
+  });
+
   test('a click on the label checks the hidden box; the row fades in and slides out to the right', async () => {
     await label.click();
     assert.equal(await checkBox.isChecked(), true);

@@ -27,8 +27,8 @@ std::string Sheet(const Rules& rules) {
 // equal the normal ones.
 Rules NewObjectRules() {
   return {
-      {1, Lines({"#$ID$", "{", "   opacity: 0;", "   position: absolute;", "   left: $LEFT$px;", "   top: $TOP$px;", "}"})},
-      {2, Lines({"#$ID$-button:checked ~ #$ID$ ", "{", "   opacity: 1;", "}"})},
+      {1, Lines({"#$ID$", "{", "   opacity: 0;", "   visibility: hidden;", "   position: absolute;", "   left: $LEFT$px;", "   top: $TOP$px;", "}"})},
+      {2, Lines({"#$ID$-button:checked ~ #$ID$ ", "{", "   opacity: 1;", "   visibility: visible;", "}"})},
       {3, Lines({"#$ID$-label", "{", "   position: absolute;", "   left: $LEFT$px;", "   top: $TOP$px;", "   width: 48px;",
                  "   height: 48px;", "   font-size: 30px;", "   cursor: pointer;", "   z-index: 9999;", "}"})},
       {4, Lines({"#$ID$-button", "{", "   display: none;", "}"})},
@@ -202,7 +202,7 @@ TEST(VarnethCssTest, FixedPositionPinsTheListAndTheTrigger) {
   PlacedMenu menu;
   menu.extension.fixedPosition = TRUE;
   Rules rules = NewObjectRules();
-  rules[1] = Lines({"#$ID$", "{", "   opacity: 0;", "   position: fixed;", "   left: $LEFT$px;", "   top: $TOP$px;", "}"});
+  rules[1] = Lines({"#$ID$", "{", "   opacity: 0;", "   visibility: hidden;", "   position: fixed;", "   left: $LEFT$px;", "   top: $TOP$px;", "}"});
   rules[3] = Lines({"#$ID$-label", "{", "   position: fixed;", "   left: $LEFT$px;", "   top: $TOP$px;", "   width: 48px;",
                     "   height: 48px;", "   font-size: 30px;", "   cursor: pointer;", "   z-index: 9999;", "}"});
   EXPECT_EQ(menu.Css(), Sheet(rules));
