@@ -7,7 +7,13 @@
 
 namespace {
 
-constexpr int kFileLinkPrefixLength = 7;
+const int kFileLinkPrefixLength = CString(kFileLinkPrefix).GetLength();
+
+// The sub-folder as the start of a path inside the page's folder: with its closing separator,
+// or nothing.
+CString SubFolderPrefix(const CString& subFolder) {
+  return subFolder.IsEmpty() ? CString() : subFolder + kPathSeparator;
+}
 
 }  // namespace
 
@@ -30,27 +36,28 @@ CString CLinkPublisher::GetPublishSubFolder(const CString& path) {
 CString CLinkPublisher::PrepareImagesFolder(const CString& folder, const CString& path) {
   const CString subFolder = GetPublishSubFolder(path);
   CreateFolderPath(folder + subFolder);
-  return subFolder.IsEmpty() ? CString() : subFolder + kPathSeparator;
+  return SubFolderPrefix(subFolder);
+}
+
+CString CLinkPublisher::PublishedPathOf(const CString& path) {
+  return SubFolderPrefix(GetPublishSubFolder(path)) + FileNameOfPath(path);
 }
 
 CString CLinkPublisher::GetRealURL(const CString& address) {
-  const int prefix = address.Find(kFileLinkPrefix);
-  if (prefix < 0) return address;
+  if (!IsFileLink(address)) return address;
   // The slashes of "file://" are not folders of the path, even where they are separators.
   const int lastSeparator = address.ReverseFind(kPathSeparator);
-  if (lastSeparator < prefix + kFileLinkPrefixLength) return address;
-  CString replacement(u"./");
+  if (lastSeparator < kFileLinkPrefixLength) return address;
+  CString published(u"./");
   const CString subFolder = GetPublishSubFolder(address);
-  if (!subFolder.IsEmpty()) replacement += subFolder + u'/';
-  CString published = address;
-  published.Replace(address.Mid(prefix, lastSeparator - prefix + 1), replacement);
+  if (!subFolder.IsEmpty()) published += UrlPath(subFolder) + u'/';
+  published += UrlPath(address.Mid(lastSeparator + 1));
   return published;
 }
 
 void CLinkPublisher::CopyLinkedFile(const CString& folder, const CMenuItem& item) {
-  const int prefix = item.m_strURL.Find(kFileLinkPrefix);
-  if (prefix < 0) return;
-  const CString source = item.m_strURL.Mid(prefix + kFileLinkPrefixLength);
+  if (!IsFileLink(item.m_strURL)) return;
+  const CString source = LocalPathOfLink(item.m_strURL);
   const CString subFolder = PrepareImagesFolder(folder, source);
   CopyFileReplacing(source, folder + subFolder + FileNameOfPath(source));
 }

@@ -6,10 +6,9 @@
 
 #include "framework/CMenuItem.h"
 #include "framework/CMenuItemArray.h"
+#include "framework/LinkPaths.h"
 #include "platform/CStringArray.h"
 #include "platform/Types.h"
-
-inline constexpr const char16_t* kFileLinkPrefix = u"file://";
 
 class CLinkPublisher {
  public:
@@ -19,8 +18,11 @@ class CLinkPublisher {
   CString GetPublishSubFolder(const CString& path);
   // Creates folder + sub-folder of path; answers that sub-folder with a separator, or "".
   CString PrepareImagesFolder(const CString& folder, const CString& path);
+  // Where the file at path is copied to, inside the page's folder: its sub-folder and name.
+  CString PublishedPathOf(const CString& path);
   // The address the page uses: "file://" and the folders of the path become "./" and the
-  // publish sub-folder. Other addresses, and paths without folders, are kept.
+  // publish sub-folder, with the name and sub-folder percent-encoded where they are not plain
+  // address characters. Other addresses, and paths without folders, are kept.
   CString GetRealURL(const CString& address);
   // Copies the file the item links to, and those of its descendants, into folder; copies
   // replace existing files and failures are passed over.

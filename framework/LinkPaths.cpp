@@ -1,6 +1,30 @@
 #include "framework/LinkPaths.h"
 
+#include <string>
+
 #include "platform/FileSystem.h"
+
+namespace {
+
+constexpr std::u16string_view kFilePrefixText = kFileLinkPrefix;
+
+bool IsPlainPathCharacter(unsigned char ch) {
+  if ((ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9')) return true;
+  return std::string_view("/-._~!$'()*+,;=:@").find(static_cast<char>(ch)) != std::string_view::npos;
+}
+
+}  // namespace
+
+bool IsFileLink(const CString& link) {
+  const std::u16string_view address = link.View();
+  if (address.size() < kFilePrefixText.size()) return false;
+  for (std::size_t i = 0; i < kFilePrefixText.size(); ++i) {
+    if (ToAsciiLowerChar(address[i]) != kFilePrefixText[i]) return false;
+  }
+  return true;
+}
+
+CString LocalPathOfLink(const CString& address) { return address.Mid(static_cast<int>(kFilePrefixText.size())); }
 
 CString FileNameOfPath(const CString& path) {
   const int separator = path.ReverseFind(kPathSeparator);
@@ -19,4 +43,20 @@ void CreateFolderPath(const CString& path) {
     CreateFolder(path.Left(separator));
   }
   CreateFolder(path);
+}
+
+CString UrlPath(const CString& path) {
+  constexpr char kHexDigits[] = "0123456789ABCDEF";
+  std::u16string address;
+  for (const char byte : path.ToUtf8()) {
+    const auto ch = static_cast<unsigned char>(byte);
+    if (IsPlainPathCharacter(ch)) {
+      address.push_back(static_cast<char16_t>(ch));
+      continue;
+    }
+    address.push_back(u'%');
+    address.push_back(static_cast<char16_t>(kHexDigits[ch >> 4]));
+    address.push_back(static_cast<char16_t>(kHexDigits[ch & 0x0F]));
+  }
+  return CString(std::move(address));
 }

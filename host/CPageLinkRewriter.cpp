@@ -1,11 +1,10 @@
 #include "host/CPageLinkRewriter.h"
 
+#include "framework/LinkPaths.h"
 #include "host/HostError.h"
 #include "platform/FileSystem.h"
 
 namespace {
-
-constexpr std::u16string_view kFileScheme = u"file://";
 
 std::string PageField(std::size_t index) { return "pages[" + std::to_string(index) + "].name"; }
 
@@ -32,7 +31,7 @@ CPageLinkRewriter::CPageLinkRewriter(const SiteDescription& site, const CSiteStr
 }
 
 CString CPageLinkRewriter::Rewrite(const CString& address) const {
-  if (address.View().starts_with(kFileScheme)) return RewriteFileLink(address);
+  if (IsFileLink(address)) return RewriteFileLink(address);
   const int hash = address.Find(u'#');
   const CString page = hash < 0 ? address : address.Left(hash);
   const auto found = fileByAddress_.find(page);
@@ -41,7 +40,7 @@ CString CPageLinkRewriter::Rewrite(const CString& address) const {
 }
 
 CString CPageLinkRewriter::RewriteFileLink(const CString& address) const {
-  const CString path = address.Mid(static_cast<int>(kFileScheme.size()));
+  const CString path = LocalPathOfLink(address);
   if (path.IsEmpty() || ToPath(path).is_absolute()) return address;
-  return CString(kFileScheme) + FromPath((siteFolder_ / ToPath(path)).lexically_normal());
+  return CString(kFileLinkPrefix) + FromPath((siteFolder_ / ToPath(path)).lexically_normal());
 }

@@ -26,16 +26,18 @@ CString BoxStyle(const PublishedObject& object, int layer) {
 void AppendStyles(CString& page, const PageParts& parts) {
   AppendBlock(page, parts.resources.styleSheets);
   AppendLine(page, u"<style>");
-  AppendBlock(page, parts.fontFaces);
+  CString styles;
+  AppendBlock(styles, parts.fontFaces);
   for (const PublishedObject& object : parts.objects) {
-    AppendBlock(page, object.css);
+    AppendBlock(styles, object.css);
     for (const BreakpointStyle& style : object.breakpointStyles) {
-      AppendLine(page, u"@media " + CString::FromUtf8(style.mediaQuery));
-      AppendLine(page, u"{");
-      AppendBlock(page, style.css);
-      AppendLine(page, u"}");
+      AppendLine(styles, u"@media " + CString::FromUtf8(style.mediaQuery));
+      AppendLine(styles, u"{");
+      AppendBlock(styles, style.css);
+      AppendLine(styles, u"}");
     }
   }
+  page += StyleElementText(styles);
   AppendLine(page, u"</style>");
 }
 
@@ -82,6 +84,29 @@ CString EscapeHtml(const CString& text) {
     }
   }
   return escaped;
+}
+
+CString StyleElementText(const CString& css) {
+  static constexpr std::u16string_view kEndTag = u"</style";
+  const auto endsTheElement = [](std::u16string_view text) {
+    if (text.size() < kEndTag.size()) return false;
+    for (std::size_t i = 0; i < kEndTag.size(); ++i) {
+      if (ToAsciiLowerChar(text[i]) != kEndTag[i]) return false;
+    }
+    return true;
+  };
+  const std::u16string_view text = css.View();
+  CString written;
+  written.Reserve(css.GetLength());
+  std::size_t from = 0;
+  for (std::size_t at = text.find(u"</"); at != std::u16string_view::npos; at = text.find(u"</", at + 1)) {
+    if (!endsTheElement(text.substr(at))) continue;
+    written.Append(text.substr(from, at + 1 - from));
+    written.AppendChar(u'\\');
+    from = at + 1;
+  }
+  written.Append(text.substr(from));
+  return written;
 }
 
 CString BuildPageHtml(const PageParts& parts) {

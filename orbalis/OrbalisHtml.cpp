@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <string_view>
 
+#include "framework/AttributeValue.h"
 #include "framework/Formatting.h"
 #include "orbalis/CZelvoraExtension.h"
 #include "orbalis/icons/IconFamilies.h"
@@ -48,13 +49,14 @@ void AppendAttribute(CString& markup, std::u16string_view name, const CString& v
   markup.AppendChar(u' ');
   markup.Append(name);
   markup.Append(u"=\"");
-  markup.Append(value.View());
+  AppendAttributeValue(markup, value.View());
   markup.AppendChar(u'"');
 }
 
 }  // namespace
 
-// Captions, addresses and targets go into the page as the user wrote them, markup included.
+// Captions, addresses and targets go into the page as the user wrote them, markup included;
+// only a double quote inside an attribute is written as a reference.
 CString CZelvoraExtension::GetHtml(LPCWSTR) {
   std::size_t capacity = kMarkupStart.size() + kMarkupEnd.size();
   for (const CMenuItem& item : menuItems) {

@@ -136,6 +136,10 @@ inline CFormatArgument::CFormatArgument(const CString& text) : value_(text.View(
 // Lower and upper case of one UTF-16 code unit (ASCII, Latin-1, Greek, Cyrillic).
 char16_t ToLowerChar(char16_t ch);
 char16_t ToUpperChar(char16_t ch);
+// Lower case of ASCII letters only, as protocols and markup compare names.
+constexpr char16_t ToAsciiLowerChar(char16_t ch) {
+  return ch >= u'A' && ch <= u'Z' ? static_cast<char16_t>(ch - u'A' + u'a') : ch;
+}
 
 template <>
 struct std::hash<CString> {

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "framework/AttributeValue.h"
 #include "framework/CXmlDocument.h"
 #include "framework/Formatting.h"
 #include "varneth/CZelvoraExtension.h"
@@ -91,11 +92,11 @@ void CZelvoraExtension::BuildMenu(const CMenuItem& item, CString& output, int le
     AppendLine(output, u"<a href=\"#\">");
   } else {
     output.Append(u"<a href=\"");
-    output.Append(GetRealURL(item.m_strURL).View());
+    AppendAttributeValue(output, GetRealURL(item.m_strURL).View());
     output.AppendChar(u'"');
     if (!item.m_strTarget.IsEmpty()) {
       output.Append(u" target=\"");
-      output.Append(item.m_strTarget.View());
+      AppendAttributeValue(output, item.m_strTarget.View());
       output.AppendChar(u'"');
     }
     AppendLine(output, u">");
@@ -104,7 +105,7 @@ void CZelvoraExtension::BuildMenu(const CMenuItem& item, CString& output, int le
   AppendLine(output, u"<ul>");
   if (!item.m_strIcon.IsEmpty()) {
     output.Append(u"<li><i class=\"fa fa-");
-    output.Append(item.m_strIcon.View());
+    AppendAttributeValue(output, item.m_strIcon.View());
     AppendLine(output, u" panel-icon\">&nbsp;</i></li>");
   }
   output.Append(u"<li><span>");

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -183,7 +184,16 @@ TEST(LinksTest, RealUrlTurnsLocalFilesIntoRelativeAddresses) {
       {u"file://" + docs + u"report.PDF", u"./files/report.PDF"},
       {u"file://" + docs + u"photo.jpg", u"./photo.jpg"},
       {u"file://" + docs + u"README", u"./README"},
+      {u"FILE://" + docs + u"report.pdf", u"./files/report.pdf"},
+      {u"File://" + docs + u"photo.jpg", u"./photo.jpg"},
+      // Names that are not plain address text are percent-encoded as UTF-8.
+      {u"file://" + docs + u"My \"Q&A\" #1?.pdf", u"./files/My%20%22Q%26A%22%20%231%3F.pdf"},
+      {u"file://" + docs + u"r\u00e9sum\u00e9 100%.jpg", u"./r%C3%A9sum%C3%A9%20100%25.jpg"},
+      {u"file://" + docs + u"a-b_c~d!$'()*+,;=:@.jpg", u"./a-b_c~d!$'()*+,;=:@.jpg"},
       {u"file://report.pdf", u"file://report.pdf"},
+      // Only an address that starts with the scheme is a local file.
+      {u"https://example.com/?q=file://" + docs + u"report.pdf", u"https://example.com/?q=file://" + docs + u"report.pdf"},
+      {u" file://" + docs + u"report.pdf", u" file://" + docs + u"report.pdf"},
       // A path in another system's form has no folders here.
       {u"file://C:\\docs\\report.pdf", u"file://C:\\docs\\report.pdf"},
       {u"./page.html", u"./page.html"},
@@ -197,6 +207,22 @@ TEST(LinksTest, RealUrlTurnsLocalFilesIntoRelativeAddresses) {
   for (const Case& c : cases) {
     EXPECT_EQ(links.GetRealURL(c.address), c.published) << c.address.ToUtf8();
   }
+}
+
+TEST(LinksTest, RealUrlEncodesEachFolderOfTheRuleAndKeepsItsSeparators) {
+  CStringArray rules{u"pdf|My Docs/2024"};
+  CLinkPublisher links(rules);
+  EXPECT_EQ(links.GetRealURL(CString(u"file://") + kPathSeparator + u"a" + kPathSeparator + u"b.pdf"),
+            u"./my%20docs/2024/b.pdf");
+}
+
+TEST(LinksTest, PublishedPathIsTheSubFolderAndTheFileName) {
+  const CString sep(kPathSeparator, 1);
+  CStringArray rules{u"pdf|files"};
+  CLinkPublisher links(rules);
+  EXPECT_EQ(links.PublishedPathOf(sep + u"docs" + sep + u"My Report.PDF"), u"files" + sep + u"My Report.PDF");
+  EXPECT_EQ(links.PublishedPathOf(sep + u"docs" + sep + u"notes"), u"notes");
+  EXPECT_EQ(links.PublishedPathOf(u"report.pdf"), u"files" + sep + u"report.pdf");
 }
 
 TEST(LinksTest, PathPiecesFollowTheSeparator) {
@@ -248,6 +274,41 @@ TEST(LinksTest, CopiesTheLinkedFilesOfTheWholeTreeIntoTheirSubFolders) {
   // Copies replace what an earlier publish left.
   EXPECT_EQ(menu.CopyFiles(temporary.Folder("site"), nullptr), TRUE);
   EXPECT_EQ(ReadAll(temporary.Path() / "site" / "files" / "report.pdf"), "report");
+}
+
+// "file://" inside another address (here its query) names no local file; the scheme itself is
+// compared without regard to case.
+TEST(LinksTest, CopiesOnlyAddressesThatStartWithTheFileScheme) {
+  const TemporaryFolder temporary("zv-links");
+  const auto secret = temporary.Write("source/secret.txt", "secret");
+  const auto report = temporary.Write("source/report.pdf", "report");
+  varneth::CZelvoraExtension menu;
+  menu.menuItems = CMenuItemArray{
+      Item(u"Search", (u"https://example.com/?q=" + FileLink(secret)).GetString()),
+      Item(u"Report", (u"FILE://" + report).GetString()),
+  };
+  EXPECT_EQ(menu.CopyFiles(temporary.Folder("site"), nullptr), TRUE);
+  EXPECT_FALSE(std::filesystem::exists(temporary.Path() / "site" / "secret.txt"));
+  EXPECT_EQ(ReadAll(temporary.Path() / "site" / "report.pdf"), "report");
+}
+
+// A folder, a pipe nobody writes to and an endless device are no files to copy: the copy
+// passes them over at once instead of blocking or filling the disk.
+TEST(LinksTest, CopiesRegularFilesOnly) {
+  const TemporaryFolder temporary("zv-links");
+  temporary.AddFolder("source/folder.pdf");
+  const std::filesystem::path pipe = temporary.Path() / "source" / "pipe.pdf";
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  varneth::CZelvoraExtension menu;
+  menu.menuItems = CMenuItemArray{
+      Item(u"Folder", FileLink(temporary.PathOf("source/folder.pdf")).GetString()),
+      Item(u"Pipe", FileLink(FromPath(pipe)).GetString()),
+      Item(u"Zero", u"file:///dev/zero"),
+  };
+  EXPECT_EQ(menu.CopyFiles(temporary.Folder("site"), nullptr), TRUE);
+  for (const char* name : {"folder.pdf", "pipe.pdf", "zero"}) {
+    EXPECT_FALSE(std::filesystem::exists(temporary.Path() / "site" / name)) << name;
+  }
 }
 
 TEST(LinksTest, CopiesIntoAFolderGivenWithoutItsClosingSeparator) {

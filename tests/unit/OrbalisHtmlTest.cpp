@@ -72,6 +72,16 @@ TEST(OrbalisHtmlTest, CaptionsAddressesAndTargetsArePublishedAsStored) {
                              "<span><b>R&D</b> caf\xC3\xA9</span></a></li>"}));
 }
 
+// A double quote would end the attribute and let the rest of the text add attributes of its
+// own; inside the span the caption stays as stored.
+TEST(OrbalisHtmlTest, DoubleQuotesInsideAttributesAreWrittenAsReferences) {
+  CZelvoraExtension extension;
+  extension.menuItems = {Link(u"He said \"hi\" & <left>", u"a.html?q=\" onmouseover=\"x()", u"\"_top")};
+  EXPECT_EQ(MarkupOf(extension),
+            MarkupWithLinks({"<li><a href=\"a.html?q=&quot; onmouseover=&quot;x()\" target=\"&quot;_top\" "
+                             "title=\"He said &quot;hi&quot; & <left>\"><span>He said \"hi\" & <left></span></a></li>"}));
+}
+
 TEST(OrbalisHtmlTest, LocalFileLinksPointIntoThePublishFolderOfTheirType) {
   CZelvoraExtension extension;
   CStringArray rules{u"PDF|Files"};

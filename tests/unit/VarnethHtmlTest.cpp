@@ -98,6 +98,14 @@ TEST(VarnethHtmlTest, AddressAndTargetAreWrittenUnescaped) {
             Lines({"<li><a href=\"page.html\">", "<ul>", "<li><span>Page</span></li>", "</ul>", "</a></li>"}));
 }
 
+TEST(VarnethHtmlTest, DoubleQuotesInAddressTargetAndIconAreWrittenAsReferences) {
+  CZelvoraExtension extension;
+  EXPECT_EQ(BuiltAt(extension, Item(u"Say \"hi\"", u"home\" onclick=\"x()", u"a.html?q=\"", u"\"_top"), 0),
+            Lines({"<li><a href=\"a.html?q=&quot;\" target=\"&quot;_top\">", "<ul>",
+                   "<li><i class=\"fa fa-home&quot; onclick=&quot;x() panel-icon\">&nbsp;</i></li>",
+                   "<li><span>Say&nbsp;\"hi\"</span></li>", "</ul>", "</a></li>"}));
+}
+
 TEST(VarnethHtmlTest, LocalFileLinksAtEveryLevelPointIntoThePublishFolderOfTheirType) {
   CZelvoraExtension extension;
   CStringArray rules{u"pdf|docs"};
