@@ -1,0 +1,48 @@
+#include "framework/ui/rules/SiteStructurePages.h"
+
+#include <ranges>
+
+namespace {
+
+bool HasTag(const CXmlElement& element, const char16_t* tag) { return element.name.CompareNoCase(tag) == 0; }
+
+// Visits the descendants of from in document order, without recursion so that a deep
+// document cannot exhaust the stack, and answers the first for which found holds.
+template <typename Predicate>
+const CXmlElement* FindBelow(const CXmlElement& from, Predicate found) {
+  std::vector<const CXmlElement*> pending;
+  for (const auto& child : from.children | std::views::reverse) pending.push_back(child.get());
+  while (!pending.empty()) {
+    const CXmlElement* element = pending.back();
+    pending.pop_back();
+    if (found(*element)) return element;
+    for (const auto& child : element->children | std::views::reverse) pending.push_back(child.get());
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+const CXmlElement* FindCurrentPage(const CXmlDocument* siteStructure) {
+  if (!siteStructure) return nullptr;
+  return FindBelow(siteStructure->root, [](const CXmlElement& element) {
+    return element.GetAttribute(u"current_page").CompareNoCase(u"true") == 0;
+  });
+}
+
+const CXmlElement* FindPageByName(const CXmlDocument* siteStructure, const CString& name) {
+  if (!siteStructure) return nullptr;
+  const auto isPage = [&name](const CXmlElement& element) {
+    return HasTag(element, u"page") && element.GetAttribute(u"name").CompareNoCase(name) == 0;
+  };
+  if (isPage(siteStructure->root)) return &siteStructure->root;
+  return FindBelow(siteStructure->root, isPage);
+}
+
+std::vector<CString> BookmarkNamesOf(const CXmlElement& page) {
+  std::vector<CString> names;
+  for (const auto& child : page.children) {
+    if (HasTag(*child, u"bookmark")) names.push_back(child->GetAttribute(u"name"));
+  }
+  return names;
+}
