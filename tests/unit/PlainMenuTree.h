@@ -1,6 +1,6 @@
 #pragma once
 // A tree of menu nodes in plain memory with the operations the General page's rules use, so
-// that the rules run without a window; and an outline of it as text, "Menu(A(A1 A2) B)".
+// that the rules run without a window.
 
 #include <algorithm>
 #include <memory>
@@ -10,6 +10,7 @@
 #include "framework/CMenuItemArray.h"
 #include "framework/ui/rules/MenuTreeAccess.h"
 #include "framework/ui/rules/MenuTreeItems.h"
+#include "MenuTreeOutline.h"
 
 class PlainMenuTree {
  public:
@@ -67,11 +68,10 @@ class PlainMenuTree {
   void Delete(Node node) { Take(node); }
 
   // The first node below the root labelled so, depth first; none when there is none.
-  Node At(const std::string& label) const { return Find(Root(), CString::FromUtf8(label)); }
-
-  std::string Outline() const { return Outline(Root()); }
+  Node At(const std::string& label) const { return FindMenuNode(*this, label); }
+  std::string Outline() const { return MenuTreeOutline(*this); }
   // The same with a "+" after every expanded node that has children.
-  std::string ExpandedOutline() const { return Outline(Root(), true); }
+  std::string ExpandedOutline() const { return MenuTreeOutline(*this, true); }
 
  private:
   std::unique_ptr<NodeData> Take(Node node) {
@@ -81,29 +81,10 @@ class PlainMenuTree {
     siblings.erase(at);
     return taken;
   }
-  static Node Find(Node node, const CString& label) {
-    for (const auto& child : node->children) {
-      if (child->label == label) return child.get();
-      if (const Node found = Find(child.get(), label)) return found;
-    }
-    return nullptr;
-  }
   static void CollapseAll(NodeData& node) {
     node.expanded = false;
     for (auto& child : node.children) CollapseAll(*child);
   }
-  std::string Outline(Node node, bool marks = false) const {
-    std::string text = node->label.ToUtf8();
-    if (node->children.empty()) return text;
-    if (marks && node->expanded) text += "+";
-    text += "(";
-    for (const auto& child : node->children) {
-      if (child != node->children.front()) text += " ";
-      text += Outline(child.get(), marks);
-    }
-    return text + ")";
-  }
-
   std::unique_ptr<NodeData> root_ = std::make_unique<NodeData>();
 };
 
