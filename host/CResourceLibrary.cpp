@@ -5,6 +5,8 @@
 #include <optional>
 
 #include "host/FontAwesomeStyleSheet.h"
+#include "host/JQueryBuilds.h"
+#include "host/MenuAccessScript.h"
 #include "host/HostError.h"
 #include "host/HostFiles.h"
 #include "platform/FileSystem.h"
@@ -12,19 +14,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr std::string_view kJQueryPrefix = "jquery-";
-constexpr std::string_view kJQuerySuffix = ".min.js";
-
-// "1.12.4" of "jquery-1.12.4.min.js".
-std::optional<std::string> JQueryVersionOf(const std::string& name) {
-  if (!name.starts_with(kJQueryPrefix) || !name.ends_with(kJQuerySuffix)) return std::nullopt;
-  const std::string version = name.substr(kJQueryPrefix.size(), name.size() - kJQueryPrefix.size() - kJQuerySuffix.size());
-  const bool wellFormed = !version.empty() && std::isdigit(static_cast<unsigned char>(version.front())) &&
-                          std::all_of(version.begin(), version.end(), [](char ch) { return ch == '.' || std::isdigit(static_cast<unsigned char>(ch)); });
-  if (!wellFormed) return std::nullopt;
-  return version;
-}
 
 std::string FontFormatOf(const fs::path& file) {
   std::string extension = file.extension().string();
@@ -48,6 +37,11 @@ std::string QuotedFamily(const CString& family) {
 
 CString Utf8Line(const std::string& line) { return CString::FromUtf8(line + "\r\n"); }
 
+// Scripts run once the document is parsed, so that they never hold up its first painting.
+CString DeferredScript(const std::string& file, const std::string& attributes) {
+  return Utf8Line("<script src=\"" + file + "\"" + attributes + " defer></script>");
+}
+
 }  // namespace
 
 CResourceLibrary::CResourceLibrary(const SiteDescription& site, fs::path nodeModules, fs::path outputFolder)
@@ -59,9 +53,10 @@ bool CResourceLibrary::IsKnownResource(const CString& name) {
 }
 
 HeadResources CResourceLibrary::Include(const CStringArray& resources) {
+  std::vector<std::string> names;
+  for (const CString& resource : resources) names.push_back(resource.ToUtf8());
   HeadResources head;
-  for (const CString& resource : resources) {
-    const std::string name = resource.ToUtf8();
+  for (const std::string& name : WithNewestJQueryOfLineOne(names)) {
     if (name == kFontAwesomeFontFile) {
       head.styleSheets += IncludeFontAwesome();
     } else if (const std::optional<std::string> version = JQueryVersionOf(name)) {
@@ -74,7 +69,7 @@ HeadResources CResourceLibrary::Include(const CStringArray& resources) {
 }
 
 CString CResourceLibrary::IncludeJQuery(const std::string& name, const std::string& version) {
-  const fs::path package = nodeModules_ / (std::string(kJQueryPrefix) + version);
+  const fs::path package = nodeModules_ / ("jquery-" + version);
   const fs::path source = package / "dist" / "jquery.min.js";
   std::error_code error;
   if (!fs::is_regular_file(source, error)) {
@@ -86,7 +81,24 @@ CString CResourceLibrary::IncludeJQuery(const std::string& name, const std::stri
     throw CHostError(name + ": " + source.string() + " is not jQuery " + version);
   }
   WriteIntoOutput(script, name, source);
-  return Utf8Line("<script src=\"" + name + "\"></script>");
+  return DeferredScript(name, "");
+}
+
+CString CResourceLibrary::IncludeMenuAccess(const std::vector<std::string>& menuIds) {
+  // zvhost carries the script itself; its name stands for its source.
+  WriteIntoOutput(MenuAccessScript(), kMenuAccessScriptFile, kMenuAccessScriptFile);
+  std::string ids;
+  for (const std::string& id : menuIds) ids += (ids.empty() ? "" : " ") + id;
+  return DeferredScript(kMenuAccessScriptFile, " data-menus=\"" + ids + "\"");
+}
+
+std::string CResourceLibrary::IncludeSiteIcon() {
+  // A page without an icon of its own names an empty one: browsers would ask for
+  // /favicon.ico otherwise, which a published site does not have.
+  if (!site_.icon) return "data:,";
+  const std::string name = site_.icon->filename().string();
+  CopyIntoOutput(*site_.icon, name);
+  return name;
 }
 
 CString CResourceLibrary::IncludeFontAwesome() {
@@ -131,7 +143,7 @@ void CResourceLibrary::CopyIntoOutput(const fs::path& source, const std::string&
   WriteIntoOutput(ReadWholeFile(source), name, source);
 }
 
-void CResourceLibrary::WriteIntoOutput(const std::string& content, const std::string& name, const fs::path& source) {
+void CResourceLibrary::WriteIntoOutput(std::string_view content, const std::string& name, const fs::path& source) {
   const auto [entry, added] = written_.try_emplace(name, source);
   if (!added) {
     if (entry->second == source) return;

@@ -7,13 +7,15 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "host/CSiteDescription.h"
 #include "platform/CStringArray.h"
 
 struct HeadResources {
   CString styleSheets;  // <link> lines
-  CString scripts;      // <script src> lines
+  CString scripts;      // <script src> lines, deferred
 };
 
 class CResourceLibrary {
@@ -24,8 +26,13 @@ class CResourceLibrary {
   static bool IsKnownResource(const CString& name);
 
   // Copies what the page's resources need and answers the lines that reference them, in the
-  // order requested. Throws CHostError when a file cannot be found, read or written.
+  // order requested; of several jQuery builds of the 1.x line only the newest. Throws
+  // CHostError when a file cannot be found, read or written.
   HeadResources Include(const CStringArray& resources);
+  // The line of the script that gives keyboard and screen-reader access to the page's menus.
+  CString IncludeMenuAccess(const std::vector<std::string>& menuIds);
+  // The address of the site's icon for the pages' icon link.
+  std::string IncludeSiteIcon();
   // @font-face rules for the requested fonts that the site carries as web fonts; any other
   // font is left to the browser.
   CString IncludeFonts(const CStringArray& fonts);
@@ -34,7 +41,7 @@ class CResourceLibrary {
   CString IncludeJQuery(const std::string& name, const std::string& version);
   CString IncludeFontAwesome();
   void CopyIntoOutput(const std::filesystem::path& source, const std::string& name);
-  void WriteIntoOutput(const std::string& content, const std::string& name, const std::filesystem::path& source);
+  void WriteIntoOutput(std::string_view content, const std::string& name, const std::filesystem::path& source);
 
   const SiteDescription& site_;
   std::filesystem::path nodeModules_;

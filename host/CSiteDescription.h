@@ -18,12 +18,16 @@ struct ObjectDescription {
   RECT rect;
   // The record to load; a file that does not exist stands for a new object.
   std::optional<std::filesystem::path> record;
+  // What the menu is called for screen readers: its navigation landmark and its trigger.
+  std::optional<CString> name;
   std::string field;  // where the object stands in the site file: "pages[0].objects[1]"
 };
 
 struct PageDescription {
   std::string file;  // the published file name, beside the other pages
   CString title;
+  // The summary that search results show; the title when none is given.
+  std::optional<CString> description;
   // The page's name in the site structure, through which links to it are found.
   std::optional<CString> name;
   // An HTML fragment written into the body before the menus.
@@ -45,6 +49,10 @@ struct WebFontDescription {
 struct SiteDescription {
   std::filesystem::path siteFile;
   std::filesystem::path siteStructureFile;
+  // The language of the pages' text, a language tag such as "en" or "de-CH".
+  std::string language = "en";
+  // The icon that browsers show for the site's pages; none when not given.
+  std::optional<std::filesystem::path> icon;
   CString siteStructureXml;
   CStringArray publishFolders;
   // Both end with a separator, as the plug-ins expect of folders.

@@ -1,8 +1,10 @@
 #include "host/CSiteDescriptionReader.h"
 
 #include <algorithm>
+#include <cctype>
 #include <limits>
 #include <set>
+#include <string_view>
 
 #include "host/CJsonField.h"
 #include "host/HostError.h"
@@ -20,11 +22,13 @@ class CReader {
   SiteDescription Read() {
     const nlohmann::json document = CJsonField::ParseFile(siteFile_);
     const CJsonField root(document, "", siteFile_);
-    root.RequireObject({"siteStructure", "publishFolders", "fontLibraryFolder", "fontAwesomeFolder", "webFonts",
-                        "breakpoints", "pages"});
+    root.RequireObject({"siteStructure", "language", "icon", "publishFolders", "fontLibraryFolder", "fontAwesomeFolder",
+                        "webFonts", "breakpoints", "pages"});
     SiteDescription site;
     site.siteFile = siteFile_;
     ReadSiteStructure(root.Member("siteStructure"), site);
+    if (auto language = root.OptionalMember("language")) site.language = LanguageTag(*language);
+    if (auto icon = root.OptionalMember("icon")) site.icon = IconFile(*icon);
     if (auto rules = root.OptionalMember("publishFolders")) ReadPublishFolders(*rules, site);
     site.fontLibraryFolder = FolderText(root.OptionalMember("fontLibraryFolder"), "");
     site.fontAwesomeFolder = FolderText(root.OptionalMember("fontAwesomeFolder"), kDefaultFontAwesomeFolder);
@@ -61,6 +65,18 @@ class CReader {
     } catch (const CHostError& error) {
       field.Fail(error.what());
     }
+  }
+
+  static std::string LanguageTag(const CJsonField& field) {
+    std::string tag = field.Text();
+    if (!IsLanguageTag(tag)) field.Fail("\"" + tag + "\" is not a language tag such as \"en\" or \"de-CH\"");
+    return tag;
+  }
+
+  fs::path IconFile(const CJsonField& field) const {
+    fs::path file = ExistingFile(field);
+    if (!IsSiteIconName(file.filename().string())) field.Fail("a site icon is an .ico, .png, .svg or .gif file");
+    return file;
   }
 
   static void ReadPublishFolders(const CJsonField& field, SiteDescription& site) {
@@ -118,12 +134,13 @@ class CReader {
   }
 
   PageDescription ReadPage(const CJsonField& page) const {
-    page.RequireObject({"file", "title", "name", "content", "objects"});
+    page.RequireObject({"file", "title", "description", "name", "content", "objects"});
     PageDescription description;
     const CJsonField file = page.Member("file");
     description.file = file.NonEmptyText();
     if (!IsPageFileName(description.file)) file.Fail("must be a file name ending in .html or .htm, without folders");
     description.title = CString::FromUtf8(page.Member("title").Text());
+    if (auto summary = page.OptionalMember("description")) description.description = CString::FromUtf8(summary->Text());
     if (auto name = page.OptionalMember("name")) description.name = CString::FromUtf8(name->NonEmptyText());
     if (auto content = page.OptionalMember("content")) description.content = ExistingFile(*content);
     if (auto objects = page.OptionalMember("objects")) ReadObjects(*objects, description);
@@ -133,7 +150,7 @@ class CReader {
   void ReadObjects(const CJsonField& field, PageDescription& page) const {
     std::set<std::string> ids;
     for (const CJsonField& object : field.Elements()) {
-      object.RequireObject({"plugin", "id", "rect", "record"});
+      object.RequireObject({"plugin", "id", "name", "rect", "record"});
       ObjectDescription description;
       description.field = object.Path();
       description.plugin = object.Member("plugin").NonEmptyText();
@@ -143,6 +160,7 @@ class CReader {
         id.Fail("\"" + description.id + "\" is not an identifier (letters, digits, _ and -, not starting with a digit)");
       }
       if (!ids.insert(description.id).second) id.Fail("two objects of the page are called " + description.id);
+      if (auto name = object.OptionalMember("name")) description.name = CString::FromUtf8(name->NonEmptyText());
       description.rect = ReadRect(object.Member("rect"));
       if (auto record = object.OptionalMember("record")) description.record = Resolve(record->NonEmptyText());
       page.objects.push_back(std::move(description));
@@ -186,6 +204,31 @@ SiteDescription ReadSiteDescription(const std::filesystem::path& siteFile) { ret
 bool IsObjectIdentifier(const std::string& text) {
   if (text.empty() || (text[0] >= '0' && text[0] <= '9') || text[0] == '-') return false;
   return std::all_of(text.begin(), text.end(), IsIdentifierCharacter);
+}
+
+bool IsLanguageTag(const std::string& text) {
+  // Subtags of one to eight letters or digits joined by "-", the first of letters only.
+  std::size_t start = 0;
+  bool first = true;
+  while (true) {
+    const std::size_t end = std::min(text.find('-', start), text.size());
+    const std::string_view subtag = std::string_view(text).substr(start, end - start);
+    if (subtag.empty() || subtag.size() > 8) return false;
+    const bool valid = std::all_of(subtag.begin(), subtag.end(), [first](char ch) {
+      const bool letter = (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z');
+      return letter || (!first && ch >= '0' && ch <= '9');
+    });
+    if (!valid) return false;
+    if (end == text.size()) return true;
+    start = end + 1;
+    first = false;
+  }
+}
+
+bool IsSiteIconName(const std::string& name) {
+  std::string lower = name;
+  std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char ch) { return std::tolower(ch); });
+  return lower.ends_with(".ico") || lower.ends_with(".png") || lower.ends_with(".svg") || lower.ends_with(".gif");
 }
 
 bool IsPublishFolderRule(const std::string& text) {

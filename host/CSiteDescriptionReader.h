@@ -15,5 +15,9 @@ SiteDescription ReadSiteDescription(const std::filesystem::path& siteFile);
 // Letters, digits, "_" and "-", not starting with a digit or "-": valid as an HTML id, a CSS
 // class name and a CSS identifier alike.
 bool IsObjectIdentifier(const std::string& text);
+// A language tag for the lang attribute: "en", "de-CH", "zh-Hant-TW".
+bool IsLanguageTag(const std::string& text);
+// The file name of an icon that browsers take for a page's icon (.ico, .png, .svg, .gif).
+bool IsSiteIconName(const std::string& name);
 // "EXT|FOLDER" with a folder inside the page's folder.
 bool IsPublishFolderRule(const std::string& text);

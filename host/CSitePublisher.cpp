@@ -11,6 +11,7 @@
 #include "host/HostError.h"
 #include "host/HostFiles.h"
 #include "host/HostText.h"
+#include "host/MenuLandmark.h"
 #include "host/PageHtml.h"
 #include "host/PluginFolder.h"
 #include "host/PublishRecords.h"
@@ -27,6 +28,19 @@ void CheckResources(const SiteDescription& site, const CStringArray& resources, 
     throw CHostError(site.siteFile.string() + ": " + description.field + ": the object asks for the resource file \"" +
                      resources[i].ToUtf8() + "\", which zvhost cannot provide");
   }
+}
+
+void NameMenus(const PageDescription& page, std::vector<PublishedObject>& objects) {
+  std::vector<CString> names;
+  for (const ObjectDescription& description : page.objects) names.push_back(description.name.value_or(kDefaultMenuName));
+  const std::vector<CString> distinct = DistinctMenuNames(names);
+  for (std::size_t i = 0; i < objects.size(); ++i) objects[i].name = distinct[i];
+}
+
+std::vector<std::string> MenuIds(const PageDescription& page) {
+  std::vector<std::string> ids;
+  for (const ObjectDescription& description : page.objects) ids.push_back(description.id);
+  return ids;
 }
 
 }  // namespace
@@ -51,7 +65,10 @@ const CPluginLibrary& CSitePublisher::PluginFor(const ObjectDescription& object)
 CString CSitePublisher::PublishPage(const PageDescription& page, const CObjectPublisher& publisher,
                                     CResourceLibrary& resources) {
   PageParts parts;
+  parts.language = CString::FromUtf8(site_.language);
   parts.title = page.title;
+  parts.description = page.description.value_or(page.title);
+  parts.iconAddress = CString::FromUtf8(resources.IncludeSiteIcon());
   CStringArray resourceNames;
   CStringArray fonts;
   int number = 0;
@@ -68,7 +85,9 @@ CString CSitePublisher::PublishPage(const PageDescription& page, const CObjectPu
     parts.objects.push_back(publisher.Publish(object, description, resourceNames, fonts));
     CheckResources(site_, resourceNames, known, description);
   }
+  NameMenus(page, parts.objects);
   parts.resources = resources.Include(resourceNames);
+  if (!parts.objects.empty()) parts.resources.scripts += resources.IncludeMenuAccess(MenuIds(page));
   parts.fontFaces = resources.IncludeFonts(fonts);
   if (page.content) parts.content = ReadUtf8File(*page.content);
   return BuildPageHtml(parts);

@@ -1,5 +1,7 @@
 #include "host/PageHtml.h"
 
+#include "host/MenuLandmark.h"
+
 namespace {
 
 constexpr const char16_t* kLineEnd = u"\r\n";
@@ -16,11 +18,27 @@ void AppendBlock(CString& page, const CString& block) {
   if (!block.View().ends_with(u"\n")) page += kLineEnd;
 }
 
+// The box takes no clicks itself: only the menu inside it does, where it draws itself.
 CString BoxStyle(const PublishedObject& object, int layer) {
   CString style;
-  style.Format(u"position:absolute;left:%dpx;top:%dpx;width:%dpx;height:%dpx;z-index:%d;", object.rect.left,
-               object.rect.top, object.rect.right - object.rect.left, object.rect.bottom - object.rect.top, layer);
+  style.Format(u"position:absolute;left:%dpx;top:%dpx;width:%dpx;height:%dpx;z-index:%d;pointer-events:none;",
+               object.rect.left, object.rect.top, object.rect.right - object.rect.left,
+               object.rect.bottom - object.rect.top, layer);
   return style;
+}
+
+// Whatever stands directly in a box takes clicks unless its own style says otherwise (the
+// selector weighs nothing against the menu's own rules).
+void AppendBoxRule(CString& page, const PageParts& parts) {
+  CString boxes;
+  for (const PublishedObject& object : parts.objects) {
+    if (object.useDiv) boxes += (boxes.IsEmpty() ? u"#" : u", #") + object.id;
+  }
+  if (boxes.IsEmpty()) return;
+  AppendLine(page, u":where(" + boxes + u") > *");
+  AppendLine(page, u"{");
+  AppendLine(page, u"   pointer-events: auto;");
+  AppendLine(page, u"}");
 }
 
 void AppendStyles(CString& page, const PageParts& parts) {
@@ -28,6 +46,7 @@ void AppendStyles(CString& page, const PageParts& parts) {
   AppendLine(page, u"<style>");
   CString styles;
   AppendBlock(styles, parts.fontFaces);
+  AppendBoxRule(styles, parts);
   for (const PublishedObject& object : parts.objects) {
     AppendBlock(styles, object.css);
     for (const BreakpointStyle& style : object.breakpointStyles) {
@@ -46,27 +65,56 @@ void AppendScripts(CString& page, const PageParts& parts) {
   CString scripts;
   for (const PublishedObject& object : parts.objects) AppendBlock(scripts, object.script);
   if (scripts.IsEmpty()) return;
-  // One handler runs the start-up scripts of every object when the document is ready.
+  // The deferred scripts (jQuery among them) have run when the parsed document is announced;
+  // one handler then runs the start-up scripts of every object.
   AppendLine(page, u"<script>");
-  AppendLine(page, u"$(document).ready(function()");
+  AppendLine(page, u"document.addEventListener('DOMContentLoaded', function()");
   AppendLine(page, u"{");
   page += scripts;
   AppendLine(page, u"});");
   AppendLine(page, u"</script>");
 }
 
+void AppendHead(CString& page, const PageParts& parts) {
+  AppendLine(page, u"<head>");
+  AppendLine(page, u"<meta charset=\"utf-8\">");
+  AppendLine(page, u"<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">");
+  AppendLine(page, u"<title>" + EscapeHtml(parts.title) + u"</title>");
+  if (!parts.description.IsEmpty()) {
+    AppendLine(page, u"<meta name=\"description\" content=\"" + EscapeHtml(parts.description) + u"\">");
+  }
+  AppendLine(page, u"<link rel=\"icon\" href=\"" + EscapeHtml(parts.iconAddress) + u"\">");
+  AppendStyles(page, parts);
+  AppendScripts(page, parts);
+  AppendLine(page, u"</head>");
+}
+
+// Before the content, so that the keyboard meets the menus first, as the eye does at the top
+// of the page.
 void AppendObjects(CString& page, const PageParts& parts) {
   int layer = 0;
   for (const PublishedObject& object : parts.objects) {
     ++layer;
+    const CString markup = NamedMenuMarkup(object.html, object.name);
     if (!object.useDiv) {
-      AppendBlock(page, object.html);
+      AppendBlock(page, markup);
       continue;
     }
     AppendLine(page, u"<div id=\"" + object.id + u"\" style=\"" + BoxStyle(object, layer) + u"\">");
-    AppendBlock(page, object.html);
+    AppendBlock(page, markup);
     AppendLine(page, u"</div>");
   }
+}
+
+void AppendContent(CString& page, const CString& content) {
+  // A fragment that brings its own main element keeps it: a page has one.
+  if (HoldsMainElement(content)) {
+    AppendBlock(page, content);
+    return;
+  }
+  AppendLine(page, u"<main>");
+  AppendBlock(page, content);
+  AppendLine(page, u"</main>");
 }
 
 }  // namespace
@@ -109,19 +157,26 @@ CString StyleElementText(const CString& css) {
   return written;
 }
 
+bool HoldsMainElement(const CString& fragment) {
+  CString lower = fragment;
+  lower.MakeLower();
+  for (int at = lower.Find(u"<main"); at >= 0; at = lower.Find(u"<main", at + 1)) {
+    const int after = at + 5;
+    if (after == lower.GetLength()) return false;
+    const char16_t next = lower.GetAt(after);
+    if (next == u'>' || next == u' ' || next == u'\t' || next == u'\r' || next == u'\n' || next == u'/') return true;
+  }
+  return false;
+}
+
 CString BuildPageHtml(const PageParts& parts) {
   CString page;
   AppendLine(page, u"<!DOCTYPE html>");
-  AppendLine(page, u"<html>");
-  AppendLine(page, u"<head>");
-  AppendLine(page, u"<meta charset=\"utf-8\">");
-  AppendLine(page, u"<title>" + EscapeHtml(parts.title) + u"</title>");
-  AppendStyles(page, parts);
-  AppendScripts(page, parts);
-  AppendLine(page, u"</head>");
+  AppendLine(page, u"<html lang=\"" + EscapeHtml(parts.language) + u"\">");
+  AppendHead(page, parts);
   AppendLine(page, u"<body>");
-  AppendBlock(page, parts.content);
   AppendObjects(page, parts);
+  AppendContent(page, parts.content);
   AppendLine(page, u"</body>");
   AppendLine(page, u"</html>");
   return page;

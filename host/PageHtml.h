@@ -1,8 +1,9 @@
 #pragma once
-// The published page: the head with its style sheets, fonts, scripts and the objects' style
-// sheets; the body with the page's own content and each object's markup, in a positioned box
-// of its own when the object asks for one (UseDIV). Lines end with CR LF, as the plug-ins'
-// texts do.
+// The published page: the head with its language, character set, viewport, description, icon,
+// style sheets, fonts and deferred scripts; the body with each object's markup in a named
+// navigation landmark (in a positioned box of its own when the object asks for one, UseDIV)
+// and then the page's own content as its main landmark. Lines end with CR LF, as the
+// plug-ins' texts do.
 
 #include <vector>
 
@@ -10,7 +11,10 @@
 #include "host/PublishedObject.h"
 
 struct PageParts {
+  CString language;
   CString title;
+  CString description;  // no description tag when empty
+  CString iconAddress;
   HeadResources resources;
   CString fontFaces;
   CString content;
@@ -25,3 +29,6 @@ CString EscapeHtml(const CString& text);
 // Style sheet text for a style element: every "</style", in any letter case, is written
 // "<\/style", the same text to CSS (an escaped "/") that cannot end the element.
 CString StyleElementText(const CString& css);
+
+// Whether an HTML fragment holds a <main> element of its own.
+bool HoldsMainElement(const CString& fragment);

@@ -14,6 +14,8 @@ struct BreakpointStyle {
 
 struct PublishedObject {
   CString id;
+  // The menu's name for screen readers, told apart from the page's other menus.
+  CString name;
   RECT rect;
   // TRUE from UseDIV: the host places the markup in a box of its own at the rectangle.
   bool useDiv = false;

@@ -1,6 +1,7 @@
 // One headless Chromium for a test file, pages served from the published site on loopback.
-// Every page is watched: console errors, uncaught exceptions and any request that would leave
-// the loopback interface (it is aborted) are collected, and `assertClean` fails on them.
+// Every page is watched: console errors, uncaught exceptions, answers that are not a success
+// and any request that would leave the loopback interface (it is aborted) are collected, and
+// `assertClean` fails on them.
 import assert from 'node:assert/strict';
 import { accessSync, constants, mkdirSync } from 'node:fs';
 import path from 'node:path';
@@ -65,10 +66,11 @@ export class BrowserSession {
     this.problemsByPage = new Map();
   }
 
-  // A fresh page (own context: no state carried over) showing one published file.
-  async open(file, viewport = { width: 1280, height: 800 }) {
+  // A fresh page (own context: no state carried over) showing one published file; `device`
+  // adds to the context what a phone has (isMobile, hasTouch, deviceScaleFactor).
+  async open(file, viewport = { width: 1280, height: 800 }, device = {}) {
     const problems = [];
-    const context = await this.browser.newContext({ viewport });
+    const context = await this.browser.newContext({ viewport, ...device });
     await context.route('**/*', (route) => {
       const url = new URL(route.request().url());
       if (url.hostname === loopbackHost) return route.continue();
@@ -81,6 +83,9 @@ export class BrowserSession {
       if (message.type() === 'error') problems.push(`console error on ${file}: ${message.text()}`);
     });
     page.on('pageerror', (error) => problems.push(`uncaught exception on ${file}: ${error.message}`));
+    page.on('response', (response) => {
+      if (response.status() >= 400) problems.push(`${response.status()} for ${response.url()} on ${file}`);
+    });
     this.problemsByPage.set(page, problems);
     await page.goto(`${this.server.origin}/${file}`, { waitUntil: 'load' });
     await page.evaluate(() => document.fonts.ready);
