@@ -20,6 +20,13 @@ const CPluginLibrary& CCommandContext::LoadPlugin(const std::filesystem::path& f
   return *libraries_.back();
 }
 
+const CPluginLibrary& CCommandContext::SharedPlugin(const std::filesystem::path& file) {
+  if (const auto found = sharedLibraries_.find(file); found != sharedLibraries_.end()) return *found->second;
+  const CPluginLibrary& library = LoadPlugin(file);
+  sharedLibraries_.emplace(file, &library);
+  return library;
+}
+
 const CPluginLibrary& CCommandContext::LoadNamedPlugin(const std::string& argument) {
   return LoadPlugin(ResolvePluginArgument(argument, PluginFolder()));
 }

@@ -4,6 +4,7 @@
 // exception a plug-in threw can still be reported after the command has unwound.
 
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -27,6 +28,8 @@ class CCommandContext {
   std::filesystem::path PluginFolder() const;
 
   const CPluginLibrary& LoadPlugin(const std::filesystem::path& file);
+  // The plug-in of that file, loaded on first use and shared by every later caller.
+  const CPluginLibrary& SharedPlugin(const std::filesystem::path& file);
   // The plug-in that a PLUGIN operand names.
   const CPluginLibrary& LoadNamedPlugin(const std::string& argument);
 
@@ -41,4 +44,5 @@ class CCommandContext {
   std::ostream& out_;
   std::ostream& err_;
   std::vector<std::unique_ptr<CPluginLibrary>> libraries_;
+  std::map<std::filesystem::path, const CPluginLibrary*> sharedLibraries_;
 };

@@ -1,15 +1,10 @@
 #include "host/CObjectPublisher.h"
 
 #include "host/PagePlaceholders.h"
+#include "host/SiteSettings.h"
 
 void CObjectPublisher::HandOverSettings(const CHostObject& object, const ObjectDescription& description) const {
-  object->LoadBreakpointData(site_.baseBreakpoint, 0);
-  CStringArray rules = site_.publishFolders;
-  object->SetPublishFolders(rules);
-  if (CExtensionInterface11* object11 = object.GetInterface11()) {
-    object11->SetFontLibraryFolder(site_.fontLibraryFolder, site_.fontAwesomeFolder);
-  }
-  object->Move(&description.rect);
+  HandOverSiteSettings(site_, object, description);
 }
 
 void CObjectPublisher::ExchangeLinks(const CHostObject& object) const {

@@ -49,14 +49,8 @@ CSitePublisher::CSitePublisher(CCommandContext& context, const SiteDescription& 
     : context_(context), site_(site), options_(std::move(options)) {}
 
 const CPluginLibrary& CSitePublisher::PluginFor(const ObjectDescription& object) {
-  fs::path file = ResolvePluginArgument(object.plugin, context_.PluginFolder());
-  if (file.is_relative()) file = site_.siteFile.parent_path() / file;
-  file = file.lexically_normal();
-  if (const auto found = plugins_.find(file); found != plugins_.end()) return *found->second;
   try {
-    const CPluginLibrary& library = context_.LoadPlugin(file);
-    plugins_.emplace(file, &library);
-    return library;
+    return context_.SharedPlugin(ResolveSitePlugin(object.plugin, site_.siteFile, context_.PluginFolder()));
   } catch (const CHostError& error) {
     throw CHostError(site_.siteFile.string() + ": " + object.field + ".plugin: " + error.what());
   }
@@ -106,6 +100,7 @@ PublishSummary CSitePublisher::Publish(const fs::path& outputFolder) {
   for (const PageDescription& page : site_.pages) {
     WriteWholeFile(folder.BuildFolder() / page.file, PublishPage(page, objectPublisher, resources).ToUtf8());
     summary.pages.push_back(folder.Target() / page.file);
+    if (options_.progress) options_.progress(summary.pages.size(), site_.pages.size());
   }
   folder.Commit();
 

@@ -3,7 +3,7 @@
 // folder's place only when all of it succeeded.
 
 #include <filesystem>
-#include <map>
+#include <functional>
 #include <vector>
 
 #include "host/CCommandContext.h"
@@ -16,6 +16,9 @@ struct PublishOptions {
   std::filesystem::path nodeModules;
   // Write each object's record back to its record file once the pages are published.
   bool saveRecords = false;
+  // Told after each page is built, with the number of pages built so far and of all pages. It
+  // may throw to stop the run, which then leaves the output folder as it was.
+  std::function<void(std::size_t built, std::size_t pages)> progress;
 };
 
 struct PublishSummary {
@@ -43,6 +46,5 @@ class CSitePublisher {
   CCommandContext& context_;
   const SiteDescription& site_;
   PublishOptions options_;
-  std::map<std::filesystem::path, const CPluginLibrary*> plugins_;
   std::vector<PendingRecord> pendingRecords_;
 };

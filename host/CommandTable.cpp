@@ -9,6 +9,8 @@ const std::vector<HostCommand>& CommandTable() {
       DumpCommand(),
       PreviewCommand(),
       PublishCommand(),
+      EditCommand(),
+      GuiCommand(),
   };
   return commands;
 }

@@ -10,3 +10,5 @@ HostCommand NewCommand();
 HostCommand DumpCommand();
 HostCommand PreviewCommand();
 HostCommand PublishCommand();
+HostCommand EditCommand();
+HostCommand GuiCommand();

@@ -1,6 +1,9 @@
 #include "host/HostFiles.h"
 
+#include <unistd.h>
+
 #include <fstream>
+#include <string>
 
 #include "host/HostError.h"
 #include "platform/FileSystem.h"
@@ -16,4 +19,21 @@ void WriteWholeFile(const std::filesystem::path& file, std::string_view bytes) {
   stream.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   stream.close();
   if (!stream) throw CHostError("cannot write " + file.string());
+}
+
+void ReplaceWholeFile(const std::filesystem::path& file, std::string_view bytes) {
+  const std::filesystem::path temporary = file.string() + ".saving-" + std::to_string(getpid());
+  std::error_code error;
+  try {
+    WriteWholeFile(temporary, bytes);
+  } catch (const CHostError&) {
+    std::filesystem::remove(temporary, error);
+    throw CHostError("cannot write " + file.string());
+  }
+  std::filesystem::rename(temporary, file, error);
+  if (error) {
+    std::error_code ignored;
+    std::filesystem::remove(temporary, ignored);
+    throw CHostError("cannot write " + file.string() + ": " + error.message());
+  }
 }

@@ -9,3 +9,6 @@
 std::string ReadWholeFile(const std::filesystem::path& file);
 // Writes the bytes as the whole file, replacing it; throws CHostError when it cannot be written.
 void WriteWholeFile(const std::filesystem::path& file, std::string_view bytes);
+// The same through a temporary file beside it that is renamed over the file, so that a failed
+// write or a crash on the way leaves the old file as it was.
+void ReplaceWholeFile(const std::filesystem::path& file, std::string_view bytes);

@@ -56,6 +56,21 @@ std::filesystem::path ResolvePluginArgument(const std::string& argument, const s
   return argument;
 }
 
+std::filesystem::path ResolveSitePlugin(const std::string& plugin, const std::filesystem::path& siteFile,
+                                        const std::filesystem::path& folder) {
+  std::filesystem::path file = ResolvePluginArgument(plugin, folder);
+  if (file.is_relative()) file = siteFile.parent_path() / file;
+  return file.lexically_normal();
+}
+
+std::string PluginArgumentFor(const std::filesystem::path& file, const std::filesystem::path& folder) {
+  const std::filesystem::path normal = file.lexically_normal();
+  for (const NamedPlugin& plugin : kNamedPlugins) {
+    if ((folder / plugin.fileName).lexically_normal() == normal) return std::string(plugin.name);
+  }
+  return normal.string();
+}
+
 std::string DescribePluginArgument() {
   std::string text;
   for (const NamedPlugin& plugin : kNamedPlugins) {

@@ -15,5 +15,14 @@ std::vector<std::filesystem::path> ListPluginFiles(const std::filesystem::path& 
 // "orbalis" and "varneth" name the plug-ins of the folder; anything else is a file path.
 std::filesystem::path ResolvePluginArgument(const std::string& argument, const std::filesystem::path& folder);
 
+// The plug-in file of a site's object: a named plug-in of the folder, or a path that counts
+// from the site file's folder when it is relative.
+std::filesystem::path ResolveSitePlugin(const std::string& plugin, const std::filesystem::path& siteFile,
+                                        const std::filesystem::path& folder);
+
+// How a site file names a plug-in file: "orbalis" or "varneth" for those of the folder,
+// otherwise its path.
+std::string PluginArgumentFor(const std::filesystem::path& file, const std::filesystem::path& folder);
+
 // How the usage describes a PLUGIN argument.
 std::string DescribePluginArgument();

@@ -1,8 +1,5 @@
 #include "host/PublishRecords.h"
 
-#include <unistd.h>
-
-
 #include "host/HostError.h"
 #include "host/HostFiles.h"
 #include "host/RecordFile.h"
@@ -28,17 +25,5 @@ std::vector<std::uint8_t> StoreObjectRecord(const CHostObject& object) { return 
 void SaveRecordFile(const std::vector<std::uint8_t>& record, const fs::path& file) {
   std::error_code error;
   if (file.has_parent_path()) fs::create_directories(file.parent_path(), error);
-  const fs::path temporary = file.string() + ".saving-" + std::to_string(getpid());
-  try {
-    WriteWholeFile(temporary, std::string_view(reinterpret_cast<const char*>(record.data()), record.size()));
-  } catch (const CHostError&) {
-    fs::remove(temporary, error);
-    throw CHostError("cannot write " + file.string());
-  }
-  fs::rename(temporary, file, error);
-  if (error) {
-    std::error_code ignored;
-    fs::remove(temporary, ignored);
-    throw CHostError("cannot write " + file.string() + ": " + error.message());
-  }
+  ReplaceWholeFile(file, std::string_view(reinterpret_cast<const char*>(record.data()), record.size()));
 }

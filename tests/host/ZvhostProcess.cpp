@@ -61,7 +61,9 @@ int ExitCodeOf(int status) {
 
 }  // namespace
 
-ZvhostResult RunZvhostProcess(const std::vector<std::string>& arguments) {
+ZvhostResult RunZvhostProcess(const std::vector<std::string>& arguments) { return RunZvhostProcess(arguments, {}); }
+
+ZvhostResult RunZvhostProcess(const std::vector<std::string>& arguments, const std::vector<std::string>& settings) {
   CapturedFile out = NewCaptureFile();
   CapturedFile err = NewCaptureFile();
   posix_spawn_file_actions_t actions;
@@ -73,6 +75,7 @@ ZvhostResult RunZvhostProcess(const std::vector<std::string>& arguments) {
   std::vector<std::string> argv = {ZVHOST_PATH};
   argv.insert(argv.end(), arguments.begin(), arguments.end());
   std::vector<std::string> environment = HeadlessEnvironment();
+  environment.insert(environment.end(), settings.begin(), settings.end());
   std::vector<char*> argvPointers = PointersOf(argv);
   std::vector<char*> environmentPointers = PointersOf(environment);
 

@@ -1,6 +1,6 @@
 #pragma once
-// Runs the zvhost program as a separate process, without a display, and collects what it
-// wrote and how it ended.
+// Runs the zvhost program as a separate process, without a display unless its environment
+// names one, and collects what it wrote and how it ended.
 
 #include <string>
 #include <vector>
@@ -12,3 +12,5 @@ struct ZvhostResult {
 };
 
 ZvhostResult RunZvhostProcess(const std::vector<std::string>& arguments);
+// The same with further NAME=VALUE settings in its environment.
+ZvhostResult RunZvhostProcess(const std::vector<std::string>& arguments, const std::vector<std::string>& environment);
