@@ -47,6 +47,11 @@ TEST(ZvhostUsageTest, ExitsWith2AndPrintsTheUsageOnACommandLineItCannotUnderstan
       {{"dump", "orbalis", "--set-url", "x.html", "links"}, "zvhost: --set-url must be N=ADDRESS, not \"x.html\""},
       {{"dump", "orbalis", "--set-url", "one=x.html", "links"},
        "zvhost: the link number of --set-url must be a whole number, not \"one\""},
+      {{"edit"}, "zvhost: edit takes PLUGIN --record FILE [OPTIONS]"},
+      {{"edit", "orbalis"}, "zvhost: edit needs --record FILE"},
+      {{"edit", "orbalis", "--record", "m.rec", "--rect", "0,0,9,9"}, "zvhost: unknown option --rect"},
+      {{"edit", "orbalis", "--record", "m.rec", "--breakpoint", "two"}, "zvhost: --breakpoint must be a whole number, not \"two\""},
+      {{"gui", "a.json", "b.json"}, "zvhost: gui takes [SITE]"},
       // The command line is checked before the plug-in file is looked for.
       {{"dump", "/no/such/plugin.zvx", "--id", "x", "html"}, "zvhost: --id must be a whole number, not \"x\""},
   };

@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include "ScratchFolder.h"
+#include "host/CSiteDescriptionReader.h"
+#include "host/HostError.h"
+#include "host/SiteFileWriter.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Settings in an order of their own, a page without objects and one with an object whose
+// record lies beside the site file.
+constexpr char kSiteFile[] = R"({
+  "pages": [
+    {"title": "Home", "file": "index.html", "objects": [
+      {"id": "round", "plugin": "orbalis", "record": "records/round.rec",
+       "rect": {"top": 20, "left": 900, "height": 300, "width": 60}}]},
+    {"file": "empty.html", "title": "Ünïcode"}
+  ],
+  "siteStructure": "site.xml",
+  "publishFolders": ["pdf|files"]
+}
+)";
+
+class SiteFileWriterTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    scratch_.Write("site.xml", "<site/>");
+    scratch_.Write("site.json", kSiteFile);
+    site_ = ReadSiteDescription(scratch_.Path() / "site.json");
+  }
+  ScratchFolder scratch_;
+  SiteDescription site_;
+};
+
+TEST_F(SiteFileWriterTest, KeepsEverySettingInItsOrderAndWritesTheObjectsAsThePageHasThemNow) {
+  site_.pages[0].objects[0].rect = RECT{880, 25, 950, 335};
+  ObjectDescription outside;
+  outside.plugin = "/opt/plugins/Menu.zvx";
+  outside.id = "far";
+  outside.rect = RECT{0, 0, 10, 20};
+  outside.record = "/var/records/far.rec";
+  site_.pages[0].objects.push_back(outside);
+
+  EXPECT_EQ(SiteFileText(kSiteFile, site_), R"({
+  "pages": [
+    {
+      "title": "Home",
+      "file": "index.html",
+      "objects": [
+        {
+          "plugin": "orbalis",
+          "id": "round",
+          "rect": {
+            "left": 880,
+            "top": 25,
+            "width": 70,
+            "height": 310
+          },
+          "record": "records/round.rec"
+        },
+        {
+          "plugin": "/opt/plugins/Menu.zvx",
+          "id": "far",
+          "rect": {
+            "left": 0,
+            "top": 0,
+            "width": 10,
+            "height": 20
+          },
+          "record": "/var/records/far.rec"
+        }
+      ]
+    },
+    {
+      "file": "empty.html",
+      "title": "Ünïcode"
+    }
+  ],
+  "siteStructure": "site.xml",
+  "publishFolders": [
+    "pdf|files"
+  ]
+}
+)");
+}
+
+TEST_F(SiteFileWriterTest, WritesWhatTheReaderReadsBackAsTheSameSite) {
+  ObjectDescription added;
+  added.plugin = "varneth";
+  added.id = "side";
+  added.rect = RECT{20, 30, 68, 78};
+  site_.pages[1].objects.push_back(added);
+  scratch_.Write("site.json", SiteFileText(kSiteFile, site_));
+
+  const SiteDescription read = ReadSiteDescription(scratch_.Path() / "site.json");
+  ASSERT_EQ(read.pages.size(), 2u);
+  ASSERT_EQ(read.pages[1].objects.size(), 1u);
+  EXPECT_EQ(read.pages[1].objects[0].id, "side");
+  EXPECT_EQ(read.pages[1].objects[0].rect, (RECT{20, 30, 68, 78}));
+  EXPECT_FALSE(read.pages[1].objects[0].record.has_value());
+  EXPECT_EQ(read.pages[0].objects[0].record, scratch_.Path() / "records/round.rec");
+  EXPECT_EQ(read.publishFolders[0], CString(u"pdf|files"));
+}
+
+TEST_F(SiteFileWriterTest, RefusesAnOriginalThatIsNotASiteOfTheSamePages) {
+  for (const std::string original : {"[]", "{\"pages\": [{}]}", "{\"pages\": [1, 2]}", "not json"}) {
+    EXPECT_THROW(SiteFileText(original, site_), CHostError) << original;
+  }
+}
+
+}  // namespace
