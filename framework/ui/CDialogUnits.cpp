@@ -4,7 +4,7 @@
 #include <QFont>
 #include <QFontMetrics>
 
-#include "platform/MulDiv.h"
+#include "framework/ui/rules/DialogUnitRect.h"
 
 namespace {
 
@@ -33,12 +33,11 @@ QFont CDialogUnits::DialogFont() {
 
 CDialogUnits CDialogUnits::OfDialogFont() { return OfFont(DialogFont()); }
 
-int CDialogUnits::ToPixelsX(int units) const { return MulDiv(units, baseWidth_, 4); }
+int CDialogUnits::ToPixelsX(int units) const { return DialogUnitsToPixelsX(units, baseWidth_); }
 
-int CDialogUnits::ToPixelsY(int units) const { return MulDiv(units, baseHeight_, 8); }
+int CDialogUnits::ToPixelsY(int units) const { return DialogUnitsToPixelsY(units, baseHeight_); }
 
 QRect CDialogUnits::ToPixels(int x, int y, int width, int height) const {
-  const int left = ToPixelsX(x);
-  const int top = ToPixelsY(y);
-  return QRect(QPoint(left, top), QPoint(ToPixelsX(x + width) - 1, ToPixelsY(y + height) - 1));
+  const RECT rect = DialogUnitsToPixels(x, y, width, height, baseWidth_, baseHeight_);
+  return QRect(QPoint(rect.left, rect.top), QPoint(rect.right - 1, rect.bottom - 1));
 }
