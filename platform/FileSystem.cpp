@@ -1,7 +1,11 @@
 #include "platform/FileSystem.h"
 
+#include <algorithm>
+#include <array>
+#include <chrono>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <system_error>
 
 std::filesystem::path ToPath(const CString& path) {
@@ -34,17 +38,89 @@ bool CreateFolder(const CString& path) {
   return std::filesystem::create_directory(ToPath(path), error);
 }
 
+namespace {
+
+// A hidden name beside the destination that no other copy, in this process or another, uses.
+std::filesystem::path CopyingName(const std::filesystem::path& destination) {
+  static std::mt19937_64 generator{std::random_device{}()};
+  return destination.parent_path() / ("." + std::to_string(generator()) + ".copying");
+}
+
+}  // namespace
+
 bool CopyFileReplacing(const CString& from, const CString& to) {
+  const std::filesystem::path destination = ToPath(to);
+  const std::filesystem::path copying = CopyingName(destination);
   std::error_code error;
-  return std::filesystem::copy_file(ToPath(from), ToPath(to), std::filesystem::copy_options::overwrite_existing,
-                                    error);
+  if (!std::filesystem::copy_file(ToPath(from), copying, error)) {
+    std::filesystem::remove(copying, error);
+    return false;
+  }
+  std::filesystem::rename(copying, destination, error);
+  if (!error) return true;
+  std::filesystem::remove(copying, error);
+  return false;
+}
+
+std::optional<FileStamp> RegularFileStamp(const CString& path) {
+  const std::filesystem::path file = ToPath(path);
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(file, error)) return std::nullopt;
+  FileStamp stamp;
+  stamp.size = std::filesystem::file_size(file, error);
+  if (error) return std::nullopt;
+  stamp.modified = std::filesystem::last_write_time(file, error);
+  if (error) return std::nullopt;
+  return stamp;
+}
+
+std::optional<FileStamp> FolderStamp(const CString& path) {
+  const std::filesystem::path folder = ToPath(path);
+  std::error_code error;
+  if (!std::filesystem::is_directory(folder, error)) return std::nullopt;
+  FileStamp stamp;
+  stamp.modified = std::filesystem::last_write_time(folder, error);
+  if (error) return std::nullopt;
+  return stamp;
+}
+
+bool IsSettled(const FileStamp& stamp) {
+  constexpr std::chrono::seconds kCoarsestTimeStep{2};
+  return std::filesystem::file_time_type::clock::now() - stamp.modified > kCoarsestTimeStep;
+}
+
+bool SameFileContent(const CString& first, const CString& second) {
+  std::ifstream a(ToPath(first), std::ios::binary);
+  std::ifstream b(ToPath(second), std::ios::binary);
+  if (!a || !b) return false;
+  std::array<char, 65536> blockA;
+  std::array<char, 65536> blockB;
+  for (;;) {
+    a.read(blockA.data(), blockA.size());
+    b.read(blockB.data(), blockB.size());
+    if (a.bad() || b.bad() || a.gcount() != b.gcount()) return false;
+    if (!std::equal(blockA.begin(), blockA.begin() + a.gcount(), blockB.begin())) return false;
+    if (a.eof() || b.eof()) return a.eof() && b.eof();
+  }
 }
 
 bool ReadFileBytes(const CString& path, std::string& bytes) {
-  std::ifstream file(ToPath(path), std::ios::binary);
-  if (!file) return false;
-  bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-  return !file.bad();
+  const std::filesystem::path file = ToPath(path);
+  std::ifstream stream(file, std::ios::binary);
+  if (!stream) return false;
+  bytes.clear();
+  std::error_code error;
+  const std::uintmax_t size = std::filesystem::is_regular_file(file, error) ? std::filesystem::file_size(file, error) : 0;
+  if (!error && size > 0 && size <= bytes.max_size()) {
+    bytes.resize(static_cast<std::size_t>(size));
+    stream.read(bytes.data(), static_cast<std::streamsize>(size));
+    bytes.resize(static_cast<std::size_t>(stream.gcount()));
+    if (stream.bad()) return false;
+    // A file that shrank since its size was taken ends here; one that grew goes on below.
+    if (stream.eof()) return true;
+  }
+  bytes.append(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>());
+  return !stream.bad();
 }
 
 CString ReadUtf8TextFile(const CString& path) {

@@ -1,7 +1,9 @@
 #pragma once
 // File and folder services, with paths as UTF-16 texts.
 
+#include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,10 +22,31 @@ bool FileExists(const CString& path);
 bool FolderExists(const CString& path);
 // Creates one folder; false when it exists already or cannot be made.
 bool CreateFolder(const CString& path);
-// Copies a file, replacing an existing destination; false when the copy failed.
+// Copies a file, replacing an existing destination; false when the copy failed. The copy is
+// made beside the destination and then renamed over it, so that the destination never holds
+// half a file, however many processes copy to it at once.
 bool CopyFileReplacing(const CString& from, const CString& to);
 
-// The whole file as bytes; false when it cannot be read.
+// What tells that a file has changed since it was last read: its size and the time of its
+// last change.
+struct FileStamp {
+  std::uintmax_t size = 0;
+  std::filesystem::file_time_type modified{};
+  bool operator==(const FileStamp&) const = default;
+};
+// The stamp of a regular file; none for a missing file, a folder or any other kind of file.
+std::optional<FileStamp> RegularFileStamp(const CString& path);
+// The stamp of a folder (its size is 0): its time changes when an entry is added, removed or renamed.
+std::optional<FileStamp> FolderStamp(const CString& path);
+// Whether every later change of the file must show in its stamp. File systems keep the time
+// of a change in steps of up to two seconds, so a file changed again within the same step
+// with the same size would keep its stamp: only a stamp older than that says the file is
+// unchanged.
+bool IsSettled(const FileStamp& stamp);
+// Whether two regular files hold the same bytes; false when either cannot be read.
+bool SameFileContent(const CString& first, const CString& second);
+
+// The whole file as bytes, read in one piece where the size is known; false when it cannot be read.
 bool ReadFileBytes(const CString& path, std::string& bytes);
 // The file as UTF-8 text; an unreadable file or malformed UTF-8 gives the empty text.
 CString ReadUtf8TextFile(const CString& path);
