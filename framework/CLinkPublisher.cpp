@@ -1,5 +1,6 @@
 #include "framework/CLinkPublisher.h"
 
+#include "framework/CLinkedFileCopies.h"
 #include "framework/LinkPaths.h"
 #include "framework/MenuLinkOrder.h"
 #include "platform/ExtractSubString.h"
@@ -59,7 +60,7 @@ void CLinkPublisher::CopyLinkedFile(const CString& folder, const CMenuItem& item
   if (!IsFileLink(item.m_strURL)) return;
   const CString source = LocalPathOfLink(item.m_strURL);
   const CString subFolder = PrepareImagesFolder(folder, source);
-  CopyFileReplacing(source, folder + subFolder + FileNameOfPath(source));
+  CLinkedFileCopies::OfModule().Copy(source, folder + subFolder + FileNameOfPath(source));
 }
 
 void CLinkPublisher::CopyLinkedFiles(const CString& folder, const CMenuItem& item) {

@@ -25,7 +25,8 @@ class CLinkPublisher {
   // address characters. Other addresses, and paths without folders, are kept.
   CString GetRealURL(const CString& address);
   // Copies the file the item links to, and those of its descendants, into folder; copies
-  // replace existing files and failures are passed over.
+  // replace existing files (one that holds the same bytes already is kept) and failures are
+  // passed over.
   void CopyLinkedFiles(const CString& folder, const CMenuItem& item);
   // CopyLinkedFiles for the whole menu; always TRUE.
   BOOL CopyFiles(const CString& folder, const CMenuItemArray& menu);
