@@ -5,11 +5,9 @@
 #include <optional>
 
 #include "host/FontAwesomeStyleSheet.h"
+#include "host/HostError.h"
 #include "host/JQueryBuilds.h"
 #include "host/MenuAccessScript.h"
-#include "host/HostError.h"
-#include "host/HostFiles.h"
-#include "platform/FileSystem.h"
 
 namespace {
 
@@ -44,9 +42,6 @@ CString DeferredScript(const std::string& file, const std::string& attributes) {
 
 }  // namespace
 
-CResourceLibrary::CResourceLibrary(const SiteDescription& site, fs::path nodeModules, fs::path outputFolder)
-    : site_(site), nodeModules_(std::move(nodeModules)), outputFolder_(std::move(outputFolder)) {}
-
 bool CResourceLibrary::IsKnownResource(const CString& name) {
   const std::string text = name.ToUtf8();
   return text == kFontAwesomeFontFile || JQueryVersionOf(text).has_value();
@@ -58,9 +53,11 @@ HeadResources CResourceLibrary::Include(const CStringArray& resources) {
   HeadResources head;
   for (const std::string& name : WithNewestJQueryOfLineOne(names)) {
     if (name == kFontAwesomeFontFile) {
-      head.styleSheets += IncludeFontAwesome();
+      files_.PublishFontAwesome();
+      head.styleSheets += Utf8Line("<link rel=\"stylesheet\" href=\"" + std::string(kFontAwesomeStyleSheet) + "\">");
     } else if (const std::optional<std::string> version = JQueryVersionOf(name)) {
-      head.scripts += IncludeJQuery(name, *version);
+      files_.PublishJQuery(name, *version);
+      head.scripts += DeferredScript(name, "");
     } else {
       throw CHostError("zvhost cannot provide the resource file \"" + name + "\"");
     }
@@ -68,25 +65,8 @@ HeadResources CResourceLibrary::Include(const CStringArray& resources) {
   return head;
 }
 
-CString CResourceLibrary::IncludeJQuery(const std::string& name, const std::string& version) {
-  const fs::path package = nodeModules_ / ("jquery-" + version);
-  const fs::path source = package / "dist" / "jquery.min.js";
-  std::error_code error;
-  if (!fs::is_regular_file(source, error)) {
-    throw CHostError(name + ": " + source.string() + " is missing; install the npm packages of the project (npm ci)");
-  }
-  // The package is an alias; make sure it holds the build that the plug-in asked for.
-  const std::string script = ReadWholeFile(source);
-  if (!script.starts_with("/*! jQuery v" + version + " ")) {
-    throw CHostError(name + ": " + source.string() + " is not jQuery " + version);
-  }
-  WriteIntoOutput(script, name, source);
-  return DeferredScript(name, "");
-}
-
 CString CResourceLibrary::IncludeMenuAccess(const std::vector<std::string>& menuIds) {
-  // zvhost carries the script itself; its name stands for its source.
-  WriteIntoOutput(MenuAccessScript(), kMenuAccessScriptFile, kMenuAccessScriptFile);
+  files_.PublishMenuAccessScript();
   std::string ids;
   for (const std::string& id : menuIds) ids += (ids.empty() ? "" : " ") + id;
   return DeferredScript(kMenuAccessScriptFile, " data-menus=\"" + ids + "\"");
@@ -96,29 +76,8 @@ std::string CResourceLibrary::IncludeSiteIcon() {
   // A page without an icon of its own names an empty one: browsers would ask for
   // /favicon.ico otherwise, which a published site does not have.
   if (!site_.icon) return "data:,";
-  const std::string name = site_.icon->filename().string();
-  CopyIntoOutput(*site_.icon, name);
-  return name;
-}
-
-CString CResourceLibrary::IncludeFontAwesome() {
-  const fs::path fontFolder = ToPath(site_.fontAwesomeFolder);
-  const fs::path font = fontFolder / kFontAwesomeFontFile;
-  // The class style sheet of the same package: its css/ folder beside the fonts/ folder.
-  const fs::path styleSheet = fontFolder.parent_path().parent_path() / "css" / kFontAwesomeStyleSheet;
-  for (const fs::path& file : {font, styleSheet}) {
-    std::error_code error;
-    if (!fs::is_regular_file(file, error)) {
-      throw CHostError(std::string(kFontAwesomeFontFile) + ": " + file.string() +
-                       " is missing; give the fonts folder of Font Awesome 4.7 as fontAwesomeFolder "
-                       "(Debian package fonts-font-awesome)");
-    }
-  }
-  CopyIntoOutput(font, kFontAwesomeFontFile);
-  const std::optional<std::string> rewritten = RewriteFontAwesomeStyleSheet(ReadWholeFile(styleSheet), kFontAwesomeFontFile);
-  if (!rewritten) throw CHostError(styleSheet.string() + " has no @font-face rule; it is not the Font Awesome style sheet");
-  WriteIntoOutput(*rewritten, kFontAwesomeStyleSheet, styleSheet);
-  return Utf8Line("<link rel=\"stylesheet\" href=\"" + std::string(kFontAwesomeStyleSheet) + "\">");
+  files_.PublishSiteFile(*site_.icon);
+  return site_.icon->filename().string();
 }
 
 CString CResourceLibrary::IncludeFonts(const CStringArray& fonts) {
@@ -130,25 +89,11 @@ CString CResourceLibrary::IncludeFonts(const CStringArray& fonts) {
     if (carried == site_.webFonts.end()) continue;
     const std::string file = carried->file.filename().string();
     const std::string format = FontFormatOf(carried->file);
-    CopyIntoOutput(carried->file, file);
+    files_.PublishSiteFile(carried->file);
     rules += Utf8Line("@font-face {");
     rules += Utf8Line("  font-family: " + QuotedFamily(carried->family) + ";");
     rules += Utf8Line("  src: url('" + file + "') format('" + format + "');");
     rules += Utf8Line("}");
   }
   return rules;
-}
-
-void CResourceLibrary::CopyIntoOutput(const fs::path& source, const std::string& name) {
-  WriteIntoOutput(ReadWholeFile(source), name, source);
-}
-
-void CResourceLibrary::WriteIntoOutput(std::string_view content, const std::string& name, const fs::path& source) {
-  const auto [entry, added] = written_.try_emplace(name, source);
-  if (!added) {
-    if (entry->second == source) return;
-    throw CHostError("two files would be published as " + name + ": " + entry->second.string() + " and " +
-                     source.string());
-  }
-  WriteWholeFile(outputFolder_ / name, content);
 }

@@ -1,15 +1,14 @@
 #pragma once
 // The files that the host carries for the pages: the resource files that objects ask for
 // (jQuery builds from the project's npm packages, the Font Awesome font with its class style
-// sheet) and the web fonts of the site. Each file is copied into the output folder once and
-// referenced from every page that needs it.
+// sheet) and the web fonts of the site, referenced from every page that needs them. Which
+// lines a page gets is decided here; the files themselves go through CResourceFiles.
 
-#include <filesystem>
-#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "host/CResourceFiles.h"
 #include "host/CSiteDescription.h"
 #include "platform/CStringArray.h"
 
@@ -20,12 +19,12 @@ struct HeadResources {
 
 class CResourceLibrary {
  public:
-  CResourceLibrary(const SiteDescription& site, std::filesystem::path nodeModules, std::filesystem::path outputFolder);
+  CResourceLibrary(const SiteDescription& site, CResourceFiles& files) : site_(site), files_(files) {}
 
   // Whether a requested resource name is one that the host knows how to provide.
   static bool IsKnownResource(const CString& name);
 
-  // Copies what the page's resources need and answers the lines that reference them, in the
+  // Publishes what the page's resources need and answers the lines that reference them, in the
   // order requested; of several jQuery builds of the 1.x line only the newest. Throws
   // CHostError when a file cannot be found, read or written.
   HeadResources Include(const CStringArray& resources);
@@ -38,14 +37,6 @@ class CResourceLibrary {
   CString IncludeFonts(const CStringArray& fonts);
 
  private:
-  CString IncludeJQuery(const std::string& name, const std::string& version);
-  CString IncludeFontAwesome();
-  void CopyIntoOutput(const std::filesystem::path& source, const std::string& name);
-  void WriteIntoOutput(std::string_view content, const std::string& name, const std::filesystem::path& source);
-
   const SiteDescription& site_;
-  std::filesystem::path nodeModules_;
-  std::filesystem::path outputFolder_;
-  // Output file name to the file it came from, so that two sources cannot claim one name.
-  std::map<std::string, std::filesystem::path> written_;
+  CResourceFiles& files_;
 };

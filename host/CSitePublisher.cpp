@@ -6,6 +6,7 @@
 #include "host/CObjectPublisher.h"
 #include "host/CPageLinkRewriter.h"
 #include "host/CPublishFolder.h"
+#include "host/CResourceFileWriter.h"
 #include "host/CResourceLibrary.h"
 #include "host/CSiteStructure.h"
 #include "host/HostError.h"
@@ -91,7 +92,8 @@ PublishSummary CSitePublisher::Publish(const fs::path& outputFolder) {
   const CSiteStructure structure(site_.siteStructureXml);
   const CPageLinkRewriter links(site_, structure);
   CPublishFolder folder(outputFolder);
-  CResourceLibrary resources(site_, options_.nodeModules, folder.BuildFolder());
+  CResourceFileWriter files(site_, options_.nodeModules, folder.BuildFolder());
+  CResourceLibrary resources(site_, files);
   CString pageFolder = FromPath(folder.BuildFolder());
   pageFolder += kPathSeparator;
   const CObjectPublisher objectPublisher(site_, links, pageFolder);

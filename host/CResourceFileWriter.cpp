@@ -1,0 +1,76 @@
+#include "host/CResourceFileWriter.h"
+
+#include "host/FontAwesomeStyleSheet.h"
+#include "host/HostError.h"
+#include "host/HostFiles.h"
+#include "host/MenuAccessScript.h"
+#include "platform/FileSystem.h"
+
+namespace fs = std::filesystem;
+
+CResourceFileWriter::CResourceFileWriter(const SiteDescription& site, fs::path nodeModules, fs::path outputFolder)
+    : site_(site), nodeModules_(std::move(nodeModules)), outputFolder_(std::move(outputFolder)) {}
+
+void CResourceFileWriter::PublishJQuery(const std::string& name, const std::string& version) {
+  const fs::path package = nodeModules_ / ("jquery-" + version);
+  const fs::path source = package / "dist" / "jquery.min.js";
+  if (IsWrittenFrom(name, source)) return;
+  std::error_code error;
+  if (!fs::is_regular_file(source, error)) {
+    throw CHostError(name + ": " + source.string() + " is missing; install the npm packages of the project (npm ci)");
+  }
+  // The package is an alias; make sure it holds the build that the plug-in asked for.
+  const std::string script = ReadWholeFile(source);
+  if (!script.starts_with("/*! jQuery v" + version + " ")) {
+    throw CHostError(name + ": " + source.string() + " is not jQuery " + version);
+  }
+  WriteIntoOutput(script, name, source);
+}
+
+void CResourceFileWriter::PublishFontAwesome() {
+  const fs::path fontFolder = ToPath(site_.fontAwesomeFolder);
+  const fs::path font = fontFolder / kFontAwesomeFontFile;
+  // The class style sheet of the same package: its css/ folder beside the fonts/ folder.
+  const fs::path styleSheet = fontFolder.parent_path().parent_path() / "css" / kFontAwesomeStyleSheet;
+  if (IsWrittenFrom(kFontAwesomeFontFile, font) && IsWrittenFrom(kFontAwesomeStyleSheet, styleSheet)) return;
+  for (const fs::path& file : {font, styleSheet}) {
+    std::error_code error;
+    if (!fs::is_regular_file(file, error)) {
+      throw CHostError(std::string(kFontAwesomeFontFile) + ": " + file.string() +
+                       " is missing; give the fonts folder of Font Awesome 4.7 as fontAwesomeFolder "
+                       "(Debian package fonts-font-awesome)");
+    }
+  }
+  CopyIntoOutput(font, kFontAwesomeFontFile);
+  if (IsWrittenFrom(kFontAwesomeStyleSheet, styleSheet)) return;
+  const std::optional<std::string> rewritten = RewriteFontAwesomeStyleSheet(ReadWholeFile(styleSheet), kFontAwesomeFontFile);
+  if (!rewritten) throw CHostError(styleSheet.string() + " has no @font-face rule; it is not the Font Awesome style sheet");
+  WriteIntoOutput(*rewritten, kFontAwesomeStyleSheet, styleSheet);
+}
+
+void CResourceFileWriter::PublishMenuAccessScript() {
+  // zvhost carries the script itself; its name stands for its source.
+  WriteIntoOutput(MenuAccessScript(), kMenuAccessScriptFile, kMenuAccessScriptFile);
+}
+
+void CResourceFileWriter::PublishSiteFile(const fs::path& file) { CopyIntoOutput(file, file.filename().string()); }
+
+bool CResourceFileWriter::IsWrittenFrom(const std::string& name, const fs::path& source) const {
+  const auto found = written_.find(name);
+  return found != written_.end() && found->second == source;
+}
+
+void CResourceFileWriter::CopyIntoOutput(const fs::path& source, const std::string& name) {
+  if (IsWrittenFrom(name, source)) return;
+  WriteIntoOutput(ReadWholeFile(source), name, source);
+}
+
+void CResourceFileWriter::WriteIntoOutput(std::string_view content, const std::string& name, const fs::path& source) {
+  const auto [entry, added] = written_.try_emplace(name, source);
+  if (!added) {
+    if (entry->second == source) return;
+    throw CHostError("two files would be published as " + name + ": " + entry->second.string() + " and " +
+                     source.string());
+  }
+  WriteWholeFile(outputFolder_ / name, content);
+}

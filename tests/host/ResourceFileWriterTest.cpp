@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include "ScratchFolder.h"
+#include "host/CResourceFileWriter.h"
+#include "host/HostError.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A site whose jQuery 1.12.4 package and web fonts lie in a scratch folder.
+class ResourceFileWriterTest : public testing::Test {
+ protected:
+  ResourceFileWriterTest() {
+    fs::create_directories(scratch_.Path() / "out");
+    WriteBytes(JQuerySource(), "/*! jQuery v1.12.4 | (c) */ the script");
+  }
+  fs::path JQuerySource() const {
+    fs::create_directories(scratch_.Path() / "node_modules" / "jquery-1.12.4" / "dist");
+    return scratch_.Path() / "node_modules" / "jquery-1.12.4" / "dist" / "jquery.min.js";
+  }
+  CResourceFileWriter Writer() { return CResourceFileWriter(site_, scratch_.Path() / "node_modules", scratch_.Path() / "out"); }
+
+  ScratchFolder scratch_;
+  SiteDescription site_;
+};
+
+}  // namespace
+
+// Every page asks again for the files the first one needed; they are read and written once.
+TEST_F(ResourceFileWriterTest, ReadsEachFileOnceHoweverManyPagesAskForIt) {
+  CResourceFileWriter writer = Writer();
+  writer.PublishJQuery("jquery-1.12.4.min.js", "1.12.4");
+  WriteBytes(JQuerySource(), "not read again");
+  writer.PublishJQuery("jquery-1.12.4.min.js", "1.12.4");
+  EXPECT_EQ(ReadBytes(scratch_.Path() / "out" / "jquery-1.12.4.min.js"), "/*! jQuery v1.12.4 | (c) */ the script");
+
+  const fs::path font = scratch_.Path() / "fonts" / "Caption.ttf";
+  fs::create_directories(font.parent_path());
+  WriteBytes(font, "font bytes");
+  writer.PublishSiteFile(font);
+  fs::remove(font);
+  writer.PublishSiteFile(font);
+  EXPECT_EQ(ReadBytes(scratch_.Path() / "out" / "Caption.ttf"), "font bytes");
+}
+
+TEST_F(ResourceFileWriterTest, TwoFilesCannotTakeOneNameNorAnotherBuildTheNameOfJQuery) {
+  CResourceFileWriter writer = Writer();
+  writer.PublishJQuery("jquery-1.12.4.min.js", "1.12.4");
+  const fs::path font = scratch_.Path() / "fonts" / "jquery-1.12.4.min.js";
+  fs::create_directories(font.parent_path());
+  WriteBytes(font, "font bytes");
+  EXPECT_THROW(writer.PublishSiteFile(font), CHostError);
+
+  WriteBytes(JQuerySource(), "/*! jQuery v1.11.1 | (c) */");
+  EXPECT_THROW(Writer().PublishJQuery("jquery-1.12.4.min.js", "1.12.4"), CHostError);
+}
