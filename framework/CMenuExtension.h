@@ -75,7 +75,22 @@ class CMenuExtension : public Interface {
   // The address written into the page for an item's link.
   CString GetRealURL(const CString& address) { return Links().GetRealURL(address); }
 
-  void SetSiteStructure(LPCWSTR xml) override { siteStructure.Parse(CString(xml)); }
+  // Kept as the host gives it and read into a document only when something asks for it (the
+  // dialogs of the property sheet): an object that is only published never reads it.
+  void SetSiteStructure(LPCWSTR xml) override {
+    siteStructureText_ = CString(xml);
+    siteStructureRead_ = false;
+  }
+  // The site structure last given, read on first use.
+  CXmlDocument& SiteStructure() {
+    if (!siteStructureRead_) {
+      siteStructure_.Parse(siteStructureText_);
+      // The document keeps the text it read.
+      siteStructureText_ = CString();
+      siteStructureRead_ = true;
+    }
+    return siteStructure_;
+  }
 
   void LoadBreakpointData(int breakpoint, int) override {
     currentBreakpoint = breakpoint;
@@ -106,11 +121,13 @@ class CMenuExtension : public Interface {
   int fontSize = 0;
   int currentBreakpoint = -1;
   CMapStringToString breakpointData;
-  CXmlDocument siteStructure;
 
  private:
   CLinkPublisher Links() { return CLinkPublisher(publishFolders); }
 
   CUrlIndex urlIndex;
   CString breakpointCaptionSelector_;
+  CString siteStructureText_;
+  bool siteStructureRead_ = true;
+  CXmlDocument siteStructure_;
 };

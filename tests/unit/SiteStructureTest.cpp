@@ -20,9 +20,9 @@ constexpr const char16_t* kSite =
 template <typename Extension>
 void ExpectSiteStructureParsed() {
   Extension object;
-  EXPECT_TRUE(object.siteStructure.root.children.empty());
+  EXPECT_TRUE(object.SiteStructure().root.children.empty());
   object.SetSiteStructure(kSite);
-  CXmlElement& root = object.siteStructure.root;
+  CXmlElement& root = object.SiteStructure().root;
   EXPECT_EQ(root.name, u"website");
   CXmlElement* folder = root.GetFirstChild();
   ASSERT_NE(folder, nullptr);
@@ -42,11 +42,11 @@ void ExpectSiteStructureParsed() {
 
   // The next site structure replaces the whole tree; none at all leaves it empty.
   object.SetSiteStructure(u"<site><page name=\"Only\"/></site>");
-  ASSERT_EQ(object.siteStructure.root.children.size(), 1u);
-  EXPECT_EQ(object.siteStructure.root.children[0]->GetAttribute(u"name"), u"Only");
+  ASSERT_EQ(object.SiteStructure().root.children.size(), 1u);
+  EXPECT_EQ(object.SiteStructure().root.children[0]->GetAttribute(u"name"), u"Only");
   object.SetSiteStructure(nullptr);
-  EXPECT_EQ(object.siteStructure.root.name, u"");
-  EXPECT_TRUE(object.siteStructure.root.children.empty());
+  EXPECT_EQ(object.SiteStructure().root.name, u"");
+  EXPECT_TRUE(object.SiteStructure().root.children.empty());
 }
 
 }  // namespace
