@@ -52,6 +52,11 @@ class CZelvoraExtension : public CMenuExtension<CExtensionInterface11> {
   // and the codes of a library family from mapCodeField (its map read once for a whole sheet).
   CString GetIconSVGPath(const CString& identifier, const CGlyphOutlineSource& outlines,
                          const MapCodeField& mapCodeField, int& width, int& height) const;
+  // The pieces of an icon's SVG image: the code point drawn, the font file it is drawn from
+  // and the em size, none when the icon size gives no image.
+  char32_t GetSvgIconCode(const CString& identifier, const MapCodeField& mapCodeField) const;
+  CString GetSvgIconFontFile() const;
+  std::optional<int> GetSvgIconEmSize() const;
   // Path data of a glyph of the SVG fonts, in font units with y up; the metrics are written
   // only where the font file states them.
   CString GetFontAwesomeSVG(const CString& identifier, int& unitsPerEm, int& advance) const;

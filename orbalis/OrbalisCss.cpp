@@ -13,7 +13,8 @@
 #include "framework/Formatting.h"
 #include "framework/icons/GlyphText.h"
 #include "orbalis/CZelvoraExtension.h"
-#include "orbalis/icons/COpenFontOutlineSource.h"
+#include "orbalis/icons/CIconMapCache.h"
+#include "orbalis/icons/CIconImageCache.h"
 #include "orbalis/icons/IconClassName.h"
 #include "orbalis/icons/IconFamilies.h"
 #include "orbalis/icons/IconMapEntry.h"
@@ -75,83 +76,35 @@ CString IconClassSelector(const CString& identifier) {
   return selector;
 }
 
-// Hashes texts and the views of texts alike, so that map entries are looked up without copies.
-struct TextHash {
-  using is_transparent = void;
-  std::size_t operator()(std::u16string_view text) const { return std::hash<std::u16string_view>()(text); }
-};
-
-// The glyph codes of a sheet's icons from one reading of the family's icon map, made when
-// the first code is asked for: for each icon, field 1 of the first entry whose name equals it
-// exactly, and of the first whose name equals it without regard to letter case.
+// The glyph codes of a sheet's icons from the family's icon map, taken when the first code is
+// asked for: field 1 of the first entry whose name equals the icon exactly, or without regard
+// to letter case.
 class IconCodeIndex {
  public:
-  IconCodeIndex(const CZelvoraExtension& extension, const CStringArray& icons) : extension_(extension) {
-    for (const CString& icon : icons) codes_.try_emplace(icon.Str());
-  }
+  explicit IconCodeIndex(const CZelvoraExtension& extension) : extension_(extension) {}
 
   // The CSS escape of the glyph that the icon names exactly, "" when the map has none.
-  CString EscapeExact(const CString& identifier) { return Escape(identifier, &Codes::exact); }
+  CString EscapeExact(const CString& identifier) { return EscapeOf(Map().FirstCodeField(identifier.View())); }
   // The same, comparing names without regard to letter case.
-  CString EscapeNoCase(const CString& identifier) { return Escape(identifier, &Codes::noCase); }
-  // The code field of the first entry that names one of the sheet's icons exactly; none when
-  // the map has no such entry.
+  CString EscapeNoCase(const CString& identifier) { return EscapeOf(Map().FirstCodeFieldNoCase(identifier.View())); }
+  // The code field of the first entry that names the icon exactly; none when the map has no
+  // such entry.
   std::optional<CString> ExactField(const CString& identifier) {
-    ReadMap();
-    const auto found = codes_.find(identifier.View());
-    if (found == codes_.end()) return std::nullopt;
-    return found->second.exact;
+    const CString* field = Map().FirstCodeField(identifier.View());
+    if (field == nullptr) return std::nullopt;
+    return *field;
   }
 
  private:
-  struct Codes {
-    std::optional<CString> exact;
-    std::optional<CString> noCase;
-  };
+  static CString EscapeOf(const CString* field) { return field ? CssEscapeOfGlyphField(*field) : CString(); }
 
-  CString Escape(const CString& identifier, std::optional<CString> Codes::*match) {
-    ReadMap();
-    const auto found = codes_.find(identifier.View());
-    if (found == codes_.end() || !(found->second.*match)) return {};
-    return CssEscapeOfGlyphField(*(found->second.*match));
-  }
-
-  static void LowerCaseInto(std::u16string& lower, std::u16string_view text) {
-    lower.assign(text);
-    for (char16_t& ch : lower) ch = ToLowerChar(ch);
-  }
-
-  void ReadMap() {
-    if (mapRead_) return;
-    mapRead_ = true;
-    if (codes_.empty()) return;
-    // Icons by their lower-case form; "Home" and "HOME" share one.
-    std::unordered_map<std::u16string, std::vector<Codes*>, TextHash, std::equal_to<>> byLowerCase;
-    std::u16string lower;
-    for (auto& [icon, codes] : codes_) {
-      LowerCaseInto(lower, icon);
-      byLowerCase[lower].push_back(&codes);
-    }
-
-    CStringArray entries;
-    extension_.GetIconFontMap(extension_.iconFontFamily, entries);
-    for (const CString& entry : entries) {
-      const std::u16string_view name = entry.View().substr(0, entry.View().find(u'|'));
-      // The first entry of a name is the one the icon list and the outline show.
-      const auto exact = codes_.find(name);
-      if (exact != codes_.end() && !exact->second.exact) exact->second.exact = ExtractField(entry, 1);
-      LowerCaseInto(lower, name);
-      const auto noCase = byLowerCase.find(lower);
-      if (noCase == byLowerCase.end()) continue;
-      for (Codes* codes : noCase->second) {
-        if (!codes->noCase) codes->noCase = ExtractField(entry, 1);
-      }
-    }
+  const CIconMap& Map() {
+    if (!map_) map_ = CIconMapCache::OfModule().MapOf(extension_.iconFontFamily, extension_.fontLibraryFolder);
+    return *map_;
   }
 
   const CZelvoraExtension& extension_;
-  std::unordered_map<std::u16string, Codes, TextHash, std::equal_to<>> codes_;
-  bool mapRead_ = false;
+  std::shared_ptr<const CIconMap> map_;
 };
 
 // An icon's outline as the image lines need it.
@@ -161,31 +114,32 @@ struct SvgIcon {
   int height = 0;
 };
 
-// Outlines of the sheet's icons, each computed once: the normal and the hover image of an
-// icon, and every item with the same icon, share it.
+// Outlines of the sheet's icons, from the module's images of the family's font: the normal and
+// the hover image of an icon, and every item with the same icon, share one.
 class SvgIconCache {
  public:
   SvgIconCache(const CZelvoraExtension& extension, IconCodeIndex& codes)
-      : extension_(extension), readCodes_([&codes](const CString& icon) { return codes.ExactField(icon); }) {}
+      : extension_(extension),
+        readCodes_([&codes](const CString& icon) { return codes.ExactField(icon); }),
+        emSize_(extension.GetSvgIconEmSize()) {}
 
-  const SvgIcon& Get(const CString& identifier) {
-    auto [found, added] = icons_.try_emplace(identifier);
-    if (added) {
-      SvgIcon& icon = found->second;
-      // An icon without an outline keeps the view box of the em square: an empty image.
-      icon.width = icon.height = SaturateToInt(10LL * extension_.iconSize);
-      icon.path = extension_.GetIconSVGPath(identifier, outlines_, readCodes_, icon.width, icon.height);
-    }
-    return found->second;
+  SvgIcon Get(const CString& identifier) {
+    SvgIcon icon;
+    // An icon without an outline keeps the view box of the em square: an empty image.
+    icon.width = icon.height = SaturateToInt(10LL * extension_.iconSize);
+    if (!emSize_) return icon;
+    // The font is looked at once per sheet, when its first icon is drawn.
+    if (!images_) images_ = CIconImageCache::OfModule().ImagesOf(extension_.GetSvgIconFontFile());
+    const IconImage& image = images_->Get(extension_.GetSvgIconCode(identifier, readCodes_), *emSize_);
+    if (image.path.IsEmpty()) return icon;
+    return SvgIcon{image.path, image.width, image.height};
   }
 
  private:
   const CZelvoraExtension& extension_;
-  // Every outline of the sheet comes from the one font of its family, and every code of a
-  // library family from the one reading of its map.
-  COpenFontOutlineSource outlines_;
   CZelvoraExtension::MapCodeField readCodes_;
-  std::unordered_map<CString, SvgIcon> icons_;
+  std::optional<int> emSize_;
+  std::shared_ptr<CFontIconImages> images_;
 };
 
 void WriteSvgImage(CssWriter& css, const SvgIcon& icon, COLORREF color) {
@@ -451,7 +405,7 @@ void WriteItemIcons(CssWriter& css, const CZelvoraExtension& extension, IconCode
     css.SelectorLine(u".$ID$ ul li:nth-of-type(", position, u") a::after");
     css.Open();
     if (extension.publishIconsAsSvg) {
-      const SvgIcon& icon = outlines.Get(item.m_strIcon);
+      const SvgIcon icon = outlines.Get(item.m_strIcon);
       css.Declaration(u"content: '';");
       WriteSvgImage(css, icon, extension.iconColor);
       css.Declaration(u"background-repeat: no-repeat;");
@@ -567,7 +521,7 @@ CString CZelvoraExtension::GetCSS() {
   const SheetValues values = ComputeSheetValues(*this);
   CssWriter css(EstimateSheetLength(*this));
   const CStringArray icons = DistinctItemIcons(menuItems);
-  IconCodeIndex codes(*this, icons);
+  IconCodeIndex codes(*this);
   SvgIconCache outlines(*this, codes);
   WriteFrame(css, *this, values);
   WriteButton(css, *this, values);
@@ -584,7 +538,7 @@ CString CZelvoraExtension::GetEasing() const { return EasingTimingFunction(easin
 
 CString CZelvoraExtension::GetIconCSS(const CStringArray& icons, int size, int spacing) {
   CssWriter css(1024 + 96 * static_cast<std::size_t>(icons.GetSize()));
-  IconCodeIndex codes(*this, icons);
+  IconCodeIndex codes(*this);
   WriteIconRules(css, *this, icons, size, spacing, codes);
   return css.Take();
 }

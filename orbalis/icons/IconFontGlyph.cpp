@@ -1,5 +1,6 @@
 #include "framework/icons/GlyphText.h"
 #include "orbalis/CZelvoraExtension.h"
+#include "orbalis/icons/CIconMapCache.h"
 #include "orbalis/icons/IconMapEntry.h"
 
 namespace orbalis {
@@ -8,15 +9,12 @@ CString CZelvoraExtension::GetIconFontGlyph(const CString& family, const CString
   const CString key = family + u"|" + identifier;
   CString glyph;
   if (glyphCache.Lookup(key, glyph)) return glyph;
-  CStringArray entries;
-  GetIconFontMap(family, entries);
-  for (const CString& entry : entries) {
-    if (ExtractField(entry, 0).CompareNoCase(identifier) != 0) continue;
-    glyph = GlyphTextOfCode(GlyphCodeOfField(ExtractField(entry, 1)));
-    glyphCache.SetAt(key, glyph);
-    return glyph;
-  }
-  return {};
+  const std::shared_ptr<const CIconMap> map = CIconMapCache::OfModule().MapOf(family, fontLibraryFolder);
+  const CString* field = map->FirstCodeFieldNoCase(identifier.View());
+  if (field == nullptr) return {};
+  glyph = GlyphTextOfCode(GlyphCodeOfField(*field));
+  glyphCache.SetAt(key, glyph);
+  return glyph;
 }
 
 }  // namespace orbalis

@@ -7,13 +7,6 @@
 
 namespace {
 
-// A folder named "*.json" still counts as a match, so that it keeps the ".ijmap" file unread.
-CString FindMapFile(const CString& familyFolder) {
-  std::vector<FolderEntry> matches = ListFolderEntries(familyFolder, u".json");
-  if (matches.empty()) matches = ListFolderEntries(familyFolder, u".ijmap");
-  return FirstFileAmong(matches);
-}
-
 void AppendIconEntries(const CXmlElement& icons, CStringArray& entries) {
   for (const auto& icon : icons.children) {
     for (const auto& field : icon->children) entries.Add(field->GetValue() + u"|" + icon->name);
@@ -22,8 +15,14 @@ void AppendIconEntries(const CXmlElement& icons, CStringArray& entries) {
 
 }  // namespace
 
-void AppendMapFileEntries(const CString& familyFolder, CStringArray& entries) {
-  const CString mapFile = FindMapFile(familyFolder);
+CString FindIconMapFile(const CString& familyFolder) {
+  // A folder named "*.json" still counts as a match, so that it keeps the ".ijmap" file unread.
+  std::vector<FolderEntry> matches = ListFolderEntries(familyFolder, u".json");
+  if (matches.empty()) matches = ListFolderEntries(familyFolder, u".ijmap");
+  return FirstFileAmong(matches);
+}
+
+void AppendMapFileEntries(const CString& mapFile, CStringArray& entries) {
   if (mapFile.IsEmpty()) return;
   CXmlDocument document;
   if (document.LoadJSON(mapFile) != kJsonSuccess) return;

@@ -5,7 +5,9 @@
 #include "platform/CString.h"
 #include "platform/CStringArray.h"
 
-// Appends "name|code" for every name the family folder's map file gives: the first ".json"
-// file, or the first ".ijmap" file when nothing at all is named "*.json". Nothing is appended
-// when there is no such file or it is not valid JSON.
-void AppendMapFileEntries(const CString& familyFolder, CStringArray& entries);
+// The family folder's map file: the first ".json" file, or the first ".ijmap" file when
+// nothing at all is named "*.json"; "" when there is none.
+CString FindIconMapFile(const CString& familyFolder);
+// Appends "name|code" for every name the map file gives; nothing when the file cannot be read
+// or is not valid JSON.
+void AppendMapFileEntries(const CString& mapFile, CStringArray& entries);

@@ -1,5 +1,6 @@
 #include "framework/icons/FontAwesomeIconTable.h"
 #include "orbalis/CZelvoraExtension.h"
+#include "orbalis/icons/CIconMapCache.h"
 #include "orbalis/icons/IconFamilies.h"
 #include "orbalis/icons/IconMapEntry.h"
 #include "orbalis/icons/IconSvgPath.h"
@@ -20,24 +21,33 @@ constexpr long long kUnitsPerPixel = 10;
 
 // The code field of the identifier's entry in the map of a library family (exact name).
 std::optional<CString> ReadMapCodeField(const CZelvoraExtension& extension, const CString& identifier) {
-  CStringArray entries;
-  extension.GetIconFontMap(extension.iconFontFamily, entries);
-  for (const CString& entry : entries) {
-    if (ExtractField(entry, 0) == identifier) return ExtractField(entry, 1);
-  }
-  return std::nullopt;
+  const std::shared_ptr<const CIconMap> map =
+      CIconMapCache::OfModule().MapOf(extension.iconFontFamily, extension.fontLibraryFolder);
+  const CString* field = map->FirstCodeField(identifier.View());
+  if (field == nullptr) return std::nullopt;
+  return *field;
 }
 
-// The full code point, also above U+FFFF, so that such glyphs of map files are drawn.
-char32_t SvgIconCode(const CZelvoraExtension& extension, const CString& identifier,
-                     const CZelvoraExtension::MapCodeField& mapCodeField) {
-  if (IsFontAwesomeFamily(extension.iconFontFamily)) return FindFontAwesomeCode(identifier).value_or(0);
-  if (IsMaterialIconsFamily(extension.iconFontFamily)) return LookupMaterialIconCode(identifier);
+}  // namespace
+
+char32_t CZelvoraExtension::GetSvgIconCode(const CString& identifier, const MapCodeField& mapCodeField) const {
+  // The full code point, also above U+FFFF, so that such glyphs of map files are drawn.
+  if (IsFontAwesomeFamily(iconFontFamily)) return FindFontAwesomeCode(identifier).value_or(0);
+  if (IsMaterialIconsFamily(iconFontFamily)) return LookupMaterialIconCode(identifier);
   const std::optional<CString> field = mapCodeField(identifier);
   return field ? GlyphCodeOfField(*field) : kUnknownIconCode;
 }
 
-}  // namespace
+CString CZelvoraExtension::GetSvgIconFontFile() const {
+  return IsFontAwesomeFamily(iconFontFamily) ? GetFontAwesomeFileName() : GetIconFontFileName(iconFontFamily);
+}
+
+std::optional<int> CZelvoraExtension::GetSvgIconEmSize() const {
+  const long long emSize = static_cast<long long>(iconSize) * kUnitsPerPixel;
+  // No icon of no size, nor of one too large to count in.
+  if (emSize <= 0 || emSize > INT_MAX) return std::nullopt;
+  return static_cast<int>(emSize);
+}
 
 CString CZelvoraExtension::GetIconSVGPath(const CString& identifier, int& width, int& height) const {
   const MapCodeField readMap = [this](const CString& icon) { return ReadMapCodeField(*this, icon); };
@@ -46,13 +56,10 @@ CString CZelvoraExtension::GetIconSVGPath(const CString& identifier, int& width,
 
 CString CZelvoraExtension::GetIconSVGPath(const CString& identifier, const CGlyphOutlineSource& outlines,
                                           const MapCodeField& mapCodeField, int& width, int& height) const {
-  const long long emSize = static_cast<long long>(iconSize) * kUnitsPerPixel;
-  // No icon of no size, nor of one too large to count in.
-  if (emSize <= 0 || emSize > INT_MAX) return {};
-  const CString fontFile =
-      IsFontAwesomeFamily(iconFontFamily) ? GetFontAwesomeFileName() : GetIconFontFileName(iconFontFamily);
-  return MakeIconSVGPath(outlines, fontFile, SvgIconCode(*this, identifier, mapCodeField),
-                         static_cast<int>(emSize), width, height);
+  const std::optional<int> emSize = GetSvgIconEmSize();
+  if (!emSize) return {};
+  return MakeIconSVGPath(outlines, GetSvgIconFontFile(), GetSvgIconCode(identifier, mapCodeField), *emSize, width,
+                         height);
 }
 
 }  // namespace orbalis

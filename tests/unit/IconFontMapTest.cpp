@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <vector>
 
 #include "TemporaryFolder.h"
@@ -103,13 +104,31 @@ TEST_F(IconFontMapTest, MapFileWithoutIconsGivesTheFallbackMap) {
   EXPECT_EQ(MapOf(extension, u"Empty").size(), 94u);
 }
 
-TEST_F(IconFontMapTest, MapIsReadAfreshOnEveryCall) {
+TEST_F(IconFontMapTest, MapIsReadAgainWhenItsFileOrFolderChanges) {
   const TemporaryFolder library("zv-icons");
   library.Write("Live/icons.json", R"({"icons": {"e000": {"name": "first"}}})");
   extension.fontLibraryFolder = library.Folder();
   EXPECT_EQ(MapOf(extension, u"Live"), std::vector<std::string>{"first|e000"});
   library.Write("Live/icons.json", R"({"icons": {"e001": {"name": "second"}}})");
   EXPECT_EQ(MapOf(extension, u"Live"), std::vector<std::string>{"second|e001"});
+  // Rewritten at once, keeping its size and, as on a coarse file system clock, its time.
+  const std::filesystem::path file = library.Path() / "Live" / "icons.json";
+  const std::filesystem::file_time_type time = std::filesystem::last_write_time(file);
+  library.Write("Live/icons.json", R"({"icons": {"e002": {"name": "second"}}})");
+  std::filesystem::last_write_time(file, time);
+  EXPECT_EQ(MapOf(extension, u"Live"), std::vector<std::string>{"second|e002"});
+  library.Remove("Live/icons.json");
+  EXPECT_EQ(MapOf(extension, u"Live").size(), 94u);
+  library.Write("Live/other.ijmap", R"({"icons": {"e003": {"name": "third"}}})");
+  EXPECT_EQ(MapOf(extension, u"Live"), std::vector<std::string>{"third|e003"});
+}
+
+TEST_F(IconFontMapTest, FallbackCharactersOnlyFillAnEmptyList) {
+  CStringArray entries{u"kept|0041"};
+  extension.GetIconFontMap(u"No Such Family", entries);
+  EXPECT_EQ(entries.GetSize(), 1);
+  extension.GetIconFontMap(u"Arrows", entries);
+  EXPECT_EQ(entries.GetSize(), 7);
 }
 
 TEST_F(IconFontMapTest, GlyphOfAnIdentifierIgnoresLetterCaseAndIsCachedUnderItsOwnKey) {

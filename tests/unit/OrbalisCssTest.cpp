@@ -525,6 +525,30 @@ TEST_F(OrbalisSvgCssTest, ImagesOfALibraryFamilyAreTheOutlinesItsMapNamesExactly
   EXPECT_NE(ImageLine(u"House", "FFFFFF"), ImageLine(u"house", "FFFFFF"));
 }
 
+// Images are kept from sheet to sheet while the font file stays as it is; another font put in
+// its place is drawn from, even when it keeps the file's time.
+TEST_F(OrbalisSvgCssTest, ImagesFollowTheFontFileWhenItIsReplaced) {
+  const TemporaryFolder library("zv-icons");
+  library.CopyIn(kFontAwesomeFontFile, "Swapped/font.ttf");
+  library.Write("Swapped/map.json", R"({"icons": {"f015": {"name": "house"}}})");
+  extension.fontLibraryFolder = library.Folder();
+  extension.iconFontFamily = u"Swapped";
+  extension.menuItems = {Item(u"Home", u"house")};
+  const std::string awesome = ImageLine(u"house", "FFFFFF");
+  ASSERT_NE(awesome.find("%3Cpath d='M"), std::string::npos);
+  EXPECT_NE(SheetOf(extension).find(awesome), std::string::npos);
+  EXPECT_NE(SheetOf(extension).find(awesome), std::string::npos);
+
+  const std::filesystem::path font = library.Path() / "Swapped" / "font.ttf";
+  const std::filesystem::file_time_type time = std::filesystem::last_write_time(font);
+  library.CopyIn(kMaterialIconsFontFile, "Swapped/font.ttf");
+  std::filesystem::last_write_time(font, time);
+  library.Write("Swapped/map.json", R"({"icons": {"e88a": {"name": "house"}}})");
+  const std::string material = ImageLine(u"house", "FFFFFF");
+  ASSERT_NE(material, awesome);
+  EXPECT_NE(SheetOf(extension).find(material), std::string::npos);
+}
+
 TEST_F(OrbalisSvgCssTest, IconSizeScalesTheImageBackToPixels) {
   extension.iconSize = 7;
   extension.menuItems = {Item(u"Home", u"home")};
