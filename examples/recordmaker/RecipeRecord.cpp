@@ -57,7 +57,10 @@ CArchive MakeRecord(const CJsonField& recipe, std::span<const RecipeSetting<Obje
 }  // namespace
 
 CArchive MakeRecipeRecord(const std::filesystem::path& recipeFile) {
-  const nlohmann::json document = CJsonField::ParseFile(recipeFile);
+  return MakeRecipeRecord(CJsonField::ParseFile(recipeFile), recipeFile);
+}
+
+CArchive MakeRecipeRecord(const nlohmann::json& document, const std::filesystem::path& recipeFile) {
   const CJsonField recipe(document, "", recipeFile);
   recipe.RequireObject({"plugin", "settings", "breakpoints", "items"});
   const CJsonField plugin = recipe.Member("plugin");

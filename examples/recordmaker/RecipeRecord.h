@@ -9,7 +9,11 @@
 
 #include <filesystem>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/CArchive.h"
 
 // Throws CHostError naming the recipe file and the field of anything it cannot use.
 CArchive MakeRecipeRecord(const std::filesystem::path& recipeFile);
+// The same for a recipe already read; recipeFile only names it in errors.
+CArchive MakeRecipeRecord(const nlohmann::json& recipe, const std::filesystem::path& recipeFile);
