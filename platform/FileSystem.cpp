@@ -62,27 +62,26 @@ bool CopyFileReplacing(const CString& from, const CString& to) {
   return false;
 }
 
-std::optional<FileStamp> RegularFileStamp(const CString& path) {
-  const std::filesystem::path file = ToPath(path);
+namespace {
+
+// The stamp of a regular file (regular) or of a folder, whose size is not counted.
+std::optional<FileStamp> StampOf(const CString& path, bool regular) {
+  const std::filesystem::path entry = ToPath(path);
   std::error_code error;
-  if (!std::filesystem::is_regular_file(file, error)) return std::nullopt;
+  const std::filesystem::file_status status = std::filesystem::status(entry, error);
+  if (regular ? !std::filesystem::is_regular_file(status) : !std::filesystem::is_directory(status)) return std::nullopt;
   FileStamp stamp;
-  stamp.size = std::filesystem::file_size(file, error);
-  if (error) return std::nullopt;
-  stamp.modified = std::filesystem::last_write_time(file, error);
+  if (regular) stamp.size = std::filesystem::file_size(entry, error);
+  if (!error) stamp.modified = std::filesystem::last_write_time(entry, error);
   if (error) return std::nullopt;
   return stamp;
 }
 
-std::optional<FileStamp> FolderStamp(const CString& path) {
-  const std::filesystem::path folder = ToPath(path);
-  std::error_code error;
-  if (!std::filesystem::is_directory(folder, error)) return std::nullopt;
-  FileStamp stamp;
-  stamp.modified = std::filesystem::last_write_time(folder, error);
-  if (error) return std::nullopt;
-  return stamp;
-}
+}  // namespace
+
+std::optional<FileStamp> RegularFileStamp(const CString& path) { return StampOf(path, true); }
+
+std::optional<FileStamp> FolderStamp(const CString& path) { return StampOf(path, false); }
 
 bool IsSettled(const FileStamp& stamp) {
   constexpr std::chrono::seconds kCoarsestTimeStep{2};

@@ -12,37 +12,41 @@ namespace orbalis {
 
 namespace {
 
-template <typename Table>
-std::shared_ptr<const CIconMap> TableMap(const Table& table) {
+// A map of one entry for each value, as entryOf writes it.
+template <typename Values, typename EntryOf>
+std::shared_ptr<const CIconMap> MakeMap(const Values& values, EntryOf entryOf, bool fallback) {
   CStringArray entries;
   CString entry;
-  for (const auto& row : table) {
-    entry.Format(u"%s|%04x", row.name, static_cast<unsigned>(row.code));
+  for (const auto& value : values) {
+    entryOf(entry, value);
     entries.Add(entry);
   }
-  return std::make_shared<const CIconMap>(std::move(entries), false);
+  return std::make_shared<const CIconMap>(std::move(entries), fallback);
+}
+
+template <typename Table>
+std::shared_ptr<const CIconMap> TableMap(const Table& table) {
+  return MakeMap(
+      table, [](CString& entry, const auto& row) { entry.Format(u"%s|%04x", row.name, static_cast<unsigned>(row.code)); },
+      false);
 }
 
 std::shared_ptr<const CIconMap> HalflingsMap() {
-  CStringArray entries;
-  CString entry;
-  for (const char32_t code : HalflingsCodeList) {
-    entry.Format(u"%04x|%04x", static_cast<unsigned>(code), static_cast<unsigned>(code));
-    entries.Add(entry);
-  }
-  return std::make_shared<const CIconMap>(std::move(entries), false);
+  return MakeMap(
+      HalflingsCodeList,
+      [](CString& entry, char32_t code) {
+        entry.Format(u"%04x|%04x", static_cast<unsigned>(code), static_cast<unsigned>(code));
+      },
+      false);
 }
 
 const std::shared_ptr<const CIconMap>& FallbackMap() {
-  static const std::shared_ptr<const CIconMap> map = [] {
-    CStringArray entries;
-    CString entry;
-    for (const char16_t character : FallbackCharacters) {
-      entry.Format(u"%c|%c", static_cast<int>(character), static_cast<int>(character));
-      entries.Add(entry);
-    }
-    return std::make_shared<const CIconMap>(std::move(entries), true);
-  }();
+  static const std::shared_ptr<const CIconMap> map = MakeMap(
+      FallbackCharacters,
+      [](CString& entry, char16_t character) {
+        entry.Format(u"%c|%c", static_cast<int>(character), static_cast<int>(character));
+      },
+      true);
   return map;
 }
 
