@@ -1,7 +1,7 @@
 #include "orbalis/icons/CIconMapCache.h"
 
-#include "orbalis/icons/FallbackCharacters.h"
 #include "framework/icons/FontAwesomeIconTable.h"
+#include "orbalis/icons/FallbackCharacters.h"
 #include "orbalis/icons/HalflingsCodeList.h"
 #include "orbalis/icons/IconFamilies.h"
 #include "orbalis/icons/IconFontFolders.h"
