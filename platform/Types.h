@@ -31,6 +31,8 @@ constexpr COLORREF RGB(unsigned red, unsigned green, unsigned blue) {
 constexpr unsigned GetRValue(COLORREF color) { return color & 0xFFu; }
 constexpr unsigned GetGValue(COLORREF color) { return (color >> 8) & 0xFFu; }
 constexpr unsigned GetBValue(COLORREF color) { return (color >> 16) & 0xFFu; }
+// The colour a colour control offers as "automatic": no colour of its own.
+constexpr COLORREF CLR_DEFAULT = 0xFF000000u;
 
 struct RECT {
   LONG left = 0;
@@ -39,6 +41,13 @@ struct RECT {
   LONG bottom = 0;
 
   friend bool operator==(const RECT&, const RECT&) = default;
+};
+
+struct POINT {
+  LONG x = 0;
+  LONG y = 0;
+
+  friend bool operator==(const POINT&, const POINT&) = default;
 };
 
 struct SIZE {

@@ -18,3 +18,9 @@ inline CString FromQString(const QString& text) {
 inline QColor ToQColor(COLORREF color) {
   return QColor(static_cast<int>(GetRValue(color)), static_cast<int>(GetGValue(color)), static_cast<int>(GetBValue(color)));
 }
+
+// The opaque colour as a COLORREF; the alpha channel is dropped.
+inline COLORREF FromQColor(const QColor& color) {
+  const QColor rgb = color.toRgb();
+  return RGB(static_cast<unsigned>(rgb.red()), static_cast<unsigned>(rgb.green()), static_cast<unsigned>(rgb.blue()));
+}
