@@ -82,7 +82,11 @@ void CColorPicker::FitToMetrics() {
 
 void CColorPicker::changeEvent(QEvent* event) {
   QPushButton::changeEvent(event);
-  if (event->type() == QEvent::StyleChange) FitToMetrics();
+  if (event->type() == QEvent::StyleChange) {
+    // A theme opened for the old style is not the new one's.
+    theme_.CloseThemeData();
+    FitToMetrics();
+  }
 }
 
 void CColorPicker::UpdateAccessibleDescription() {
@@ -118,15 +122,18 @@ void CColorPicker::OnPopupSelectionChanged(COLORREF color) {
 void CColorPicker::OnPopupSelectionEnded(COLORREF color) {
   active_ = FALSE;
   SetColor(color);
+  // The page may close its dialog, and this picker with it, on either signal.
+  const QPointer<CColorPicker> self(this);
   emit ClosedUp(color);
-  emit SelectionEnded(color);
+  if (self != nullptr) emit SelectionEnded(color);
 }
 
 void CColorPicker::OnPopupSelectionCancelled(COLORREF color) {
   active_ = FALSE;
   SetColor(color);
+  const QPointer<CColorPicker> self(this);
   emit ClosedUp(color);
-  emit SelectionCancelled(color);
+  if (self != nullptr) emit SelectionCancelled(color);
 }
 
 void CColorPicker::paintEvent(QPaintEvent*) {

@@ -167,7 +167,7 @@ void CColorPopup::hideEvent(QHideEvent* event) {
   // Closed from outside (the desktop took the popup away): the choice is cancelled.
   if (!ended_ && colorDialog_ == nullptr) {
     chosenColor_ = initialColor_;
-    Report(false);
+    Finish(false);
   }
 }
 
@@ -194,8 +194,7 @@ void CColorPopup::EndSelection(bool ok) {
     OpenColorDialog();
     return;
   }
-  Report(ok);
-  close();
+  Finish(ok);
 }
 
 void CColorPopup::OpenColorDialog() {
@@ -213,17 +212,19 @@ void CColorPopup::OnColorDialogFinished(int result) {
   const bool ok = result == QDialog::Accepted && colorDialog_ != nullptr;
   chosenColor_ = ok ? FromQColor(colorDialog_->selectedColor()) : initialColor_;
   colorDialog_ = nullptr;
-  Report(ok);
-  close();
+  Finish(ok);
 }
 
-void CColorPopup::Report(bool ok) {
+void CColorPopup::Finish(bool ok) {
   ended_ = true;
+  // Whoever hears the end may take the picker, and this popup with it, away.
+  const QPointer<CColorPopup> self(this);
   if (ok) {
     emit SelectionEnded(chosenColor_);
   } else {
     emit SelectionCancelled(chosenColor_);
   }
+  if (self != nullptr) close();
 }
 
 void CColorPopup::paintEvent(QPaintEvent*) {

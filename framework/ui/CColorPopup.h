@@ -63,7 +63,8 @@ class CColorPopup : public QWidget {
   void EndSelection(bool ok);
   void OpenColorDialog();
   void OnColorDialogFinished(int result);
-  void Report(bool ok);
+  // Reports the end to the picker and closes, which deletes the popup.
+  void Finish(bool ok);
   void ShowToolTip(QHelpEvent& event);
   void UpdateElement(int index);
   CString ElementName(int index) const;

@@ -7,6 +7,7 @@
 #include <QStyleOptionComboBox>
 #include <QVersionNumber>
 #include <QWidget>
+#include <algorithm>
 #include <optional>
 
 #include "platform/ExtractSubString.h"
@@ -36,11 +37,17 @@ bool BeginsWithNoCase(const CString& text, const CString& prefix) {
 
 QRect ToQRect(const RECT& rect) { return QRect(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top); }
 
+// A combo box of this width shows its arrow part whole, whatever the style.
+constexpr int kComboBoxWidthPerArrow = 4;
+
+// The drop-down button is the arrow end of a whole combo box, drawn with its arrow centred
+// on the rectangle and cut to the rectangle.
 HRESULT DrawComboBoxPart(QPainter& painter, const QWidget& window, int part, int state, const QRect& rect) {
   if (part != CP_DROPDOWNBUTTON || state < CBXS_NORMAL || state > CBXS_DISABLED) return E_INVALIDARG;
   QStyleOptionComboBox option;
   option.initFrom(&window);
-  option.rect = rect;
+  const int width = kComboBoxWidthPerArrow * std::max(rect.width(), rect.height());
+  option.rect = QRect(rect.right() + 1 - width, rect.top(), width, rect.height());
   option.editable = false;
   option.frame = true;
   option.subControls = QStyle::SC_ComboBoxArrow | QStyle::SC_ComboBoxFrame;
@@ -52,6 +59,9 @@ HRESULT DrawComboBoxPart(QPainter& painter, const QWidget& window, int part, int
     option.activeSubControls = QStyle::SC_ComboBoxArrow;
   }
   if (state == CBXS_DISABLED) option.state &= ~QStyle::State_Enabled;
+  const QRect arrow = window.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, &window);
+  option.rect.translate(rect.center().x() - arrow.center().x(), 0);
+  painter.setClipRect(rect, Qt::IntersectClip);
   window.style()->drawComplexControl(QStyle::CC_ComboBox, &option, &painter, &window);
   return S_OK;
 }
