@@ -17,8 +17,6 @@ namespace {
 
 constexpr char16_t kThemeClass[] = u"COMBOBOX";
 
-QRect ToQRect(const RECT& rect) { return QRect(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top); }
-
 }  // namespace
 
 CColorPicker::CColorPicker(QWidget* parent, ColorPopupScaling scaling)
@@ -109,8 +107,8 @@ void CColorPicker::OpenPopup() {
   const COLORREF color = GetColor();
   popup_ = new CColorPopup(mapToGlobal(QPoint(0, height())), color, this, defaultText_, customText_, scaling_);
   connect(popup_, &CColorPopup::SelectionChanged, this, &CColorPicker::OnPopupSelectionChanged);
-  connect(popup_, &CColorPopup::SelectionEnded, this, &CColorPicker::OnPopupSelectionEnded);
-  connect(popup_, &CColorPopup::SelectionCancelled, this, &CColorPicker::OnPopupSelectionCancelled);
+  connect(popup_, &CColorPopup::SelectionEnded, this, [this](COLORREF ended) { OnPopupClosed(ended, true); });
+  connect(popup_, &CColorPopup::SelectionCancelled, this, [this](COLORREF initial) { OnPopupClosed(initial, false); });
   emit DroppedDown(color);
 }
 
@@ -119,21 +117,18 @@ void CColorPicker::OnPopupSelectionChanged(COLORREF color) {
   emit SelectionChanged(color);
 }
 
-void CColorPicker::OnPopupSelectionEnded(COLORREF color) {
+void CColorPicker::OnPopupClosed(COLORREF color, bool ended) {
   active_ = FALSE;
   SetColor(color);
   // The page may close its dialog, and this picker with it, on either signal.
   const QPointer<CColorPicker> self(this);
   emit ClosedUp(color);
-  if (self != nullptr) emit SelectionEnded(color);
-}
-
-void CColorPicker::OnPopupSelectionCancelled(COLORREF color) {
-  active_ = FALSE;
-  SetColor(color);
-  const QPointer<CColorPicker> self(this);
-  emit ClosedUp(color);
-  if (self != nullptr) emit SelectionCancelled(color);
+  if (self == nullptr) return;
+  if (ended) {
+    emit SelectionEnded(color);
+  } else {
+    emit SelectionCancelled(color);
+  }
 }
 
 void CColorPicker::paintEvent(QPaintEvent*) {

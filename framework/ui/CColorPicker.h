@@ -73,8 +73,9 @@ class CColorPicker : public QPushButton {
  private:
   void OpenPopup();
   void OnPopupSelectionChanged(COLORREF color);
-  void OnPopupSelectionEnded(COLORREF color);
-  void OnPopupSelectionCancelled(COLORREF color);
+  // ended: the popup ended with the colour; else it was cancelled and carries the colour it
+  // opened with.
+  void OnPopupClosed(COLORREF color, bool ended);
   void FitToMetrics();
   void UpdateAccessibleDescription();
   void DrawArrow(QPainter& painter, const RECT& arrow, bool selected);

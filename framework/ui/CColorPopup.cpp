@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QStyle>
 #include <QToolTip>
+#include <optional>
 
 #include "framework/ui/CColorPicker.h"
 #include "framework/ui/ColorPopupNavigation.h"
@@ -25,9 +26,6 @@ namespace {
 
 constexpr COLORREF kHighlightFill = RGB(252, 241, 194);
 constexpr COLORREF kHighlightFrame = RGB(242, 149, 54);
-constexpr char16_t kAccessibleName[] = u"Colors";
-
-QRect ToQRect(const RECT& rect) { return QRect(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top); }
 
 RECT Deflated(const RECT& rect, int by) { return RECT{rect.left + by, rect.top + by, rect.right - by, rect.bottom - by}; }
 
@@ -49,6 +47,21 @@ RECT ScreenRectAt(QPoint position) {
   return RECT{area.left(), area.top(), area.left() + area.width(), area.top() + area.height()};
 }
 
+std::optional<ColorPopupArrow> ArrowOfKey(int key) {
+  switch (key) {
+    case Qt::Key_Left:
+      return ColorPopupArrow::Left;
+    case Qt::Key_Up:
+      return ColorPopupArrow::Up;
+    case Qt::Key_Right:
+      return ColorPopupArrow::Right;
+    case Qt::Key_Down:
+      return ColorPopupArrow::Down;
+    default:
+      return std::nullopt;
+  }
+}
+
 }  // namespace
 
 CColorPopup::CColorPopup(QPoint position, COLORREF initialColor, CColorPicker* owner, const CString& defaultText,
@@ -57,14 +70,14 @@ CColorPopup::CColorPopup(QPoint position, COLORREF initialColor, CColorPicker* o
       defaultText_(defaultText),
       customText_(customText),
       font_(MessageFont()),
-      layout_(MakeLayout(position, font_, defaultText, customText, scaling, owner != nullptr ? owner->height() : 0)),
+      layout_(MakeLayout(position, font_, defaultText, customText, scaling, owner)),
       initialColor_(initialColor),
       chosenColor_(initialColor),
       owner_(owner) {
   setAttribute(Qt::WA_DeleteOnClose);
   setMouseTracking(true);
   setFont(font_);
-  setAccessibleName(ToQString(CString(kAccessibleName)));
+  setAccessibleName(QStringLiteral("Colors"));
   setGeometry(ToQRect(layout_.WindowRect()));
   chosenIndex_ = ChosenColorPopupIndex(initialColor, layout_.Boxes());
   setAccessibleDescription(ToQString(ElementName(chosenIndex_)));
@@ -81,14 +94,16 @@ CColorPopup::~CColorPopup() {
 }
 
 ColorPopupLayout CColorPopup::MakeLayout(QPoint position, const QFont& font, const CString& defaultText,
-                                         const CString& customText, ColorPopupScaling scaling, int pickerHeight) {
+                                         const CString& customText, ColorPopupScaling scaling,
+                                         const QWidget* owner) {
+  const QStyle& style = owner != nullptr ? *owner->style() : *QApplication::style();
   const QFontMetrics metrics(font);
   const ColorPopupBoxes boxes{!defaultText.IsEmpty(), !customText.IsEmpty()};
   const ColorPopupTextSizes texts{TextSize(metrics, defaultText), TextSize(metrics, customText)};
   const ColorPopupMetrics sizes =
-      ColorPopupMetricsFor(scaling, CScreen::GetLogicalDpi(), EdgeWidth(*QApplication::style()));
+      ColorPopupMetricsFor(scaling, CScreen::GetLogicalDpi(), EdgeWidth(style));
   ColorPopupLayout layout(POINT{position.x(), position.y()}, sizes, boxes, texts);
-  layout.KeepOnScreen(ScreenRectAt(position), pickerHeight);
+  layout.KeepOnScreen(ScreenRectAt(position), owner != nullptr ? owner->height() : 0);
   return layout;
 }
 
@@ -134,7 +149,6 @@ void CColorPopup::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void CColorPopup::keyPressEvent(QKeyEvent* event) {
-  const ColorPopupBoxes boxes = layout_.Boxes();
   switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
@@ -145,21 +159,14 @@ void CColorPopup::keyPressEvent(QKeyEvent* event) {
       chosenColor_ = initialColor_;
       EndSelection(false);
       return;
-    case Qt::Key_Left:
-      ChangeHover(MoveColorPopupHover(hoverIndex_, ColorPopupArrow::Left, boxes));
-      return;
-    case Qt::Key_Up:
-      ChangeHover(MoveColorPopupHover(hoverIndex_, ColorPopupArrow::Up, boxes));
-      return;
-    case Qt::Key_Right:
-      ChangeHover(MoveColorPopupHover(hoverIndex_, ColorPopupArrow::Right, boxes));
-      return;
-    case Qt::Key_Down:
-      ChangeHover(MoveColorPopupHover(hoverIndex_, ColorPopupArrow::Down, boxes));
-      return;
     default:
-      QWidget::keyPressEvent(event);
+      break;
   }
+  if (const std::optional<ColorPopupArrow> arrow = ArrowOfKey(event->key())) {
+    ChangeHover(MoveColorPopupHover(hoverIndex_, *arrow, layout_.Boxes()));
+    return;
+  }
+  QWidget::keyPressEvent(event);
 }
 
 void CColorPopup::hideEvent(QHideEvent* event) {

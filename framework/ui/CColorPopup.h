@@ -58,7 +58,7 @@ class CColorPopup : public QWidget {
 
  private:
   static ColorPopupLayout MakeLayout(QPoint position, const QFont& font, const CString& defaultText,
-                                     const CString& customText, ColorPopupScaling scaling, int pickerHeight);
+                                     const CString& customText, ColorPopupScaling scaling, const QWidget* owner);
   void ChangeHover(int index);
   void EndSelection(bool ok);
   void OpenColorDialog();

@@ -35,8 +35,6 @@ bool BeginsWithNoCase(const CString& text, const CString& prefix) {
   return text.GetLength() >= prefix.GetLength() && text.Left(prefix.GetLength()).CompareNoCase(prefix) == 0;
 }
 
-QRect ToQRect(const RECT& rect) { return QRect(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top); }
-
 // A combo box of this width shows its arrow part whole, whatever the style.
 constexpr int kComboBoxWidthPerArrow = 4;
 

@@ -2,6 +2,7 @@
 // Values of the platform's vocabulary as Qt takes them.
 
 #include <QColor>
+#include <QRect>
 #include <QString>
 
 #include "platform/CString.h"
@@ -23,4 +24,9 @@ inline QColor ToQColor(COLORREF color) {
 inline COLORREF FromQColor(const QColor& color) {
   const QColor rgb = color.toRgb();
   return RGB(static_cast<unsigned>(rgb.red()), static_cast<unsigned>(rgb.green()), static_cast<unsigned>(rgb.blue()));
+}
+
+// The rectangle with its right and bottom edges excluded, as QRect counts them.
+inline QRect ToQRect(const RECT& rect) {
+  return QRect(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
 }

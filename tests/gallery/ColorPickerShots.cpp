@@ -13,6 +13,7 @@
 #include "framework/ui/ColorPopupElement.h"
 #include "tests/gallery/GalleryShot.h"
 #include "tests/widgets/ScopedApplicationStyle.h"
+#include "tests/widgets/ScopedScreenDpi.h"
 
 namespace {
 
@@ -87,4 +88,10 @@ ZV_GALLERY_SHOT(ColorPopup) {
   // Dark Slate Gray (row 2, first cell) is chosen; the hover is on Dark Orchid.
   TakePopup(camera, "color-popup", CString(), 59);
   TakePopup(camera, "color-popup-automatic-more-colors", u"Automatic", kColorPopupCustomBox);
+}
+
+ZV_GALLERY_SHOT(ColorPopupDense) {
+  // At 144 pixels per inch the cells and margins grow by half.
+  const ScopedScreenDpi dpi(144);
+  TakePopup(camera, "color-popup-144dpi", u"Automatic", kColorPopupDefaultBox);
 }

@@ -48,8 +48,6 @@ QPoint CentreOf(const RECT& rect) { return QPoint((rect.left + rect.right) / 2, 
 
 COLORREF CellColor(int index) { return ColorPopupTable()[static_cast<std::size_t>(index)].color; }
 
-QRect ToQRect(const RECT& rect) { return QRect(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top); }
-
 COLORREF SwatchColor(CColorPicker& picker) {
   const QImage image = picker.grab().toImage();
   const RECT swatch = picker.Geometry().SwatchRect(RECT{0, 0, picker.width(), picker.height()});
