@@ -8,7 +8,7 @@
 
 #include "framework/Formatting.h"
 #include "framework/ui/CColorPopup.h"
-#include "framework/ui/ColorPopupTable.h"
+#include "framework/ui/rules/ColorPopupTable.h"
 #include "framework/ui/SystemColors.h"
 #include "platform/qt/CQtDeviceContext.h"
 #include "platform/qt/QtConversions.h"

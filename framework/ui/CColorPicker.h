@@ -9,8 +9,8 @@
 #include <QPushButton>
 
 #include "framework/ui/CColorPopup.h"
-#include "framework/ui/ColorPickerGeometry.h"
-#include "framework/ui/ColorPopupMetrics.h"
+#include "framework/ui/rules/ColorPickerGeometry.h"
+#include "framework/ui/rules/ColorPopupMetrics.h"
 #include "framework/ui/ThemeAccess.h"
 #include "platform/CString.h"
 #include "platform/Types.h"

@@ -14,9 +14,9 @@
 #include <optional>
 
 #include "framework/ui/CColorPicker.h"
-#include "framework/ui/ColorPopupNavigation.h"
-#include "framework/ui/ColorPopupSelection.h"
-#include "framework/ui/ColorPopupTable.h"
+#include "framework/ui/rules/ColorPopupNavigation.h"
+#include "framework/ui/rules/ColorPopupSelection.h"
+#include "framework/ui/rules/ColorPopupTable.h"
 #include "framework/ui/SystemColors.h"
 #include "platform/CScreen.h"
 #include "platform/qt/CQtDeviceContext.h"

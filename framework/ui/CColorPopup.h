@@ -10,8 +10,8 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "framework/ui/ColorPopupLayout.h"
-#include "framework/ui/ColorPopupMetrics.h"
+#include "framework/ui/rules/ColorPopupLayout.h"
+#include "framework/ui/rules/ColorPopupMetrics.h"
 #include "platform/CString.h"
 #include "platform/Types.h"
 

@@ -10,7 +10,7 @@
 
 #include "framework/ui/CColorPicker.h"
 #include "framework/ui/CColorPopup.h"
-#include "framework/ui/ColorPopupElement.h"
+#include "framework/ui/rules/ColorPopupElement.h"
 #include "tests/gallery/GalleryShot.h"
 #include "tests/widgets/ScopedApplicationStyle.h"
 #include "tests/widgets/ScopedScreenDpi.h"

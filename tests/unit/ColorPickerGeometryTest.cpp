@@ -1,4 +1,4 @@
-#include "framework/ui/ColorPickerGeometry.h"
+#include "framework/ui/rules/ColorPickerGeometry.h"
 
 #include <gtest/gtest.h>
 

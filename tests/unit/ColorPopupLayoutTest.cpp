@@ -1,8 +1,8 @@
-#include "framework/ui/ColorPopupLayout.h"
+#include "framework/ui/rules/ColorPopupLayout.h"
 
 #include <gtest/gtest.h>
 
-#include "framework/ui/ColorPopupMetrics.h"
+#include "framework/ui/rules/ColorPopupMetrics.h"
 #include "tests/unit/RectPrinter.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "framework/ui/ColorPopupNavigation.h"
+#include "framework/ui/rules/ColorPopupNavigation.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "framework/ui/ColorPopupTable.h"
+#include "framework/ui/rules/ColorPopupTable.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <set>
 #include <string>
 
-#include "framework/ui/ColorPopupSelection.h"
+#include "framework/ui/rules/ColorPopupSelection.h"
 
 namespace {
 

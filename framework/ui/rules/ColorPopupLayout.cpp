@@ -1,8 +1,8 @@
-#include "framework/ui/ColorPopupLayout.h"
+#include "framework/ui/rules/ColorPopupLayout.h"
 
 #include <algorithm>
 
-#include "framework/ui/ColorPopupTable.h"
+#include "framework/ui/rules/ColorPopupTable.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "framework/ui/ColorPopupTable.h"
+#include "framework/ui/rules/ColorPopupTable.h"
 
-#include "framework/ui/ColorPopupElement.h"
+#include "framework/ui/rules/ColorPopupElement.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 // The grid has 14 columns and 10 rows; the automatic box sits above it and the box of the
 // colour dialog below it, each only when it has a text.
 
-#include "framework/ui/ColorPopupElement.h"
-#include "framework/ui/ColorPopupMetrics.h"
+#include "framework/ui/rules/ColorPopupElement.h"
+#include "framework/ui/rules/ColorPopupMetrics.h"
 #include "platform/Types.h"
 
 struct ColorPopupTextSizes {

@@ -4,7 +4,7 @@
 // boxes (the automatic box counts as before the first cell, the box of the colour dialog as
 // after the last one) and, without them, wraps round.
 
-#include "framework/ui/ColorPopupElement.h"
+#include "framework/ui/rules/ColorPopupElement.h"
 
 enum class ColorPopupArrow { Left, Up, Right, Down };
 

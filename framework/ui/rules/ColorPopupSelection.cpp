@@ -1,6 +1,6 @@
-#include "framework/ui/ColorPopupSelection.h"
+#include "framework/ui/rules/ColorPopupSelection.h"
 
-#include "framework/ui/ColorPopupTable.h"
+#include "framework/ui/rules/ColorPopupTable.h"
 
 int ChosenColorPopupIndex(COLORREF initial, ColorPopupBoxes boxes) {
   if (initial == CLR_DEFAULT && boxes.hasDefault) return kColorPopupDefaultBox;

@@ -1,6 +1,6 @@
-#include "framework/ui/ColorPopupNavigation.h"
+#include "framework/ui/rules/ColorPopupNavigation.h"
 
-#include "framework/ui/ColorPopupTable.h"
+#include "framework/ui/rules/ColorPopupTable.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "framework/ui/ColorPopupMetrics.h"
+#include "framework/ui/rules/ColorPopupMetrics.h"
 
 namespace {
 

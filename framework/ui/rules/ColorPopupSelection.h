@@ -2,7 +2,7 @@
 // Which element of the palette popup holds the colour it opened with, and what the element
 // under the mouse or the keyboard reports to the picker.
 
-#include "framework/ui/ColorPopupElement.h"
+#include "framework/ui/rules/ColorPopupElement.h"
 #include "platform/Types.h"
 
 // The automatic box for CLR_DEFAULT when there is one; else the first cell of that colour;
