@@ -13,6 +13,7 @@
 #include <QStyleFactory>
 #include <QTest>
 #include <QToolTip>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -176,21 +177,6 @@ TEST_F(ColorPickerTest, HoveringReportsEachNewCellAndAReleaseInsideEndsWithIt) {
                                              {"end", CellColor(20)}}));
 }
 
-TEST_F(ColorPickerTest, AReleaseOutsideThePopupCancelsWithTheOpeningColour) {
-  CColorPopup* popup = Open(kDarkSlateGray);
-  ASSERT_NE(popup, nullptr);
-  MoveTo(*popup, 5);
-  // A press outside is held for the release, which decides.
-  QTest::mousePress(popup, Qt::LeftButton, {}, QPoint(-10, -10));
-  EXPECT_NE(picker_->Popup(), nullptr);
-  QTest::mouseRelease(popup, Qt::LeftButton, {}, QPoint(-10, -10));
-  Settle();
-  EXPECT_EQ(picker_->Popup(), nullptr);
-  EXPECT_EQ(picker_->GetColor(), kDarkSlateGray);
-  EXPECT_EQ(log_.back(), (Notification{"cancel", kDarkSlateGray}));
-  EXPECT_EQ(log_[log_.size() - 2], (Notification{"close-up", kDarkSlateGray}));
-}
-
 TEST_F(ColorPickerTest, ArrowKeysMoveTheHoverAndEnterEndsWithTheColourUnderIt) {
   CColorPopup* popup = Open(kNavy);
   ASSERT_NE(popup, nullptr);
@@ -208,19 +194,43 @@ TEST_F(ColorPickerTest, ArrowKeysMoveTheHoverAndEnterEndsWithTheColourUnderIt) {
   EXPECT_EQ(log_.back(), (Notification{"end", CellColor(15)}));
 }
 
-TEST_F(ColorPickerTest, EscapeReportsTheOpeningColourEvenAfterHoveringOthers) {
+TEST_F(ColorPickerTest, EveryWayOfCancellingReportsTheOpeningColourEvenAfterHoveringOthers) {
+  struct Way {
+    const char* name;
+    std::function<void(CColorPopup&)> cancel;
+  };
+  const Way ways[] = {
+      {"Escape", [](CColorPopup& popup) { QTest::keyClick(&popup, Qt::Key_Escape); }},
+      {"a click outside",
+       [](CColorPopup& popup) {
+         // The press outside is held for the release, which decides.
+         QTest::mousePress(&popup, Qt::LeftButton, {}, QPoint(-10, -10));
+         EXPECT_TRUE(popup.isVisible());
+         QTest::mouseRelease(&popup, Qt::LeftButton, {}, QPoint(-10, -10));
+       }},
+      {"leaving the application",
+       [](CColorPopup&) { emit qApp->applicationStateChanged(Qt::ApplicationInactive); }},
+      {"the desktop closing the popup", [](CColorPopup& popup) { popup.close(); }},
+  };
   picker_->SetTrackSelection(TRUE);
-  CColorPopup* popup = Open(kDarkSlateGray);
-  ASSERT_NE(popup, nullptr);
-  MoveTo(*popup, 30);
-  EXPECT_EQ(picker_->GetColor(), CellColor(30));  // tracked on the button
-  QTest::keyClick(popup, Qt::Key_Left);
-  EXPECT_EQ(picker_->GetColor(), CellColor(29));
-  QTest::keyClick(popup, Qt::Key_Escape);
-  Settle();
-  EXPECT_EQ(picker_->Popup(), nullptr);
-  EXPECT_EQ(picker_->GetColor(), kDarkSlateGray);
-  EXPECT_EQ(log_.back(), (Notification{"cancel", kDarkSlateGray}));
+  for (const Way& way : ways) {
+    SCOPED_TRACE(way.name);
+    log_.clear();
+    CColorPopup* popup = Open(kDarkSlateGray);
+    ASSERT_NE(popup, nullptr);
+    MoveTo(*popup, 30);
+    EXPECT_EQ(picker_->GetColor(), CellColor(30));  // tracked on the button
+    QTest::keyClick(popup, Qt::Key_Left);
+    EXPECT_EQ(picker_->GetColor(), CellColor(29));
+    way.cancel(*popup);
+    Settle();
+    EXPECT_EQ(picker_->Popup(), nullptr);
+    EXPECT_FALSE(picker_->IsActive());
+    EXPECT_EQ(picker_->GetColor(), kDarkSlateGray);
+    ASSERT_GE(log_.size(), 2u);
+    EXPECT_EQ(log_[log_.size() - 2], (Notification{"close-up", kDarkSlateGray}));
+    EXPECT_EQ(log_.back(), (Notification{"cancel", kDarkSlateGray}));
+  }
 }
 
 TEST_F(ColorPickerTest, WithoutTrackSelectionTheButtonKeepsItsColourWhileHovering) {
@@ -291,29 +301,6 @@ TEST_F(ColorPickerTest, TheAutomaticBoxReportsTheDefaultColourAndIsChosenForIt) 
   Settle();
   EXPECT_EQ(picker_->GetColor(), CLR_DEFAULT);
   EXPECT_EQ(log_.back(), (Notification{"end", CLR_DEFAULT}));
-}
-
-TEST_F(ColorPickerTest, LeavingTheApplicationCancelsTheChoice) {
-  CColorPopup* popup = Open(kDarkSlateGray);
-  ASSERT_NE(popup, nullptr);
-  MoveTo(*popup, 7);
-  emit qApp->applicationStateChanged(Qt::ApplicationInactive);
-  Settle();
-  EXPECT_EQ(picker_->Popup(), nullptr);
-  EXPECT_EQ(picker_->GetColor(), kDarkSlateGray);
-  EXPECT_EQ(log_.back(), (Notification{"cancel", kDarkSlateGray}));
-}
-
-TEST_F(ColorPickerTest, APopupTheDesktopClosesCancelsTheChoice) {
-  CColorPopup* popup = Open(kDarkSlateGray);
-  ASSERT_NE(popup, nullptr);
-  MoveTo(*popup, 9);
-  popup->close();
-  Settle();
-  EXPECT_EQ(picker_->Popup(), nullptr);
-  EXPECT_FALSE(picker_->IsActive());
-  EXPECT_EQ(picker_->GetColor(), kDarkSlateGray);
-  EXPECT_EQ(log_.back(), (Notification{"cancel", kDarkSlateGray}));
 }
 
 TEST_F(ColorPickerTest, APageMayTakeThePickerAwayWhenTheChoiceEnds) {
