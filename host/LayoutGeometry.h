@@ -10,11 +10,6 @@
 
 #include "platform/Types.h"
 
-struct POINT {
-  LONG x = 0;
-  LONG y = 0;
-};
-
 // The part of a box that a drag takes hold of: the body moves it, an edge or a corner
 // resizes it.
 enum class BoxPart { kBody, kLeft, kTopLeft, kTop, kTopRight, kRight, kBottomRight, kBottom, kBottomLeft };
