@@ -55,4 +55,5 @@ for _ in $(seq 100); do
   sleep 0.05
 done
 
-"$python" "$@"
+# pyatspi calls parts of the AT-SPI library that the library has deprecated itself.
+"$python" -W "ignore::DeprecationWarning:pyatspi.Accessibility" "$@"

@@ -13,7 +13,6 @@ import subprocess
 import tempfile
 import time
 import unittest
-import warnings
 
 # dogtail refuses to start unless it sees accessibility switched on for GTK; the session has
 # it switched on for every program, so say so without touching any settings.
@@ -24,9 +23,6 @@ _dogtail_config.config.logDebugToFile = False
 _dogtail_config.config.logDebugToStdOut = False
 _dogtail_config.config.searchShowingOnly = True
 from dogtail import tree  # noqa: E402
-
-# pyatspi calls parts of the AT-SPI library that it has deprecated itself.
-warnings.filterwarnings("ignore", category=DeprecationWarning, message=r"Atspi\..* is deprecated")
 
 ZVHOST = os.environ["ZVHOST"]
 TIMEOUT = float(os.environ.get("ZV_E2E_TIMEOUT", "20"))
