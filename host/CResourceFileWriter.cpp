@@ -4,6 +4,7 @@
 #include "host/HostError.h"
 #include "host/HostFiles.h"
 #include "host/MenuAccessScript.h"
+#include "host/Woff2Encoder.h"
 #include "platform/FileSystem.h"
 
 namespace fs = std::filesystem;
@@ -42,10 +43,23 @@ void CResourceFileWriter::PublishFontAwesome() {
     }
   }
   CopyIntoOutput(font, kFontAwesomeFontFile);
+  PublishFontAwesomeWoff2(font);
   if (IsWrittenFrom(kFontAwesomeStyleSheet, styleSheet)) return;
-  const std::optional<std::string> rewritten = RewriteFontAwesomeStyleSheet(ReadWholeFile(styleSheet), kFontAwesomeFontFile);
+  const std::optional<std::string> rewritten =
+      RewriteFontAwesomeStyleSheet(ReadWholeFile(styleSheet), kFontAwesomeWoff2File, kFontAwesomeFontFile);
   if (!rewritten) throw CHostError(styleSheet.string() + " has no @font-face rule; it is not the Font Awesome style sheet");
   WriteIntoOutput(*rewritten, kFontAwesomeStyleSheet, styleSheet);
+}
+
+void CResourceFileWriter::PublishFontAwesomeWoff2(const fs::path& font) {
+  // The package's own WOFF2 of the font when it has one, else one made of the TrueType file.
+  const fs::path own = font.parent_path() / kFontAwesomeWoff2File;
+  std::error_code error;
+  if (fs::is_regular_file(own, error)) {
+    CopyIntoOutput(own, kFontAwesomeWoff2File);
+  } else if (ClaimOutputName(kFontAwesomeWoff2File, font)) {
+    WriteWholeFile(outputFolder_ / kFontAwesomeWoff2File, EncodeWoff2(ReadWholeFile(font), font.string()));
+  }
 }
 
 void CResourceFileWriter::PublishMenuAccessScript() {
@@ -54,6 +68,16 @@ void CResourceFileWriter::PublishMenuAccessScript() {
 }
 
 void CResourceFileWriter::PublishSiteFile(const fs::path& file) { CopyIntoOutput(file, file.filename().string()); }
+
+void CResourceFileWriter::PublishCaptionFont(const fs::path& font, const WebFontFile& published) {
+  if (ClaimOutputName(published.name, font)) captionFonts_.push_back({font, published});
+}
+
+void CResourceFileWriter::WriteCaptionFonts(const CCharacterSet& characters) {
+  for (const CaptionFont& font : captionFonts_) {
+    WriteWholeFile(outputFolder_ / font.file.name, WebFontBytes(font.source, font.file, characters));
+  }
+}
 
 bool CResourceFileWriter::IsWrittenFrom(const std::string& name, const fs::path& source) const {
   const auto found = written_.find(name);
@@ -65,12 +89,12 @@ void CResourceFileWriter::CopyIntoOutput(const fs::path& source, const std::stri
   WriteIntoOutput(ReadWholeFile(source), name, source);
 }
 
-void CResourceFileWriter::WriteIntoOutput(std::string_view content, const std::string& name, const fs::path& source) {
+bool CResourceFileWriter::ClaimOutputName(const std::string& name, const fs::path& source) {
   const auto [entry, added] = written_.try_emplace(name, source);
-  if (!added) {
-    if (entry->second == source) return;
-    throw CHostError("two files would be published as " + name + ": " + entry->second.string() + " and " +
-                     source.string());
-  }
-  WriteWholeFile(outputFolder_ / name, content);
+  if (added || entry->second == source) return added;
+  throw CHostError("two files would be published as " + name + ": " + entry->second.string() + " and " + source.string());
+}
+
+void CResourceFileWriter::WriteIntoOutput(std::string_view content, const std::string& name, const fs::path& source) {
+  if (ClaimOutputName(name, source)) WriteWholeFile(outputFolder_ / name, content);
 }

@@ -6,7 +6,9 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "host/CCharacterSet.h"
 #include "host/CResourceFiles.h"
 #include "host/CSiteDescription.h"
 
@@ -19,10 +21,18 @@ class CResourceFileWriter : public CResourceFiles {
   void PublishFontAwesome() override;
   void PublishMenuAccessScript() override;
   void PublishSiteFile(const std::filesystem::path& file) override;
+  void PublishCaptionFont(const std::filesystem::path& font, const WebFontFile& published) override;
+
+  // Writes the caption fonts, cut down to the characters of every page; called once all pages
+  // are written.
+  void WriteCaptionFonts(const CCharacterSet& characters);
 
  private:
   // Whether name was written from source already.
   bool IsWrittenFrom(const std::string& name, const std::filesystem::path& source) const;
+  // Whether the name is new to the output; throws when another source has it already.
+  bool ClaimOutputName(const std::string& name, const std::filesystem::path& source);
+  void PublishFontAwesomeWoff2(const std::filesystem::path& font);
   void CopyIntoOutput(const std::filesystem::path& source, const std::string& name);
   void WriteIntoOutput(std::string_view content, const std::string& name, const std::filesystem::path& source);
 
@@ -31,4 +41,9 @@ class CResourceFileWriter : public CResourceFiles {
   std::filesystem::path outputFolder_;
   // Output file name to the file it came from, so that two sources cannot claim one name.
   std::map<std::string, std::filesystem::path> written_;
+  struct CaptionFont {
+    std::filesystem::path source;
+    WebFontFile file;
+  };
+  std::vector<CaptionFont> captionFonts_;
 };

@@ -1,7 +1,6 @@
 #include "host/CResourceLibrary.h"
 
 #include <algorithm>
-#include <cctype>
 #include <optional>
 
 #include "host/FontAwesomeStyleSheet.h"
@@ -11,22 +10,11 @@
 
 namespace {
 
-namespace fs = std::filesystem;
 
-std::string FontFormatOf(const fs::path& file) {
-  std::string extension = file.extension().string();
-  std::transform(extension.begin(), extension.end(), extension.begin(), [](unsigned char ch) { return std::tolower(ch); });
-  if (extension == ".ttf") return "truetype";
-  if (extension == ".otf") return "opentype";
-  if (extension == ".woff") return "woff";
-  if (extension == ".woff2") return "woff2";
-  throw CHostError(file.string() + " is not a web font (.ttf, .otf, .woff or .woff2)");
-}
-
-// A family name inside a single-quoted CSS string.
-std::string QuotedFamily(const CString& family) {
+// A text inside a single-quoted CSS string.
+std::string QuotedCssText(const std::string& text) {
   std::string quoted = "'";
-  for (const char ch : family.ToUtf8()) {
+  for (const char ch : text) {
     if (ch == '\'' || ch == '\\') quoted += '\\';
     quoted += ch;
   }
@@ -87,12 +75,13 @@ CString CResourceLibrary::IncludeFonts(const CStringArray& fonts) {
       return font.family.CompareNoCase(family) == 0;
     });
     if (carried == site_.webFonts.end()) continue;
-    const std::string file = carried->file.filename().string();
-    const std::string format = FontFormatOf(carried->file);
-    files_.PublishSiteFile(carried->file);
+    const WebFontFile file = WebFontFileOf(carried->file);
+    files_.PublishCaptionFont(carried->file, file);
     rules += Utf8Line("@font-face {");
-    rules += Utf8Line("  font-family: " + QuotedFamily(carried->family) + ";");
-    rules += Utf8Line("  src: url('" + file + "') format('" + format + "');");
+    rules += Utf8Line("  font-family: " + QuotedCssText(carried->family.ToUtf8()) + ";");
+    rules += Utf8Line("  src: url(" + QuotedCssText(file.name) + ") format('" + file.format + "');");
+    // The text shows at once in a fall-back font and takes the caption font when it arrives.
+    rules += Utf8Line("  font-display: swap;");
     rules += Utf8Line("}");
   }
   return rules;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "host/CCharacterSet.h"
 #include "host/CHostObject.h"
 #include "host/CObjectPublisher.h"
 #include "host/CPageLinkRewriter.h"
@@ -99,11 +100,15 @@ PublishSummary CSitePublisher::Publish(const fs::path& outputFolder) {
   const CObjectPublisher objectPublisher(site_, links, pageFolder);
 
   PublishSummary summary;
+  CCharacterSet characters;
   for (const PageDescription& page : site_.pages) {
-    WriteWholeFile(folder.BuildFolder() / page.file, PublishPage(page, objectPublisher, resources).ToUtf8());
+    const CString html = PublishPage(page, objectPublisher, resources);
+    characters.AddHtml(html.View());
+    WriteWholeFile(folder.BuildFolder() / page.file, html.ToUtf8());
     summary.pages.push_back(folder.Target() / page.file);
     if (options_.progress) options_.progress(summary.pages.size(), site_.pages.size());
   }
+  files.WriteCaptionFonts(characters);
   folder.Commit();
 
   for (const PendingRecord& record : pendingRecords_) {

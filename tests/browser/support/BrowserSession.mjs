@@ -67,10 +67,12 @@ export class BrowserSession {
   }
 
   // A fresh page (own context: no state carried over) showing one published file; `device`
-  // adds to the context what a phone has (isMobile, hasTouch, deviceScaleFactor).
-  async open(file, viewport = { width: 1280, height: 800 }, device = {}) {
+  // adds to the context what a phone has (isMobile, hasTouch, deviceScaleFactor), and `watch`
+  // sees the context before the page loads.
+  async open(file, viewport = { width: 1280, height: 800 }, device = {}, watch = () => {}) {
     const problems = [];
     const context = await this.browser.newContext({ viewport, ...device });
+    watch(context);
     await context.route('**/*', (route) => {
       const url = new URL(route.request().url());
       if (url.hostname === loopbackHost) return route.continue();

@@ -9,6 +9,15 @@ if (!source) throw new Error('ZV_DEMO_SOURCE is not set; run these tests through
 const readJson = (file) => JSON.parse(readFileSync(path.join(source, file), 'utf8'));
 const site = readJson('site.json');
 
+// The site file as it stands, its font files resolved against its folder.
+export function siteDescription() {
+  return {
+    ...site,
+    webFonts: (site.webFonts ?? []).map((font) => ({ ...font, file: path.resolve(source, font.file) })),
+    fontAwesomeFolder: path.resolve(source, site.fontAwesomeFolder),
+  };
+}
+
 export function pageFiles() {
   return site.pages.map((page) => page.file);
 }

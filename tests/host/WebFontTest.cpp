@@ -1,0 +1,197 @@
+// The web fonts of a published site: the characters its pages show, the font cut down to
+// them, and the WOFF2 file that carries it.
+
+#include <gtest/gtest.h>
+
+#include <hb.h>
+
+#include <memory>
+#include <set>
+#include <string>
+
+#include "FontReading.h"
+#include "host/CCharacterSet.h"
+#include "host/FontAwesomeStyleSheet.h"
+#include "host/FontSubset.h"
+#include "host/HostError.h"
+#include "host/HostFiles.h"
+#include "host/HtmlCharacterReferences.h"
+#include "host/WebFontFile.h"
+#include "host/Woff2Encoder.h"
+#include "platform/CString.h"
+
+namespace {
+
+using CodePoints = std::vector<char32_t>;
+
+// Debian's fonts-dejavu-core, the demo's caption font.
+const std::filesystem::path kDejaVuSansFontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+
+unsigned GlyphCount(const std::string& sfnt) {
+  hb_blob_t* blob = hb_blob_create(sfnt.data(), static_cast<unsigned>(sfnt.size()), HB_MEMORY_MODE_READONLY, nullptr, nullptr);
+  hb_face_t* face = hb_face_create(blob, 0);
+  const unsigned count = hb_face_get_glyph_count(face);
+  hb_face_destroy(face);
+  hb_blob_destroy(blob);
+  return count;
+}
+
+CodePoints CharactersOfHtml(std::u16string_view html) {
+  CCharacterSet set;
+  set.AddHtml(html);
+  return set.CodePoints();
+}
+
+TEST(CharacterSetTest, GathersTheCharactersOfATextAndThoseItsReferencesName) {
+  const struct {
+    std::u16string html;
+    CodePoints characters;
+  } cases[] = {
+      {u"ba", {u'a', u'b'}},
+      {u"&nbsp;", {u'&', u';', u'b', u'n', u'p', u's', 0xA0}},
+      {u"&#233;", {u'#', u'&', u'2', u'3', u';', 0xE9}},
+      {u"&#xe9;&#XE9;", {u'#', u'&', u'9', u';', u'E', u'X', u'e', u'x', 0xE9}},
+      {u"&#x1F600;", {u'#', u'&', u'0', u'1', u'6', u';', u'F', u'x', 0x1F600}},
+      // A character beyond the basic plane written as a surrogate pair.
+      {u"\U0001F600", {0x1F600}},
+      // What is no reference adds only its own characters.
+      {u"&bogus;", {u'&', u';', u'b', u'g', u'o', u's', u'u'}},
+      {u"&#1114112;", {u'#', u'&', u'1', u'2', u'4', u';'}},
+      {u"&#;&#x;", {u'#', u'&', u';', u'x'}},
+      {u"&nbsp", {u'&', u'b', u'n', u'p', u's'}},
+      {u"& amp;", {u' ', u'&', u';', u'a', u'm', u'p'}},
+      {u"", {}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(CharactersOfHtml(c.html), c.characters) << CString(c.html).ToUtf8();
+  }
+}
+
+TEST(CharacterSetTest, KnowsTheNamedCharactersOfHtml) {
+  const struct {
+    const char* name;
+    std::optional<char32_t> character;
+  } cases[] = {
+      {"nbsp", 0xA0}, {"amp", u'&'}, {"apos", u'\''}, {"euro", 0x20AC}, {"Aring", 0xC5}, {"aring", 0xE5},
+      {"hellip", 0x2026}, {"zwnj", 0x200C}, {"AElig", 0xC6}, {"yuml", 0xFF}, {"NBSP", std::nullopt},
+      {"nbs", std::nullopt}, {"", std::nullopt},
+  };
+  for (const auto& c : cases) EXPECT_EQ(NamedCharacter(c.name), c.character) << c.name;
+}
+
+TEST(FontSubsetTest, KeepsExactlyTheRequestedCharactersThatTheFontHas) {
+  const std::string font = ReadWholeFile(kDejaVuSansFontFile);
+  // U+E000 is a private character that DejaVu Sans does not draw.
+  const std::string subset = SubsetFont(font, {u'A', u'b', 0xA0, 0x3A9, 0xE000}, "DejaVu Sans");
+  EXPECT_EQ(MappedCharacters(subset), (std::set<char32_t>{u'A', u'b', 0xA0, 0x3A9}));
+  EXPECT_LT(GlyphCount(subset), 10u);
+  EXPECT_LT(subset.size() * 20, font.size());
+  EXPECT_EQ(SubsetFont(font, {u'A', u'b', 0xA0, 0x3A9}, "DejaVu Sans"), subset) << "the same characters, the same bytes";
+}
+
+TEST(FontSubsetTest, RefusesWhatIsNoFont) {
+  EXPECT_THROW(SubsetFont("not a font at all", {u'A'}, "x.ttf"), CHostError);
+  EXPECT_THROW(SubsetFont("", {u'A'}, "x.ttf"), CHostError);
+}
+
+TEST(Woff2EncoderTest, CarriesEveryTableOfTheFontUnchangedBehindAValidHeaderAndDirectory) {
+  const std::string sfnt = SubsetFont(ReadWholeFile(kDejaVuSansFontFile), {u'H', u'e', u'l', u'o'}, "DejaVu Sans");
+  const std::string woff2 = EncodeWoff2(sfnt, "DejaVu Sans");
+  const Woff2Contents contents = ReadWoff2(woff2);
+  const std::map<std::string, std::string> tables = SfntTables(sfnt);
+
+  EXPECT_EQ(contents.signature, 0x774F4632u);
+  EXPECT_EQ(contents.flavor, 0x00010000u);
+  EXPECT_EQ(contents.length, woff2.size());
+  EXPECT_EQ(woff2.size() % 4, 0u) << "padded to four bytes";
+  std::size_t sfntSize = 12 + 16 * tables.size();
+  for (const auto& [tag, bytes] : tables) sfntSize += (bytes.size() + 3) & ~std::size_t{3};
+  EXPECT_EQ(contents.totalSfntSize, sfntSize) << "what decoders allocate and check the font against";
+  EXPECT_EQ(contents.metaAndPrivateFields, 0u);
+  const std::string& head = tables.at("head");
+  EXPECT_EQ(contents.majorVersion, static_cast<unsigned>(static_cast<unsigned char>(head[4]) << 8 | static_cast<unsigned char>(head[5])));
+  EXPECT_EQ(contents.tables, tables);
+  for (const Woff2Entry& entry : contents.directory) {
+    // glyf and loca name their null transform (3); every other table its own (0).
+    const bool glyphs = entry.tag == "glyf" || entry.tag == "loca";
+    EXPECT_EQ(entry.flags >> 6, glyphs ? 3 : 0) << entry.tag;
+  }
+  EXPECT_LT(woff2.size(), sfnt.size());
+  EXPECT_EQ(EncodeWoff2(sfnt, "DejaVu Sans"), woff2) << "the same font, the same bytes";
+}
+
+TEST(Woff2EncoderTest, SpellsOutUnknownTagsAndWritesLengthsInGroupsOfSevenBits) {
+  const std::map<std::string, std::string> tables = {
+      {"head", std::string(54, '\1')}, {"zzzz", std::string(200, 'z')}, {"name", ""}, {"post", std::string(16384, 'p')}};
+  const std::string woff2 = EncodeWoff2(SfntOf(tables, 0x4F54544F), "synthetic");
+  const Woff2Contents contents = ReadWoff2(woff2);
+  EXPECT_EQ(contents.flavor, 0x4F54544Fu) << "OpenType outlines keep their flavour";
+  EXPECT_EQ(contents.tables, tables);
+  // The directory in tag order: head (known 1), name (5), post (7), zzzz (unknown 63 and its tag).
+  EXPECT_EQ(woff2.substr(48, 14), std::string("\x01\x36\x05\x00\x07\x81\x80\x00\x3F" "zzzz\x81\x48", 14));
+}
+
+TEST(Woff2EncoderTest, RefusesWhatIsNoSingleFont) {
+  const std::string font = SfntOf({{"head", std::string(54, '\0')}, {"glyf", "g"}, {"loca", "l"}});
+  std::string outOfBounds = font;
+  outOfBounds[12 + 12] = '\x7F';  // the first table's offset far beyond the file
+  const std::string cases[] = {
+      "",
+      "wOF2 and more bytes than a header",
+      std::string("ttcf") + std::string(40, '\0'),
+      font.substr(0, 20),
+      outOfBounds,
+      SfntOf({{"head", std::string(54, '\0')}, {"glyf", "g"}}),
+      SfntOf({}),
+  };
+  for (const std::string& bytes : cases) {
+    EXPECT_THROW(EncodeWoff2(bytes, "bad.ttf"), CHostError) << testing::PrintToString(bytes.substr(0, 16));
+  }
+  EXPECT_NO_THROW(EncodeWoff2(font, "good.ttf"));
+}
+
+TEST(WebFontFileTest, FontFilesBecomeSubsetWoff2AndWebFontsStayAsTheyAre) {
+  const struct {
+    const char* source;
+    const char* name;
+    const char* format;
+    bool subset;
+  } cases[] = {
+      {"/fonts/DejaVuSans.ttf", "DejaVuSans.woff2", "woff2", true},
+      {"/fonts/Caption.OTF", "Caption.woff2", "woff2", true},
+      {"/fonts/Caption.woff2", "Caption.woff2", "woff2", false},
+      {"/fonts/Caption.WOFF", "Caption.WOFF", "woff", false},
+  };
+  for (const auto& c : cases) {
+    const WebFontFile file = WebFontFileOf(c.source);
+    EXPECT_EQ(file.name, c.name) << c.source;
+    EXPECT_EQ(file.format, c.format) << c.source;
+    EXPECT_EQ(file.subset, c.subset) << c.source;
+  }
+  EXPECT_THROW(WebFontFileOf("/fonts/readme.txt"), CHostError);
+}
+
+TEST(WebFontFileTest, ASubsetHoldsThePagesCharactersAndThePrintableAscii) {
+  CCharacterSet characters;
+  characters.AddHtml(u"Ω&nbsp;");
+  const Woff2Contents contents =
+      ReadWoff2(WebFontBytes(kDejaVuSansFontFile, WebFontFileOf(kDejaVuSansFontFile), characters));
+  std::set<char32_t> expected = {0x3A9, 0xA0};
+  for (char32_t ch = u' '; ch <= u'~'; ++ch) expected.insert(ch);
+  EXPECT_EQ(MappedCharacters(SfntOf(contents.tables)), expected);
+}
+
+TEST(FontAwesomeStyleSheetTest, TheFontRuleNamesTheWoff2FirstAndKeepsIconsInvisibleWhileTheyLoad) {
+  const std::string sheet = "/* head */\n@font-face {\n  font-family: 'FontAwesome';\n  src: url('x.eot');\n}\n.fa {\n}\n";
+  EXPECT_EQ(RewriteFontAwesomeStyleSheet(sheet, "f.woff2", "f.ttf"),
+            "/* head */\n@font-face {\n"
+            "  font-family: 'FontAwesome';\n"
+            "  src: url('f.woff2') format('woff2'), url('f.ttf') format('truetype');\n"
+            "  font-weight: normal;\n"
+            "  font-style: normal;\n"
+            "  font-display: block;\n"
+            "}\n.fa {\n}\n");
+  EXPECT_EQ(RewriteFontAwesomeStyleSheet(".fa {\n}\n", "f.woff2", "f.ttf"), std::nullopt);
+}
+
+}  // namespace
