@@ -2,6 +2,7 @@
 // A fresh folder for one test, removed with everything in it when the test ends.
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -17,3 +18,5 @@ class ScratchFolder : public TemporaryFolder {
 
 std::string ReadBytes(const std::filesystem::path& file);
 void WriteBytes(const std::filesystem::path& file, std::string_view bytes);
+// Every file under a folder with its bytes, by path inside the folder.
+std::map<std::string, std::string> FilesUnder(const std::filesystem::path& folder);

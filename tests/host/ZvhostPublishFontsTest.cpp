@@ -16,14 +16,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::map<std::string, std::string> FilesUnder(const fs::path& folder) {
-  std::map<std::string, std::string> files;
-  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
-    if (entry.is_regular_file()) files[fs::relative(entry.path(), folder).string()] = ReadBytes(entry.path());
-  }
-  return files;
-}
-
 // Two pages, each with a Varneth menu (its captions in "Arial", which the site carries as
 // DejaVu Sans) and a character of its own in its content.
 class ZvhostPublishFontsTest : public testing::Test {
