@@ -10,7 +10,6 @@
 
 namespace {
 
-
 // A text inside a single-quoted CSS string.
 std::string QuotedCssText(const std::string& text) {
   std::string quoted = "'";
