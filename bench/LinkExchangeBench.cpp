@@ -14,13 +14,6 @@
 
 namespace {
 
-void CountPerItem(benchmark::State& state) {
-  state.SetItemsProcessed(state.iterations() * state.range(0));
-  state.counters["per_item"] =
-      benchmark::Counter(static_cast<double>(state.range(0)),
-                         benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-}
-
 // Every round starts from a changed menu, as after loading a project, so the numbering is
 // built afresh each time.
 void BM_UrlExchangeWalk(benchmark::State& state) {
