@@ -39,8 +39,6 @@ std::unique_ptr<CHostObject> CSiteEditor::LoadObject(std::size_t page, const Obj
 }
 
 void CSiteEditor::HandOver(const CHostObject& object, const ObjectDescription& description) const {
-  // The sheet's page lists come from the site structure.
-  object->SetSiteStructure(Site().siteStructureXml);
   HandOverSiteSettings(Site(), object, description);
 }
 
@@ -88,6 +86,9 @@ void CSiteEditor::Remove(std::size_t page, std::size_t index) {
 
 bool CSiteEditor::Edit(std::size_t page, std::size_t index, const std::function<void(CExtensionInterface&)>& runSheet) {
   const CHostObject& object = Object(page, index);
+  // Only the sheet reads the site structure (for its page lists), so the objects of a large
+  // site are not each handed the whole text when it opens.
+  object->SetSiteStructure(Site().siteStructureXml);
   const auto changed = ChangedRecordAfter(object, [&] { runSheet(*object); });
   if (!changed) return false;
   const fs::path record = layout_.GiveRecordFile(page, index);

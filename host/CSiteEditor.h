@@ -46,9 +46,10 @@ class CSiteEditor {
   // The record file is left where it is: other objects and sites may share it.
   void Remove(std::size_t page, std::size_t index);
 
-  // Runs the object's property sheet; when the record it stores afterwards differs, writes it
-  // to its record file (giving the object one first if it had none) and reloads every other
-  // object that shares the file. Answers whether the record was written.
+  // Hands the object the site structure and runs its property sheet; when the record it
+  // stores afterwards differs, writes it to its record file (giving the object one first if
+  // it had none) and reloads every other object that shares the file. Answers whether the
+  // record was written.
   bool Edit(std::size_t page, std::size_t index, const std::function<void(CExtensionInterface&)>& runSheet);
 
   // Whether the site file needs saving; records are written when they are edited.
