@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "tests/unit/TemporaryFolder.h"
 
@@ -20,3 +21,5 @@ std::string ReadBytes(const std::filesystem::path& file);
 void WriteBytes(const std::filesystem::path& file, std::string_view bytes);
 // Every file under a folder with its bytes, by path inside the folder.
 std::map<std::string, std::string> FilesUnder(const std::filesystem::path& folder);
+// The names of what a folder holds, sorted.
+std::vector<std::string> NamesIn(const std::filesystem::path& folder);

@@ -23,13 +23,6 @@ std::unique_ptr<orbalis::CZelvoraExtension> LoadOrbalis(const fs::path& file) {
   return object;
 }
 
-std::vector<std::string> NamesIn(const fs::path& folder) {
-  std::vector<std::string> names;
-  for (const fs::directory_entry& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename());
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
 // A new Orbalis record, edited through the test plug-in's sheet, which the environment
 // answers (tests/host/TestSheetModule.cpp).
 class ZvhostEditTest : public testing::Test {

@@ -11,13 +11,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::vector<std::string> NamesIn(const fs::path& folder) {
-  std::vector<std::string> names;
-  for (const fs::directory_entry& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename());
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
 // A two-page site in a folder of its own; the one object of the second page reads
 // "broken.rec", which starts as a good record.
 class ZvhostPublishTest : public testing::Test {
