@@ -1,0 +1,63 @@
+#include "framework/ui/CIconEntryGeometry.h"
+
+#include <cstdint>
+
+#include "framework/ui/PointSize.h"
+#include "platform/SaturateToInt.h"
+
+namespace {
+
+constexpr int kBaseDpi = 96;
+// 1/96 as the scale has always been computed, so that the rounding of every size stays.
+constexpr double kPerBaseDot = 0.010416666666666666;
+constexpr double kSmallestScale = 1.1;
+
+// Orbalis's sizes at 96 dots per inch.
+constexpr int kScaledEntryHeight = 24;
+constexpr int kScaledGlyphLeft = 2;
+constexpr int kScaledGlyphWidth = 18;
+constexpr int kScaledTextIndent = 24;
+constexpr int kScaledGlyphPoints = 12;
+
+// Varneth's sizes.
+constexpr int kFixedEntryHeight = 18;
+constexpr int kFixedGlyphLeft = 2;
+constexpr int kFixedGlyphSide = 14;
+constexpr int kFixedTextIndent = 20;
+constexpr int kFixedGlyphPoints = 10;
+
+}  // namespace
+
+int CIconEntryGeometry::Scale(int n, int dpi) {
+  if (dpi == kBaseDpi) return n;
+  double scale = dpi * kPerBaseDot;
+  if (scale < kSmallestScale) scale = 1.0;
+  // The integer part; any density and size fit in 64 bits.
+  return SaturateToInt(static_cast<std::int64_t>(scale * n + 0.5));
+}
+
+CIconEntryGeometry CIconEntryGeometry::Scaled(int dpi) {
+  return CIconEntryGeometry(Scale(kScaledEntryHeight, dpi), Scale(kScaledGlyphLeft, dpi), Scale(kScaledGlyphWidth, dpi),
+                            0, Scale(kScaledTextIndent, dpi), PixelsOfPoints(kScaledGlyphPoints, dpi));
+}
+
+CIconEntryGeometry CIconEntryGeometry::Fixed(int dpi) {
+  return CIconEntryGeometry(kFixedEntryHeight, kFixedGlyphLeft, kFixedGlyphSide, kFixedGlyphSide, kFixedTextIndent,
+                            PixelsOfPoints(kFixedGlyphPoints, dpi));
+}
+
+CIconEntryGeometry::CIconEntryGeometry(int entryHeight, int glyphLeft, int glyphWidth, int glyphHeight,
+                                       int textIndent, int glyphPixelSize)
+    : entryHeight_(entryHeight),
+      glyphLeft_(glyphLeft),
+      glyphWidth_(glyphWidth),
+      glyphHeight_(glyphHeight),
+      textIndent_(textIndent),
+      glyphPixelSize_(glyphPixelSize) {}
+
+QRect CIconEntryGeometry::GlyphBox(const QRect& entry) const {
+  const int height = glyphHeight_ > 0 ? glyphHeight_ : entry.height();
+  return QRect(SaturateToInt(static_cast<std::int64_t>(entry.left()) + glyphLeft_), entry.top(), glyphWidth_, height);
+}
+
+QRect CIconEntryGeometry::TextBox(const QRect& entry) const { return entry.translated(textIndent_, 0); }
