@@ -83,8 +83,7 @@ void COwnerDrawnComboBox::paintEvent(QPaintEvent* event) {
   QStylePainter painter(this);
   QStyleOptionComboBox option;
   initStyleOption(&option);
-  option.currentText.clear();
-  option.currentIcon = QIcon();
+  // The frame and the arrow; the entry in the field is drawn here instead of the toolkit's label.
   painter.drawComplexControl(QStyle::CC_ComboBox, option);
   const QRect field = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
   // A focused drop-down list shows its entry selected, as the open list would.
