@@ -5,9 +5,10 @@
 #include <QPainter>
 #include <vector>
 
-#include "framework/ui/FontListing.h"
-#include "framework/ui/PointSize.h"
+#include "framework/ui/rules/FontListing.h"
+#include "framework/ui/rules/PointSize.h"
 #include "platform/CScreen.h"
+#include "platform/qt/QtConversions.h"
 
 namespace {
 
@@ -22,11 +23,11 @@ QFont FontOfFamily(const QString& family) {
   return font;
 }
 
-QString ResolvedFamily(const QString& name) { return QFontInfo(FontOfFamily(name)).family(); }
+CString ResolvedFamily(const CString& name) { return FromQString(QFontInfo(FontOfFamily(ToQString(name))).family()); }
 
-bool StandsForAnother(const QString& family) {
+bool StandsForAnother(const CString& family) {
   for (const char16_t* name : kToolkitDefaultFamilies) {
-    if (family == QStringView(name)) return FamilyWithoutFoundry(ResolvedFamily(family)) != family;
+    if (family == name) return FamilyWithoutFoundry(ResolvedFamily(family)) != family;
   }
   return false;
 }
@@ -35,8 +36,9 @@ std::vector<InstalledFontFamily> InstalledFamilies() {
   std::vector<InstalledFontFamily> families;
   for (const QString& name : QFontDatabase::families()) {
     if (QFontDatabase::isPrivateFamily(name)) continue;
-    families.push_back({name, QFontDatabase::isScalable(name),
-                        QFontDatabase::writingSystems(name).contains(QFontDatabase::Symbol), StandsForAnother(name)});
+    const CString family = FromQString(name);
+    families.push_back({family, QFontDatabase::isScalable(name),
+                        QFontDatabase::writingSystems(name).contains(QFontDatabase::Symbol), StandsForAnother(family)});
   }
   return families;
 }
@@ -45,7 +47,7 @@ std::vector<InstalledFontFamily> InstalledFamilies() {
 
 CFontCombobox::CFontCombobox(QWidget* parent, Drawing drawing)
     : COwnerDrawnComboBox(drawing == Drawing::OwnerDrawn, parent) {
-  addItems(ListedFontNames(InstalledFamilies(), ResolvedFamily));
+  for (const CString& name : ListedFontNames(InstalledFamilies(), ResolvedFamily)) addItem(ToQString(name));
 }
 
 int CFontCombobox::EntryHeight() const { return kEntryHeight; }

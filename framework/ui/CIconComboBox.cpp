@@ -69,8 +69,8 @@ QString CIconComboBox::GlyphOfEntry(int index) const {
 void CIconComboBox::PaintEntryContent(QPainter& painter, const QRect& entry, int index) const {
   if (index > 0) {
     painter.setFont(GlyphFont());
-    painter.drawText(geometry_.GlyphBox(entry), kTextFlags, GlyphOfEntry(index));
+    painter.drawText(ToQRect(geometry_.GlyphBox(ToRECT(entry))), kTextFlags, GlyphOfEntry(index));
   }
   painter.setFont(font());
-  painter.drawText(geometry_.TextBox(entry), kTextFlags, itemText(index));
+  painter.drawText(ToQRect(geometry_.TextBox(ToRECT(entry))), kTextFlags, itemText(index));
 }

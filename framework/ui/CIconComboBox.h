@@ -11,8 +11,8 @@
 #include <memory>
 
 #include "framework/icons/CIconGlyphLookup.h"
-#include "framework/ui/CIconEntryGeometry.h"
 #include "framework/ui/COwnerDrawnComboBox.h"
+#include "framework/ui/rules/CIconEntryGeometry.h"
 #include "platform/CString.h"
 
 class CIconComboBox : public COwnerDrawnComboBox {

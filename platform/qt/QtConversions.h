@@ -30,3 +30,7 @@ inline COLORREF FromQColor(const QColor& color) {
 inline QRect ToQRect(const RECT& rect) {
   return QRect(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
 }
+
+inline RECT ToRECT(const QRect& rect) {
+  return RECT{rect.left(), rect.top(), rect.left() + rect.width(), rect.top() + rect.height()};
+}

@@ -10,9 +10,8 @@
 #include "framework/icons/FontAwesomeIconTable.h"
 #include "framework/ui/CFontCombobox.h"
 #include "framework/ui/CIconComboBox.h"
-#include "orbalis/CZelvoraExtension.h"
 #include "orbalis/icons/CIconListGlyphs.h"
-#include "orbalis/icons/IconMapEntry.h"
+#include "orbalis/icons/IconListNames.h"
 #include "platform/qt/QtConversions.h"
 #include "tests/gallery/GalleryShot.h"
 #include "tests/gallery/OpenListPicture.h"
@@ -46,10 +45,7 @@ CIconComboBox* OrbalisIconList(const CString& family, const QString& chosen) {
   auto* combo = new CIconComboBox(std::make_unique<orbalis::CIconListGlyphs>());
   combo->SetFamily(family);
   combo->addItem(QStringLiteral("(none)"));
-  orbalis::CZelvoraExtension extension;
-  CStringArray entries;
-  extension.GetIconFontMap(family, entries);
-  for (const CString& entry : entries) combo->addItem(ToQString(ExtractField(entry, 0)));
+  for (const CString& name : GetIconListNames(family, CString())) combo->addItem(ToQString(name));
   combo->setCurrentIndex(combo->findText(chosen));
   return combo;
 }

@@ -6,8 +6,9 @@
 #include <QStringList>
 
 #include "framework/ui/CFontCombobox.h"
-#include "framework/ui/FontListing.h"
-#include "framework/ui/WebSafeFamilies.h"
+#include "framework/ui/rules/FontListing.h"
+#include "framework/ui/rules/WebSafeFamilies.h"
+#include "platform/qt/QtConversions.h"
 #include "tests/widgets/ComboEntryPictures.h"
 #include "tests/widgets/ScopedScreenDpi.h"
 
@@ -29,7 +30,7 @@ bool IsWebSafeName(const QString& name) {
 // The installed families by their names without foundry.
 QSet<QString> InstalledFamilies() {
   QSet<QString> families;
-  for (const QString& family : QFontDatabase::families()) families.insert(FamilyWithoutFoundry(family));
+  for (const QString& family : QFontDatabase::families()) families.insert(ToQString(FamilyWithoutFoundry(FromQString(family))));
   return families;
 }
 
@@ -57,7 +58,7 @@ TEST(FontComboboxTest, ListsEachTextFamilyOnceInOrderAndNeverASymbolOrVerticalFa
   QSet<QString> symbolFamilies;
   for (const QString& family : QFontDatabase::families()) {
     if (QFontDatabase::writingSystems(family).contains(QFontDatabase::Symbol)) {
-      symbolFamilies.insert(FamilyWithoutFoundry(family));
+      symbolFamilies.insert(ToQString(FamilyWithoutFoundry(FromQString(family))));
     }
   }
   ASSERT_TRUE(symbolFamilies.contains("FontAwesome")) << "fonts-font-awesome is a symbol font the list must leave out";
@@ -69,7 +70,9 @@ TEST(FontComboboxTest, ListsEachTextFamilyOnceInOrderAndNeverASymbolOrVerticalFa
   }
   for (const char* alias : {"Sans Serif", "Serif", "Monospace"}) EXPECT_FALSE(names.contains(alias)) << alias;
   EXPECT_EQ(QSet<QString>(names.begin(), names.end()).size(), names.size());
-  EXPECT_TRUE(std::is_sorted(names.begin(), names.end(), ComesFirstInFontList));
+  EXPECT_TRUE(std::is_sorted(names.begin(), names.end(), [](const QString& a, const QString& b) {
+    return ComesFirstInFontList(FromQString(a), FromQString(b));
+  }));
 }
 
 TEST(FontComboboxTest, OwnerDrawnEntriesShowEachNameInItsOwnFaceAtNinePoints) {

@@ -1,8 +1,8 @@
-#include "framework/ui/CIconEntryGeometry.h"
+#include "framework/ui/rules/CIconEntryGeometry.h"
 
 #include <cstdint>
 
-#include "framework/ui/PointSize.h"
+#include "framework/ui/rules/PointSize.h"
 #include "platform/SaturateToInt.h"
 
 namespace {
@@ -25,6 +25,9 @@ constexpr int kFixedGlyphLeft = 2;
 constexpr int kFixedGlyphSide = 14;
 constexpr int kFixedTextIndent = 20;
 constexpr int kFixedGlyphPoints = 10;
+
+// A coordinate moved by a distance, staying within what a coordinate holds.
+LONG Moved(LONG coordinate, int distance) { return SaturateToInt(static_cast<std::int64_t>(coordinate) + distance); }
 
 }  // namespace
 
@@ -55,9 +58,11 @@ CIconEntryGeometry::CIconEntryGeometry(int entryHeight, int glyphLeft, int glyph
       textIndent_(textIndent),
       glyphPixelSize_(glyphPixelSize) {}
 
-QRect CIconEntryGeometry::GlyphBox(const QRect& entry) const {
-  const int height = glyphHeight_ > 0 ? glyphHeight_ : entry.height();
-  return QRect(SaturateToInt(static_cast<std::int64_t>(entry.left()) + glyphLeft_), entry.top(), glyphWidth_, height);
+RECT CIconEntryGeometry::GlyphBox(const RECT& entry) const {
+  const LONG left = Moved(entry.left, glyphLeft_);
+  return RECT{left, entry.top, Moved(left, glyphWidth_), glyphHeight_ > 0 ? Moved(entry.top, glyphHeight_) : entry.bottom};
 }
 
-QRect CIconEntryGeometry::TextBox(const QRect& entry) const { return entry.translated(textIndent_, 0); }
+RECT CIconEntryGeometry::TextBox(const RECT& entry) const {
+  return RECT{Moved(entry.left, textIndent_), entry.top, Moved(entry.right, textIndent_), entry.bottom};
+}

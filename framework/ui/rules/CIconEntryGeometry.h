@@ -2,7 +2,7 @@
 // Where an entry of an icon list draws its glyph and its name, and how large the glyph is.
 // Orbalis's list sizes everything for the screen's density; Varneth's list keeps fixed sizes.
 
-#include <QRect>
+#include "platform/Types.h"
 
 class CIconEntryGeometry {
  public:
@@ -20,8 +20,8 @@ class CIconEntryGeometry {
   int EntryHeight() const { return entryHeight_; }
   int TextIndent() const { return textIndent_; }
   int GlyphPixelSize() const { return glyphPixelSize_; }
-  QRect GlyphBox(const QRect& entry) const;
-  QRect TextBox(const QRect& entry) const;
+  RECT GlyphBox(const RECT& entry) const;
+  RECT TextBox(const RECT& entry) const;
 
  private:
   CIconEntryGeometry(int entryHeight, int glyphLeft, int glyphWidth, int glyphHeight, int textIndent,

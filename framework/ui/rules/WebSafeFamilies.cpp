@@ -1,4 +1,4 @@
-#include "framework/ui/WebSafeFamilies.h"
+#include "framework/ui/rules/WebSafeFamilies.h"
 
 const std::array<WebSafeFamily, 11> WebSafeFamilies = {{
     {u"Arial", {u"Liberation Sans", u"Arimo", u"Albany AMT", u"Albany"}},
