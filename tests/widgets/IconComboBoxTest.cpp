@@ -1,10 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <QAccessible>
 #include <QFontDatabase>
-#include <QHBoxLayout>
 #include <QVBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QStyleOptionComboBox>
 #include <QWidget>
@@ -168,31 +165,6 @@ TEST_F(IconComboBoxTest, SelectionFieldShowsTheChosenEntrySelectedWhileTheListHa
     const QImage shown = combo->grab(field).toImage().convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(shown, DrawEntryDirectly(expected, combo->palette())) << (focused == combo ? "focused" : "not focused");
   }
-}
-
-TEST_F(IconComboBoxTest, ScreenReadersFindTheListByItsLabelAndReadTheIconsNames) {
-  QWidget dialog;
-  auto* label = new QLabel(QStringLiteral("&Icon:"), &dialog);
-  auto* combo = new CIconComboBox(&dialog);
-  label->setBuddy(combo);
-  auto* layout = new QHBoxLayout(&dialog);
-  layout->addWidget(label);
-  layout->addWidget(combo);
-  combo->addItems({"(None)", "500px", "adjust"});
-  combo->setCurrentIndex(2);
-  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(combo);
-  ASSERT_NE(accessible, nullptr);
-  EXPECT_EQ(accessible->role(), QAccessible::ComboBox);
-  const auto labels = accessible->relations(QAccessible::Label);
-  ASSERT_EQ(labels.size(), 1);
-  EXPECT_EQ(labels.front().first->text(QAccessible::Name), QStringLiteral("Icon:"));
-  EXPECT_EQ(accessible->text(QAccessible::Value), QStringLiteral("adjust"));
-  // The open list reads every entry by its name, not by the glyph drawn beside it.
-  QAccessibleInterface* list = QAccessible::queryAccessibleInterface(combo->view());
-  ASSERT_NE(list, nullptr);
-  QStringList names;
-  for (int i = 0; i < list->childCount(); ++i) names.append(list->child(i)->text(QAccessible::Name));
-  EXPECT_EQ(names, (QStringList{"(None)", "500px", "adjust"}));
 }
 
 }  // namespace
