@@ -1,9 +1,10 @@
 #pragma once
-// Binds a colour setting of a page to its colour picker: filling the page's controls shows
-// the value on the picker, reading them back takes the picker's colour into the value.
+// Binds a colour field of a page to its colour picker: filling the page's controls shows the
+// field's colour on the picker, reading them back takes the picker's colour into the field.
 
 #include "platform/Types.h"
 
-class CColorPicker;
+class CDataExchange;
 
-void DDX_ColorPicker(bool saveAndValidate, CColorPicker& picker, COLORREF& value);
+// id: the picker's control id; a page without a colour picker of that id is left alone.
+void DDX_ColorPicker(CDataExchange* pDX, int id, COLORREF& value);

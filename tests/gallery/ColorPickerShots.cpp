@@ -2,7 +2,6 @@
 // open with a chosen and a hovered cell.
 
 #include <QApplication>
-#include <QFormLayout>
 #include <QLabel>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -10,6 +9,8 @@
 
 #include "framework/ui/CColorPicker.h"
 #include "framework/ui/CColorPopup.h"
+#include "framework/ui/CDialog.h"
+#include "framework/ui/ColorPickerExchange.h"
 #include "framework/ui/rules/ColorPopupElement.h"
 #include "tests/gallery/GalleryShot.h"
 #include "tests/widgets/ScopedApplicationStyle.h"
@@ -19,34 +20,53 @@ namespace {
 
 constexpr COLORREF kDarkSlateGray = 0x4F4F2F;
 
+constexpr int IDC_BACKGROUND = 154;
+constexpr int IDC_TEXT = 149;
+constexpr int IDC_ICON = 152;
+constexpr int IDC_TEXT_HOVER = 153;
+constexpr int IDC_SHADOW = 155;
+
+constexpr CControlTemplate kPickerControls[] = {
+    {CControlKind::kLabel, u"Background:", IDC_STATIC, 7, 9, 50, 8},
+    {CControlKind::kPushButton, u"", IDC_BACKGROUND, 60, 7, 50, 14},
+    {CControlKind::kLabel, u"Text:", IDC_STATIC, 7, 27, 50, 8},
+    {CControlKind::kPushButton, u"", IDC_TEXT, 60, 25, 50, 14},
+    {CControlKind::kLabel, u"Icon:", IDC_STATIC, 7, 45, 50, 8},
+    {CControlKind::kPushButton, u"", IDC_ICON, 60, 43, 50, 14},
+    {CControlKind::kLabel, u"Text hover:", IDC_STATIC, 7, 63, 50, 8},
+    {CControlKind::kPushButton, u"", IDC_TEXT_HOVER, 60, 61, 50, 14},
+    {CControlKind::kLabel, u"&Shadow:", IDC_STATIC, 7, 81, 50, 8},
+    {CControlKind::kPushButton, u"", IDC_SHADOW, 60, 79, 50, 14, kControlDisabled},
+};
+constexpr CDialogTemplate kPickerPage(u"Colour pickers", 120, 100, 0, kPickerControls);
+
 // A page of pickers as a Style page shows them: set colours, automatic, focused, disabled.
-class CPickerPage : public QWidget {
+class CPickerPage : public CDialog {
  public:
-  CPickerPage() {
-    auto* form = new QFormLayout(this);
-    AddPicker(*form, "Background:", 0x3C14DC);
-    AddPicker(*form, "Text:", 0xFFFFFF);
-    CColorPicker* automatic = AddPicker(*form, "Icon:", CLR_DEFAULT);
-    automatic->SetDefaultText(u"Automatic");
-    focused_ = AddPicker(*form, "Text hover:", kDarkSlateGray);
-    AddPicker(*form, "Shadow:", 0x808080)->setEnabled(false);
-    setWindowTitle("Colour pickers");
-  }
+  CPickerPage() : CDialog(kPickerPage) {}
+  COLORREF m_background = 0x3C14DC;
+  COLORREF m_text = 0xFFFFFF;
+  COLORREF m_icon = CLR_DEFAULT;
+  COLORREF m_textHover = kDarkSlateGray;
+  COLORREF m_shadow = 0x808080;
+
   void FocusPicker() {
     activateWindow();
-    focused_->setFocus(Qt::TabFocusReason);
+    GetDlgItem(IDC_TEXT_HOVER)->setFocus(Qt::TabFocusReason);
   }
 
- private:
-  CColorPicker* AddPicker(QFormLayout& form, const char* label, COLORREF color) {
-    auto* picker = new CColorPicker(this);
-    picker->setFixedWidth(90);
-    picker->SetColor(color);
-    form.addRow(label, picker);
-    return picker;
+ protected:
+  QWidget* CreateControl(const CControlTemplate& control, QWidget& parent) override {
+    if (control.kind == CControlKind::kPushButton) return new CColorPicker(&parent);
+    return CDialog::CreateControl(control, parent);
   }
-
-  CColorPicker* focused_ = nullptr;
+  void DoDataExchange(CDataExchange* pDX) override {
+    DDX_ColorPicker(pDX, IDC_BACKGROUND, m_background);
+    DDX_ColorPicker(pDX, IDC_TEXT, m_text);
+    DDX_ColorPicker(pDX, IDC_ICON, m_icon);
+    DDX_ColorPicker(pDX, IDC_TEXT_HOVER, m_textHover);
+    DDX_ColorPicker(pDX, IDC_SHADOW, m_shadow);
+  }
 };
 
 void TakePage(CGalleryCamera& camera, const QString& name, const QString& style) {

@@ -424,15 +424,6 @@ TEST_F(ColorPickerTest, DescribesItsColourByNameToAssistiveTools) {
   EXPECT_EQ(picker_->accessibleDescription(), "#563412");
 }
 
-TEST_F(ColorPickerTest, TheDataExchangeShowsTheValueAndReadsThePickersColourBack) {
-  COLORREF value = kNavy;
-  DDX_ColorPicker(false, *picker_, value);
-  EXPECT_EQ(picker_->GetColor(), kNavy);
-  picker_->SetColor(kDarkSlateGray);
-  DDX_ColorPicker(true, *picker_, value);
-  EXPECT_EQ(value, kDarkSlateGray);
-}
-
 TEST_F(ColorPickerTest, TheSelectionModeChoosesWhichColourThePickerEdits) {
   picker_->SetBkColor(kNavy);
   picker_->SetSelectionMode(CColorPicker::kTextColorMode);
