@@ -8,6 +8,7 @@
 
 #include "framework/Formatting.h"
 #include "framework/ui/CColorPopup.h"
+#include "framework/ui/CTemplateWindow.h"
 #include "framework/ui/rules/ColorPopupTable.h"
 #include "framework/ui/SystemColors.h"
 #include "platform/qt/CQtDeviceContext.h"
@@ -100,6 +101,8 @@ void CColorPicker::UpdateAccessibleDescription() {
   setAccessibleDescription(ToQString(description));
 }
 
+int CColorPicker::ControlId() const { return CTemplateWindow::GetDlgCtrlID(this); }
+
 void CColorPicker::OpenPopup() {
   if (popup_ != nullptr) return;
   active_ = TRUE;
@@ -109,12 +112,12 @@ void CColorPicker::OpenPopup() {
   connect(popup_, &CColorPopup::SelectionChanged, this, &CColorPicker::OnPopupSelectionChanged);
   connect(popup_, &CColorPopup::SelectionEnded, this, [this](COLORREF ended) { OnPopupClosed(ended, true); });
   connect(popup_, &CColorPopup::SelectionCancelled, this, [this](COLORREF initial) { OnPopupClosed(initial, false); });
-  emit DroppedDown(color);
+  emit DroppedDown(color, ControlId());
 }
 
 void CColorPicker::OnPopupSelectionChanged(COLORREF color) {
   if (trackSelection_) SetColor(color);
-  emit SelectionChanged(color);
+  emit SelectionChanged(color, ControlId());
 }
 
 void CColorPicker::OnPopupClosed(COLORREF color, bool ended) {
@@ -122,12 +125,12 @@ void CColorPicker::OnPopupClosed(COLORREF color, bool ended) {
   SetColor(color);
   // The page may close its dialog, and this picker with it, on either signal.
   const QPointer<CColorPicker> self(this);
-  emit ClosedUp(color);
+  emit ClosedUp(color, ControlId());
   if (self == nullptr) return;
   if (ended) {
-    emit SelectionEnded(color);
+    emit SelectionEnded(color, ControlId());
   } else {
-    emit SelectionCancelled(color);
+    emit SelectionCancelled(color, ControlId());
   }
 }
 

@@ -56,15 +56,17 @@ class CColorPicker : public QPushButton {
   QSize minimumSizeHint() const override;
 
  signals:
+  // Each carries the colour and the picker's control id (IDC_STATIC for a picker made
+  // outside a template), so that one handler can serve every picker of a page.
   // The popup's hover moved to another colour.
-  void SelectionChanged(COLORREF color);
+  void SelectionChanged(COLORREF color, int controlId);
   // The popup opens, starting at the colour.
-  void DroppedDown(COLORREF color);
+  void DroppedDown(COLORREF color, int controlId);
   // The popup closed; SelectionEnded or SelectionCancelled follows.
-  void ClosedUp(COLORREF color);
-  void SelectionEnded(COLORREF color);
+  void ClosedUp(COLORREF color, int controlId);
+  void SelectionEnded(COLORREF color, int controlId);
   // Carries the colour the popup opened with, which the picker shows again.
-  void SelectionCancelled(COLORREF color);
+  void SelectionCancelled(COLORREF color, int controlId);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -78,6 +80,7 @@ class CColorPicker : public QPushButton {
   void OnPopupClosed(COLORREF color, bool ended);
   void FitToMetrics();
   void UpdateAccessibleDescription();
+  int ControlId() const;
   void DrawArrow(QPainter& painter, const RECT& arrow, bool selected);
   void DrawClassicArrow(QPainter& painter, const RECT& arrow, bool selected);
 

@@ -5,8 +5,11 @@
 
 #include <QAccessible>
 #include <QLabel>
+#include <QTest>
+#include <vector>
 
 #include "framework/ui/CColorPicker.h"
+#include "framework/ui/CColorPopup.h"
 #include "framework/ui/CDialog.h"
 #include "framework/ui/ColorPickerExchange.h"
 
@@ -90,3 +93,24 @@ TEST(ColorPickerPageTest, APickerKeepsItsTemplatePlaceTakesTheArrowsHeightAndIts
   EXPECT_EQ(NameOf(text), "Text:");
   EXPECT_EQ(NameOf(shadow), "Shadow:");
 }
+
+TEST(ColorPickerPageTest, EveryNotificationCarriesThePickersControlId) {
+  CColorDialogPage page;
+  page.show();
+  auto* shadow = page.GetDlgItemAs<CColorPicker>(IDC_SHADOW_COLOR);
+  ASSERT_NE(shadow, nullptr);
+  std::vector<int> ids;
+  const auto record = [&ids](COLORREF, int controlId) { ids.push_back(controlId); };
+  QObject::connect(shadow, &CColorPicker::DroppedDown, &page, record);
+  QObject::connect(shadow, &CColorPicker::SelectionChanged, &page, record);
+  QObject::connect(shadow, &CColorPicker::ClosedUp, &page, record);
+  QObject::connect(shadow, &CColorPicker::SelectionEnded, &page, record);
+  QTest::mouseClick(shadow, Qt::LeftButton);
+  ASSERT_NE(shadow->Popup(), nullptr);
+  QTest::keyClick(shadow->Popup(), Qt::Key_Right);  // to the custom box, then round to the first cell
+  QTest::keyClick(shadow->Popup(), Qt::Key_Right);
+  QTest::keyClick(shadow->Popup(), Qt::Key_Return);
+  EXPECT_EQ(ids, std::vector<int>(5, IDC_SHADOW_COLOR));
+  EXPECT_EQ(page.m_shadowColor, CLR_DEFAULT);  // fields change only through the exchange
+}
+
