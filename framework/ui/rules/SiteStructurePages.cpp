@@ -1,22 +1,28 @@
 #include "framework/ui/rules/SiteStructurePages.h"
 
-#include <ranges>
+#include <vector>
 
 namespace {
 
 bool HasTag(const CXmlElement& element, const char16_t* tag) { return element.name.CompareNoCase(tag) == 0; }
+
+// Pushes the children last first, so that the first is taken next. (Plain reverse iterators:
+// clang 14 cannot take a reverse view of libstdc++ 12's vectors.)
+void PushChildrenReversed(std::vector<const CXmlElement*>& pending, const CXmlElement& parent) {
+  for (auto child = parent.children.rbegin(); child != parent.children.rend(); ++child) pending.push_back(child->get());
+}
 
 // Visits the descendants of from in document order, without recursion so that a deep
 // document cannot exhaust the stack, and answers the first for which found holds.
 template <typename Predicate>
 const CXmlElement* FindBelow(const CXmlElement& from, Predicate found) {
   std::vector<const CXmlElement*> pending;
-  for (const auto& child : from.children | std::views::reverse) pending.push_back(child.get());
+  PushChildrenReversed(pending, from);
   while (!pending.empty()) {
     const CXmlElement* element = pending.back();
     pending.pop_back();
     if (found(*element)) return element;
-    for (const auto& child : element->children | std::views::reverse) pending.push_back(child.get());
+    PushChildrenReversed(pending, *element);
   }
   return nullptr;
 }
