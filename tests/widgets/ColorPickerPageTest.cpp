@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QAccessible>
 #include <QLabel>
 #include <QTest>
 #include <vector>
@@ -12,6 +11,7 @@
 #include "framework/ui/CColorPopup.h"
 #include "framework/ui/CDialog.h"
 #include "framework/ui/ColorPickerExchange.h"
+#include "tests/widgets/AccessibleNameOf.h"
 
 namespace {
 
@@ -47,11 +47,6 @@ class CColorDialogPage : public CDialog {
     DDX_ColorPicker(pDX, IDC_LABEL, m_unbound);  // no picker there: left alone
   }
 };
-
-QString NameOf(QWidget* widget) {
-  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
-  return accessible != nullptr ? accessible->text(QAccessible::Name) : QString();
-}
 
 }  // namespace
 
@@ -90,8 +85,8 @@ TEST(ColorPickerPageTest, APickerKeepsItsTemplatePlaceTakesTheArrowsHeightAndIts
   EXPECT_GT(geometry.MinimumWidth(), units.ToPixelsX(8));
   EXPECT_EQ(shadow->width(), geometry.MinimumWidth());
   EXPECT_EQ(shadow->height(), geometry.Height());
-  EXPECT_EQ(NameOf(text), "Text:");
-  EXPECT_EQ(NameOf(shadow), "Shadow:");
+  EXPECT_EQ(AccessibleNameOf(text), "Text:");
+  EXPECT_EQ(AccessibleNameOf(shadow), "Shadow:");
 }
 
 TEST(ColorPickerPageTest, EveryNotificationCarriesThePickersControlId) {

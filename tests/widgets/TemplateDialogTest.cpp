@@ -14,6 +14,7 @@
 #include "framework/ui/CDialog.h"
 #include "framework/ui/CSpinButtonCtrl.h"
 #include "framework/ui/ComboBoxStrings.h"
+#include "tests/widgets/AccessibleNameOf.h"
 #include "tests/widgets/RecordedMessageBoxes.h"
 #include "tests/widgets/SamplePages.h"
 
@@ -59,11 +60,6 @@ class CItemDialog : public CDialog {
     if (pDX->m_bSaveAndValidate) DDX_CBIndex(pDX, IDC_FONT_LIST, m_nFont);
   }
 };
-
-QString NameOf(QWidget* widget) {
-  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
-  return accessible != nullptr ? accessible->text(QAccessible::Name) : QString();
-}
 
 }  // namespace
 
@@ -124,7 +120,7 @@ TEST(TemplateDialogTest, EveryControlIsNamedByWhatTheUserReads) {
       {IDOK, "OK"},                       {IDCANCEL, "Cancel"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(NameOf(dialog.GetDlgItem(c.id)), c.name) << c.id;
+    EXPECT_EQ(AccessibleNameOf(dialog.GetDlgItem(c.id)), c.name) << c.id;
   }
   // A combo box keeps its text as its value, its list and edit field as children, and the
   // action that opens the list; one that nothing names is named by its text, as Qt names it.
@@ -137,11 +133,11 @@ TEST(TemplateDialogTest, EveryControlIsNamedByWhatTheUserReads) {
   EXPECT_TRUE(url->actionInterface()->actionNames().contains(QAccessibleActionInterface::showMenuAction()));
   QComboBox unnamed(&dialog);
   unnamed.addItem("Arial");
-  EXPECT_EQ(NameOf(&unnamed), "Arial");
-  EXPECT_EQ(NameOf(dialog.findChild<QGroupBox*>()), "Fish & Chips");
+  EXPECT_EQ(AccessibleNameOf(&unnamed), "Arial");
+  EXPECT_EQ(AccessibleNameOf(dialog.findChild<QGroupBox*>()), "Fish & Chips");
   auto* arrows = dialog.GetDlgItemAs<CSpinButtonCtrl>(IDC_SAMPLE_WIDTH_SPIN);
-  EXPECT_EQ(NameOf(arrows->UpButton()), "Up");
-  EXPECT_EQ(NameOf(arrows->DownButton()), "Down");
+  EXPECT_EQ(AccessibleNameOf(arrows->UpButton()), "Up");
+  EXPECT_EQ(AccessibleNameOf(arrows->DownButton()), "Down");
   // A label's mnemonic takes the user to its control.
   QLabel* fontLabel = nullptr;
   for (QLabel* label : dialog.findChildren<QLabel*>()) {
