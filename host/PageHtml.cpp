@@ -1,6 +1,7 @@
 #include "host/PageHtml.h"
 
 #include "host/MenuLandmark.h"
+#include "platform/TextScan.h"
 
 namespace {
 
@@ -41,10 +42,29 @@ void AppendBoxRule(CString& page, const PageParts& parts) {
   AppendLine(page, u"}");
 }
 
+// The length of the objects' style sheets, so that the page's text grows without copying.
+int StylesLength(const PageParts& parts) {
+  int length = parts.fontFaces.GetLength();
+  for (const PublishedObject& object : parts.objects) {
+    length += object.css.GetLength();
+    for (const BreakpointStyle& style : object.breakpointStyles) length += style.css.GetLength();
+  }
+  return length;
+}
+
+int PageLength(const PageParts& parts) {
+  constexpr int kHeadAndBoxes = 4096;
+  int length = kHeadAndBoxes + parts.content.GetLength() + parts.resources.styleSheets.GetLength() +
+               parts.resources.scripts.GetLength() + StylesLength(parts);
+  for (const PublishedObject& object : parts.objects) length += object.html.GetLength() + object.script.GetLength();
+  return length;
+}
+
 void AppendStyles(CString& page, const PageParts& parts) {
   AppendBlock(page, parts.resources.styleSheets);
   AppendLine(page, u"<style>");
   CString styles;
+  styles.Reserve(StylesLength(parts) + 1024);
   AppendBlock(styles, parts.fontFaces);
   AppendBoxRule(styles, parts);
   for (const PublishedObject& object : parts.objects) {
@@ -147,7 +167,7 @@ CString StyleElementText(const CString& css) {
   CString written;
   written.Reserve(css.GetLength());
   std::size_t from = 0;
-  for (std::size_t at = text.find(u"</"); at != std::u16string_view::npos; at = text.find(u"</", at + 1)) {
+  for (std::size_t at = FindCodeUnit(text, u'<'); at != std::u16string_view::npos; at = FindCodeUnit(text, u'<', at + 1)) {
     if (!endsTheElement(text.substr(at))) continue;
     written.Append(text.substr(from, at + 1 - from));
     written.AppendChar(u'\\');
@@ -171,6 +191,7 @@ bool HoldsMainElement(const CString& fragment) {
 
 CString BuildPageHtml(const PageParts& parts) {
   CString page;
+  page.Reserve(PageLength(parts));
   AppendLine(page, u"<!DOCTYPE html>");
   AppendLine(page, u"<html lang=\"" + EscapeHtml(parts.language) + u"\">");
   AppendHead(page, parts);

@@ -3,6 +3,8 @@
 #include <array>
 #include <string_view>
 
+#include "platform/TextScan.h"
+
 namespace {
 
 struct Placeholder {
@@ -32,7 +34,7 @@ CString ReplacePlaceholders(const CString& text, const PlaceholderValues& values
   output.reserve(input.size());
   std::size_t position = 0;
   while (position < input.size()) {
-    const std::size_t dollar = input.find(u'$', position);
+    const std::size_t dollar = FindCodeUnit(input, u'$', position);
     if (dollar == std::u16string_view::npos) break;
     output.append(input.substr(position, dollar - position));
     const std::u16string_view rest = input.substr(dollar);

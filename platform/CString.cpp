@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "platform/TextScan.h"
+
 namespace {
 
 constexpr std::size_t kNotFound = std::u16string::npos;
@@ -174,11 +176,37 @@ char16_t ToUpperChar(char16_t ch) {
   return ch;
 }
 
+namespace {
+
+// Plain ASCII, the most of any page or sheet, converts a block at a time. Each appends the run
+// of plain ASCII at the start of its text and answers the units it took.
+std::size_t AppendAsciiRun(std::u16string& out, std::string_view utf8) {
+  const std::size_t run = AsciiPrefixLength(utf8);
+  if (run == 0) return 0;
+  const std::size_t at = out.size();
+  out.resize(at + run);
+  WidenAscii(out.data() + at, utf8.substr(0, run));
+  return run;
+}
+
+std::size_t AppendAsciiRun(std::string& out, std::u16string_view text) {
+  const std::size_t run = AsciiPrefixLength(text);
+  if (run == 0) return 0;
+  const std::size_t at = out.size();
+  out.resize(at + run);
+  NarrowAscii(out.data() + at, text.substr(0, run));
+  return run;
+}
+
+}  // namespace
+
 CString CString::FromUtf8(std::string_view utf8) {
   std::u16string out;
   out.reserve(utf8.size());
   std::size_t i = 0;
   while (i < utf8.size()) {
+    i += AppendAsciiRun(out, utf8.substr(i));
+    if (i == utf8.size()) break;
     char32_t code = 0;
     if (DecodeUtf8(utf8, i, code)) {
       AppendUtf16(out, code);
@@ -195,6 +223,8 @@ bool CString::TryFromUtf8(std::string_view utf8, CString& result) {
   out.reserve(utf8.size());
   std::size_t i = 0;
   while (i < utf8.size()) {
+    i += AppendAsciiRun(out, utf8.substr(i));
+    if (i == utf8.size()) break;
     char32_t code = 0;
     if (!DecodeUtf8(utf8, i, code)) return false;
     AppendUtf16(out, code);
@@ -204,18 +234,22 @@ bool CString::TryFromUtf8(std::string_view utf8, CString& result) {
 }
 
 std::string CString::ToUtf8() const {
+  const std::u16string_view text = text_;
   std::string out;
-  out.reserve(text_.size());
-  for (std::size_t i = 0; i < text_.size(); ++i) {
-    char32_t code = text_[i];
-    if (code >= 0xD800 && code <= 0xDBFF && i + 1 < text_.size() && text_[i + 1] >= 0xDC00 &&
-        text_[i + 1] <= 0xDFFF) {
-      code = 0x10000 + ((code - 0xD800) << 10) + (text_[i + 1] - 0xDC00);
+  out.reserve(text.size());
+  std::size_t i = 0;
+  while (i < text.size()) {
+    i += AppendAsciiRun(out, text.substr(i));
+    if (i == text.size()) break;
+    char32_t code = text[i];
+    if (code >= 0xD800 && code <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
+      code = 0x10000 + ((code - 0xD800) << 10) + (text[i + 1] - 0xDC00);
       ++i;
     } else if (code >= 0xD800 && code <= 0xDFFF) {
       code = 0xFFFD;  // a lone surrogate has no UTF-8 form
     }
     AppendUtf8(out, code);
+    ++i;
   }
   return out;
 }
