@@ -7,8 +7,10 @@
 #include "host/CObjectPublisher.h"
 #include "host/CPageLinkRewriter.h"
 #include "host/CPublishFolder.h"
+#include "host/CPublishWorkers.h"
 #include "host/CResourceFileWriter.h"
 #include "host/CResourceLibrary.h"
+#include "host/CResourceRequestLog.h"
 #include "host/CSiteStructure.h"
 #include "host/HostError.h"
 #include "host/HostFiles.h"
@@ -58,8 +60,8 @@ const CPluginLibrary& CSitePublisher::PluginFor(const ObjectDescription& object)
   }
 }
 
-CString CSitePublisher::PublishPage(const PageDescription& page, const CObjectPublisher& publisher,
-                                    CResourceLibrary& resources) {
+CString CSitePublisher::PageText(const PageDescription& page, const CObjectPublisher& publisher,
+                                 CResourceLibrary& resources, std::vector<PendingRecord>& records) {
   PageParts parts;
   parts.language = CString::FromUtf8(site_.language);
   parts.title = page.title;
@@ -73,10 +75,12 @@ CString CSitePublisher::PublishPage(const PageDescription& page, const CObjectPu
     LoadObjectRecord(object, description, page.file);
     // Kept as loaded: the link exchange of publishing must not reach the project's records.
     if (options_.saveRecords && description.record) {
-      pendingRecords_.push_back({StoreObjectRecord(object), *description.record});
+      records.push_back({StoreObjectRecord(object), *description.record});
     }
     object->SetID(++number);
-    object->SetSiteStructure(site_.siteStructureXml);
+    // No site structure: an object reads it only for the dialogs of its property sheet, which
+    // publishing never opens, and the interface lends the text for the call alone, so every
+    // object would copy all of it: publishing would grow with the square of the pages.
     const int known = resourceNames.GetSize();
     parts.objects.push_back(publisher.Publish(object, description, resourceNames, fonts));
     CheckResources(site_, resourceNames, known, description);
@@ -89,26 +93,69 @@ CString CSitePublisher::PublishPage(const PageDescription& page, const CObjectPu
   return BuildPageHtml(parts);
 }
 
+PageResult CSitePublisher::PublishPage(int page, const CObjectPublisher& publisher, const fs::path& folder) {
+  PageResult result;
+  result.page = page;
+  CResourceRequestLog requests;
+  CResourceLibrary resources(site_, requests);
+  try {
+    const PageDescription& description = site_.pages[static_cast<std::size_t>(page)];
+    const CString html = PageText(description, publisher, resources, result.records);
+    CCharacterSet characters;
+    characters.AddHtml(html.View());
+    result.characters = characters.CodePoints();
+    WriteWholeFile(folder / description.file, html.ToUtf8());
+  } catch (...) {
+    result.failure = PublishFailure::OfCurrentException();
+  }
+  result.resources = requests.Take();
+  return result;
+}
+
+void CSitePublisher::TakeResult(const PageResult& result, CResourceFiles& files, const fs::path& target,
+                                PublishSummary& summary) {
+  for (const ResourceRequest& request : result.resources) CResourceRequestLog::Replay(request, files);
+  pendingRecords_.insert(pendingRecords_.end(), result.records.begin(), result.records.end());
+  if (result.failure) result.failure->Raise();
+  for (const char32_t character : result.characters) characters_.Add(character);
+  summary.pages.push_back(target / site_.pages[static_cast<std::size_t>(result.page)].file);
+  if (options_.progress) options_.progress(summary.pages.size(), site_.pages.size());
+}
+
 PublishSummary CSitePublisher::Publish(const fs::path& outputFolder) {
   const CSiteStructure structure(site_.siteStructureXml);
   const CPageLinkRewriter links(site_, structure);
   CPublishFolder folder(outputFolder);
   CResourceFileWriter files(site_, options_.nodeModules, folder.BuildFolder());
-  CResourceLibrary resources(site_, files);
   CString pageFolder = FromPath(folder.BuildFolder());
   pageFolder += kPathSeparator;
   const CObjectPublisher objectPublisher(site_, links, pageFolder);
 
   PublishSummary summary;
-  CCharacterSet characters;
-  for (const PageDescription& page : site_.pages) {
-    const CString html = PublishPage(page, objectPublisher, resources);
-    characters.AddHtml(html.View());
-    WriteWholeFile(folder.BuildFolder() / page.file, html.ToUtf8());
-    summary.pages.push_back(folder.Target() / page.file);
-    if (options_.progress) options_.progress(summary.pages.size(), site_.pages.size());
+  characters_ = CCharacterSet();
+  const int pages = static_cast<int>(site_.pages.size());
+  const int processes = std::min(options_.jobs, pages);
+  if (processes <= 1) {
+    for (int page = 0; page < pages; ++page) {
+      TakeResult(PublishPage(page, objectPublisher, folder.BuildFolder()), files, folder.Target(), summary);
+    }
+  } else {
+    // Declared after the folder: the workers have stopped before a failed build is removed.
+    CPublishWorkers workers(processes, pages,
+                            [&](int page) { return PublishPage(page, objectPublisher, folder.BuildFolder()); });
+    for (int page = 0; page < pages; ++page) {
+      PageResult result;
+      try {
+        result = workers.ResultOf(page);
+      } catch (const CHostError& error) {
+        throw CHostError(site_.siteFile.string() + ": " + site_.pages[static_cast<std::size_t>(page)].file + ": " +
+                         error.what());
+      }
+      TakeResult(result, files, folder.Target(), summary);
+    }
+    workers.Finish();
   }
-  files.WriteCaptionFonts(characters);
+  files.WriteCaptionFonts(characters_);
   folder.Commit();
 
   for (const PendingRecord& record : pendingRecords_) {

@@ -6,10 +6,12 @@
 #include <functional>
 #include <vector>
 
+#include "host/CCharacterSet.h"
 #include "host/CCommandContext.h"
 #include "host/CObjectPublisher.h"
 #include "host/CResourceLibrary.h"
 #include "host/CSiteDescription.h"
+#include "host/PageResult.h"
 
 struct PublishOptions {
   // Where the project's npm packages are installed (the jQuery builds).
@@ -19,6 +21,10 @@ struct PublishOptions {
   // Told after each page is built, with the number of pages built so far and of all pages. It
   // may throw to stop the run, which then leaves the output folder as it was.
   std::function<void(std::size_t built, std::size_t pages)> progress;
+  // How many processes publish pages at once. More than one only from a process with a single
+  // thread that has loaded no plug-in yet (see CPublishWorkers); the pages, the files and
+  // every failure are the same with any number.
+  int jobs = 1;
 };
 
 struct PublishSummary {
@@ -35,16 +41,20 @@ class CSitePublisher {
   PublishSummary Publish(const std::filesystem::path& outputFolder);
 
  private:
-  struct PendingRecord {
-    std::vector<std::uint8_t> bytes;
-    std::filesystem::path file;
-  };
-
   const CPluginLibrary& PluginFor(const ObjectDescription& object);
-  CString PublishPage(const PageDescription& page, const CObjectPublisher& publisher, CResourceLibrary& resources);
+  // Writes the page into the folder; what it needs of the resource files and any failure go
+  // into the result.
+  PageResult PublishPage(int page, const CObjectPublisher& publisher, const std::filesystem::path& folder);
+  CString PageText(const PageDescription& page, const CObjectPublisher& publisher, CResourceLibrary& resources,
+                   std::vector<PendingRecord>& records);
+  // Takes the page's result into the site: its resource files, its records, or its failure.
+  void TakeResult(const PageResult& result, CResourceFiles& files, const std::filesystem::path& target,
+                  PublishSummary& summary);
 
   CCommandContext& context_;
   const SiteDescription& site_;
   PublishOptions options_;
   std::vector<PendingRecord> pendingRecords_;
+  // The characters of the pages taken so far, for the caption fonts cut down to them.
+  CCharacterSet characters_;
 };

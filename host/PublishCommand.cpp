@@ -6,22 +6,36 @@
 #include "host/ExitCode.h"
 #include "host/HostCommand.h"
 #include "host/HostCommands.h"
+#include "host/HostError.h"
+#include "host/JobCount.h"
+#include "host/NumberParsing.h"
 
 namespace {
 
 const std::string kSaveRecordsOption = "--save-records";
 const std::string kNodeModulesOption = "--node-modules";
+const std::string kJobsOption = "--jobs";
 
 std::filesystem::path NodeModulesFolder(const CParsedArguments& arguments) {
   if (const std::string* folder = arguments.Value(kNodeModulesOption)) return *folder;
   return ZV_NODE_MODULES_DIR;
 }
 
+int JobCount(const CParsedArguments& arguments) {
+  const std::string* jobs = arguments.Value(kJobsOption);
+  if (jobs == nullptr) return AvailableCores();
+  const int count = ParseInt(*jobs, kJobsOption);
+  if (count < 1) throw CUsageError(kJobsOption + " must be 1 or more, not " + *jobs);
+  return count;
+}
+
 int RunPublish(CCommandContext& context) {
+  const int jobs = JobCount(context.Arguments());
   const SiteDescription site = ReadSiteDescription(context.Operands()[0]);
   PublishOptions options;
   options.nodeModules = NodeModulesFolder(context.Arguments());
   options.saveRecords = context.Arguments().Has(kSaveRecordsOption);
+  options.jobs = jobs;
   CSitePublisher publisher(context, site, options);
   const PublishSummary summary = publisher.Publish(context.Operands()[1]);
   for (const std::filesystem::path& page : summary.pages) context.Out() << page.string() << '\n';
@@ -43,12 +57,15 @@ HostCommand PublishCommand() {
           {
               {kSaveRecordsOption, "", false, "write each object's record back to its record file"},
               {kNodeModulesOption, "DIR", false, "where the project's npm packages are (default: the project's node_modules)"},
+              {kJobsOption, "N", false, "publish pages on N processes at once (default: the number of cores)"},
           },
       .summary = "Publishes the pages of the site file SITE (JSON) into OUTDIR: every object of every page\n"
                  "is driven through the host's publishing calls and its markup, style sheets and script\n"
                  "are written into the page with the resource files it asks for. OUTDIR is replaced\n"
                  "only when every page succeeded, and only when it is new, empty or made by publish.\n"
-                 "Prints the path of each page written, one a line.",
+                 "Prints the path of each page written, one a line. The pages are published by\n"
+                 "--jobs processes, each with its own plug-ins loaded; what is written, and what\n"
+                 "is reported when a page fails, is the same whatever their number.",
       .details = "",
       .run = RunPublish,
   };
