@@ -178,23 +178,19 @@ char16_t ToUpperChar(char16_t ch) {
 
 namespace {
 
-// Plain ASCII, the most of any page or sheet, converts a block at a time. Each appends the run
-// of plain ASCII at the start of its text and answers the units it took.
-std::size_t AppendAsciiRun(std::u16string& out, std::string_view utf8) {
-  const std::size_t run = AsciiPrefixLength(utf8);
-  if (run == 0) return 0;
-  const std::size_t at = out.size();
-  out.resize(at + run);
-  WidenAscii(out.data() + at, utf8.substr(0, run));
-  return run;
-}
-
-std::size_t AppendAsciiRun(std::string& out, std::u16string_view text) {
+// Plain ASCII, the most of any page or sheet, converts a block at a time: appends the run of
+// plain ASCII at the start of text and answers the units it took.
+template <typename To, typename From>
+std::size_t AppendAsciiRun(std::basic_string<To>& out, std::basic_string_view<From> text) {
   const std::size_t run = AsciiPrefixLength(text);
   if (run == 0) return 0;
   const std::size_t at = out.size();
   out.resize(at + run);
-  NarrowAscii(out.data() + at, text.substr(0, run));
+  if constexpr (sizeof(To) == 1) {
+    NarrowAscii(out.data() + at, text.substr(0, run));
+  } else {
+    WidenAscii(out.data() + at, text.substr(0, run));
+  }
   return run;
 }
 

@@ -19,13 +19,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::map<std::string, std::string> FilesUnder(const fs::path& folder) {
-  std::map<std::string, std::string> files;
-  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
-    if (entry.is_regular_file()) files[fs::relative(entry.path(), folder).string()] = ReadBytes(entry.path());
-  }
-  return files;
-}
 
 void ExpectSameSite(const fs::path& expected, const fs::path& actual) {
   const std::map<std::string, std::string> expectedFiles = FilesUnder(expected);
