@@ -1,7 +1,5 @@
 #include "framework/ui/rules/CSiteTree.h"
 
-#include <ranges>
-
 namespace {
 
 bool HasTag(const CXmlElement& element, const char16_t* tag) { return element.name.CompareNoCase(tag) == 0; }
@@ -21,8 +19,8 @@ CSiteTree::CSiteTree(const CXmlDocument* siteStructure) {
   };
   std::vector<CPending> pending;
   const auto pushChildren = [&pending](const CXmlElement& element, int parent) {
-    for (const auto& child : element.children | std::views::reverse) {
-      if (IsSiteItem(*child)) pending.push_back(CPending{child.get(), parent});
+    for (auto child = element.children.rbegin(); child != element.children.rend(); ++child) {
+      if (IsSiteItem(**child)) pending.push_back(CPending{child->get(), parent});
     }
   };
   pushChildren(siteStructure->root, kRoot);
