@@ -6,6 +6,7 @@
 
 #include "framework/ui/CDialogUnits.h"
 #include "framework/ui/CPropertyPage.h"
+#include "framework/ui/CTemplateWindow.h"
 #include "framework/ui/rules/CDialogTemplate.h"
 #include "platform/qt/QtConversions.h"
 
@@ -19,8 +20,7 @@ constexpr int kButtonHeight = 14;
 
 QPushButton* MakeButton(const QString& text, int id, const CDialogUnits& units, QWidget* parent) {
   auto* button = new QPushButton(text, parent);
-  button->setObjectName(QStringLiteral("id%1").arg(id));
-  button->setProperty("zvControlId", id);
+  CTemplateWindow::SetDlgCtrlID(*button, id);
   button->setFixedSize(units.ToPixelsX(kButtonWidth), units.ToPixelsY(kButtonHeight));
   return button;
 }

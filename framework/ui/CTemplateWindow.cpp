@@ -68,9 +68,13 @@ int CTemplateWindow::GetDlgCtrlID(const QWidget* control) {
   return id.isValid() ? id.toInt() : IDC_STATIC;
 }
 
-void CTemplateWindow::AddDlgItem(int id, QWidget& control) {
+void CTemplateWindow::SetDlgCtrlID(QWidget& control, int id) {
   control.setProperty(kControlIdProperty, id);
-  control.setObjectName(QStringLiteral("id%1").arg(id));
+  if (id != IDC_STATIC) control.setObjectName(QStringLiteral("id%1").arg(id));
+}
+
+void CTemplateWindow::AddDlgItem(int id, QWidget& control) {
+  SetDlgCtrlID(control, id);
   controls_[id] = &control;
 }
 
@@ -132,7 +136,7 @@ void CTemplateWindow::CreateControls() {
     if (control.id != IDC_STATIC) {
       AddDlgItem(control.id, *widget);
     } else {
-      widget->setProperty(kControlIdProperty, IDC_STATIC);
+      SetDlgCtrlID(*widget, IDC_STATIC);
     }
     PlaceControl(control, *widget, previous);
     widget->setEnabled((control.style & kControlDisabled) == 0);

@@ -30,6 +30,8 @@ class CTemplateWindow {
   }
   // The designed id of a control made from a template; IDC_STATIC for any other widget.
   static int GetDlgCtrlID(const QWidget* control);
+  // Gives a control its designed id, as its property and its object name ("id1006").
+  static void SetDlgCtrlID(QWidget& control, int id);
 
   // FALSE moves the fields into the controls; TRUE checks the controls and moves them into the
   // fields, and answers FALSE, with the user told and the focus on the field, when one is refused.

@@ -56,6 +56,9 @@ TEST(PropertySheetTest, ShowsTheCaptionThePagesAsTabsAndOkCancelHelpWithoutApply
   }
   EXPECT_EQ(buttons, (QStringList{"OK", "Cancel", "Help"}));
   EXPECT_TRUE(shown.sheet.OkButton()->isDefault());
+  EXPECT_EQ(CTemplateWindow::GetDlgCtrlID(shown.sheet.OkButton()), IDOK);
+  EXPECT_EQ(CTemplateWindow::GetDlgCtrlID(shown.sheet.CancelButton()), IDCANCEL);
+  EXPECT_EQ(CTemplateWindow::GetDlgCtrlID(shown.sheet.HelpButton()), IDHELP);
   // The fields are in the controls of both pages as soon as the sheet shows.
   EXPECT_EQ(shown.Edit(shown.layout, IDC_SAMPLE_WIDTH).text(), "120");
   EXPECT_EQ(shown.Edit(shown.text, IDC_SAMPLE_TEXT).text(), "Home");
