@@ -17,6 +17,7 @@ class QWidget;
 
 class CTemplateWindow {
  public:
+  // The template is kept by reference: templates are static data that outlive every window.
   CTemplateWindow(QWidget& window, const CDialogTemplate& dialogTemplate);
   virtual ~CTemplateWindow();
   CTemplateWindow(const CTemplateWindow&) = delete;

@@ -200,7 +200,7 @@ TEST(SelectPageDialogTest, CancelTakesNothing) {
 TEST(SelectPageDialogTest, TheFolderExpandedLastIsRememberedAndOpensTheNextTime) {
   RememberedFolder remembered{QString()};
   {
-    OpenDialog open(CString(MenuItemLink::kChoosePagePrompt));
+    OpenDialog open{CString(MenuItemLink::kChoosePagePrompt)};
     open.Tree().setCurrentItem(open.Node("Home"));
     open.Tree().expandItem(open.Node("Products"));
     EXPECT_EQ(remembered.Now(), "Products");
@@ -214,7 +214,7 @@ TEST(SelectPageDialogTest, TheFolderExpandedLastIsRememberedAndOpensTheNextTime)
     open.Tree().expandItem(open.Node("Company"));
     EXPECT_EQ(remembered.Now(), "Archive");
   }
-  OpenDialog next(CString(MenuItemLink::kChoosePagePrompt));
+  OpenDialog next{CString(MenuItemLink::kChoosePagePrompt)};
   QTreeWidgetItem* archive = next.Node("Products/Archive");
   EXPECT_TRUE(archive->isExpanded());
   EXPECT_TRUE(next.Node("Products")->isExpanded());
