@@ -199,12 +199,6 @@ TEST_F(MenuItemFormTest, AWebAddressKeepsAPageAddressButNotAnotherKindsLink) {
   EXPECT_EQ(email.m_strURL, u"http://");
   EXPECT_TRUE(email.controls.targetEnabled);
   EXPECT_EQ(email.controls.linkLabel, kUrlLabel);
-
-  // Choosing the kind already shown leaves what the user typed.
-  CMenuItemForm web = Opened(u"http://example.com/typed");
-  web.ChangeLinkKind(kWebAddress);
-  EXPECT_EQ(web.m_strURL, u"http://example.com/typed");
-  EXPECT_EQ(web.controls.focus, LinkControl::None);
 }
 
 TEST_F(MenuItemFormTest, AChosenPageGivesItsAddressNameAndBookmarks) {

@@ -30,7 +30,7 @@ void CMenuItemForm::Open() {
   controls.browseShown = false;
   controls.fileBoxShown = false;
   ClassifyUrl();
-  if (m_strURL.IsEmpty()) ApplyLinkKind(kPageInProject);
+  if (m_strURL.IsEmpty()) ChangeLinkKind(kPageInProject);
   // The dialog opens with the focus on its first control, the caption.
   controls.focus = LinkControl::None;
 }
@@ -124,11 +124,7 @@ void CMenuItemForm::ShowControlsOf(int kind) {
 }
 
 void CMenuItemForm::ChangeLinkKind(int kind) {
-  if (kind == m_nLinkType || kind < kWebAddress || kind > kFile) return;
-  ApplyLinkKind(kind);
-}
-
-void CMenuItemForm::ApplyLinkKind(int kind) {
+  if (kind < kWebAddress || kind > kFile) return;
   m_nLinkType = kind;
   controls.targetEnabled = kind != kEmailAddress;
   controls.bookmarksEnabled = kind == kPageInProject;

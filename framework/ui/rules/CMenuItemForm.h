@@ -35,7 +35,7 @@ class CMenuItemForm {
   // (no link yet) starts as a page link. m_pSiteStructure is set before.
   void Open();
 
-  // "&Link To:" changed; choosing the kind already shown changes nothing.
+  // "&Link To:" changed to the kind.
   void ChangeLinkKind(int kind);
   // The Select Page dialog ended with OK, with the page chosen or none.
   void ApplyChosenPage(const CXmlElement* page);
@@ -85,5 +85,4 @@ class CMenuItemForm {
   void ShowControlsOf(int kind);
   void ShowWebAddress();
   void SelectBlankBookmark() { m_nBookmark = m_Bookmarks.empty() ? -1 : 0; }
-  void ApplyLinkKind(int kind);
 };
