@@ -10,23 +10,29 @@ CString TitleOf(const CString& name) {
   return dot >= 0 ? name.Left(dot) : name;
 }
 
-}  // namespace
-
-std::vector<CString> IconFontChoices(const CString& libraryFolder) {
-  std::vector<CString> choices{kBuiltInIconFont};
-  if (libraryFolder.IsEmpty()) return choices;
-  for (const FolderEntry& entry : ListFolderEntries(libraryFolder, u"")) {
-    if (!entry.isFolder) continue;
-    CString title = TitleOf(entry.path.Mid(libraryFolder.GetLength()));
-    if (!title.IsEmpty() && title.GetAt(0) == u'_') continue;
-    choices.push_back(std::move(title));
+int IndexOfNoCase(const std::vector<CString>& choices, const CString& name) {
+  for (std::size_t i = 0; i < choices.size(); ++i) {
+    if (choices[i].CompareNoCase(name) == 0) return static_cast<int>(i);
   }
-  return choices;
+  return -1;
 }
 
-int IconFontSelection(const std::vector<CString>& choices, const CString& remembered) {
-  for (std::size_t i = 0; i < choices.size(); ++i) {
-    if (choices[i].CompareNoCase(remembered) == 0) return static_cast<int>(i);
+}  // namespace
+
+CIconFontList ListIconFonts(const CString& libraryFolder, const CString& remembered) {
+  CIconFontList list;
+  list.choices.emplace_back(kBuiltInIconFont);
+  if (libraryFolder.IsEmpty()) {
+    list.enabled = false;
+    if (!remembered.IsEmpty() && IndexOfNoCase(list.choices, remembered) < 0) list.choices.push_back(remembered);
+  } else {
+    for (const FolderEntry& entry : ListFolderEntries(libraryFolder, u"")) {
+      if (!entry.isFolder) continue;
+      CString title = TitleOf(entry.path.Mid(libraryFolder.GetLength()));
+      if (!title.IsEmpty() && title.GetAt(0) == u'_') continue;
+      list.choices.push_back(std::move(title));
+    }
   }
-  return 0;
+  list.selection = std::max(IndexOfNoCase(list.choices, remembered), 0);
+  return list;
 }

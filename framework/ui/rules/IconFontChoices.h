@@ -8,10 +8,15 @@
 
 inline constexpr char16_t kBuiltInIconFont[] = u"Font Awesome";
 
-// "Font Awesome", then the title of every sub-folder of the library folder (its name without
-// the part from its last "."), in the order the file system lists them; names that begin with
-// "_" are left out. Without a folder, only "Font Awesome".
-std::vector<CString> IconFontChoices(const CString& libraryFolder);
+struct CIconFontList {
+  std::vector<CString> choices;
+  int selection = 0;
+  bool enabled = true;
+};
 
-// The choice named as the remembered font, ignoring case; the first choice when none is.
-int IconFontSelection(const std::vector<CString>& choices, const CString& remembered);
+// The "Icon Font:" list when the page opens. With a library folder: "Font Awesome", then the
+// title of every sub-folder (its name without the part from its last "."), in the order the
+// file system lists them, leaving out names that begin with "_"; the remembered font is
+// selected, ignoring case, or else the first. Without a folder there is nothing to choose: the
+// list is disabled and shows the remembered font, so that confirming the page keeps it.
+CIconFontList ListIconFonts(const CString& libraryFolder, const CString& remembered);
