@@ -9,6 +9,7 @@
 
 #include "GrowthTable.h"
 #include "RatioTable.h"
+#include "WidgetApplication.h"
 #include "framework/CXmlDocument.h"
 #include "framework/ui/CSelectPageDlg.h"
 
@@ -31,17 +32,6 @@ CString SiteOfPages(int pages) {
   }
   xml += "</website>";
   return CString::FromUtf8(xml);
-}
-
-// The dialogs need an application; it is made on the offscreen platform once and kept for the
-// rest of the run, as the host keeps its own.
-void EnsureApplication() {
-  if (QApplication::instance() != nullptr) return;
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  static int argc = 1;
-  static char name[] = "zv_benchmarks";
-  static char* argv[] = {name, nullptr};
-  new QApplication(argc, argv);
 }
 
 void BM_SelectPageOpen(benchmark::State& state) {

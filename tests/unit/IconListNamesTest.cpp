@@ -1,4 +1,5 @@
 #include "orbalis/icons/IconListNames.h"
+#include "orbalis/icons/MenuItemIconSource.h"
 
 #include <gtest/gtest.h>
 
@@ -34,4 +35,10 @@ TEST(IconListNamesTest, OffersTheNamesOfALibraryFamilysMap) {
   ASSERT_EQ(fallback.size(), 94u);
   EXPECT_EQ(fallback.front(), u"a");
   EXPECT_NE(std::find(fallback.begin(), fallback.end(), CString()), fallback.end());
+}
+
+TEST(IconListNamesTest, TheItemDialogsIconSourceListsAndDrawsThePluginsIcons) {
+  const CMenuItemIconSource source = orbalis::MenuItemIconSource();
+  EXPECT_EQ(source.names(u"Material Icons", kFixtureLibrary).size(), 932u);
+  EXPECT_EQ(source.glyphs()->GetGlyph(u"Font Awesome", kFixtureLibrary, u"home"), CString(u"\uF015"));
 }

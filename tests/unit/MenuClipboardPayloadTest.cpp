@@ -4,17 +4,12 @@
 
 #include "RecordTestBytes.h"
 #include "framework/CMenuItemArray.h"
+#include "MenuItemOf.h"
 
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-CMenuItem Item(const char16_t* caption, std::initializer_list<CMenuItem> children = {}) {
-  CMenuItem item;
-  item.m_strText = caption;
-  item.m_Items = children;
-  return item;
-}
 
 }  // namespace
 
@@ -26,19 +21,19 @@ TEST(MenuClipboardPayloadTest, AnEmptyMenuIsTwoZeroBytesAndReadsAsNoItems) {
 }
 
 TEST(MenuClipboardPayloadTest, HoldsTheFiveTextsAndChildrenOfEachItemWithoutExpansionFlags) {
-  CMenuItem parent = Item(u"Docs", {Item(u"Guide")});
+  CMenuItem parent = MenuItemOf(u"Docs", {MenuItemOf(u"Guide")});
   parent.m_strURL = u"./docs.html#top";
   parent.m_strTarget = u"_blank";
   parent.m_strIcon = u"book";
   parent.m_strTextCopy = u"Docs";
   parent.m_bExpanded = 0;
-  const Bytes payload = EncodeMenuClipboardPayload({parent, Item(u"Home")});
+  const Bytes payload = EncodeMenuClipboardPayload({parent, MenuItemOf(u"Home")});
 
   CRecordTestBytes expected;
   expected.Count(2)
       .Text(u"Docs").Text(u"./docs.html#top").Text(u"_blank").Text(u"book").Text(u"Docs").Count(1)
-      .Text(u"Guide").Text(u"").Text(u"").Text(u"").Text(u"").Count(0)
-      .Text(u"Home").Text(u"").Text(u"").Text(u"").Text(u"").Count(0);
+      .Text(u"Guide").Text(u"").Text(u"").Text(u"").Text(u"Guide").Count(0)
+      .Text(u"Home").Text(u"").Text(u"").Text(u"").Text(u"Home").Count(0);
   EXPECT_EQ(payload, expected.Get());
 
   // Read back, every item is expanded again and every text kept.
@@ -57,7 +52,7 @@ TEST(MenuClipboardPayloadTest, HoldsTheFiveTextsAndChildrenOfEachItemWithoutExpa
 }
 
 TEST(MenuClipboardPayloadTest, StopsAtTheEndOfTheArraySoALongerBlockReads) {
-  Bytes payload = EncodeMenuClipboardPayload({Item(u"A")});
+  Bytes payload = EncodeMenuClipboardPayload({MenuItemOf(u"A")});
   payload.resize(4096, 0xCD);
   const auto items = DecodeMenuClipboardPayload(payload);
   ASSERT_TRUE(items.has_value());
@@ -76,7 +71,7 @@ TEST(MenuClipboardPayloadTest, ReadsTheEightBitStringsOfOlderPayloads) {
 }
 
 TEST(MenuClipboardPayloadTest, AnUnreadablePayloadReadsAsNoMenuInsteadOfThrowing) {
-  const Bytes payload = EncodeMenuClipboardPayload({Item(u"Docs", {Item(u"Guide")}), Item(u"Home")});
+  const Bytes payload = EncodeMenuClipboardPayload({MenuItemOf(u"Docs", {MenuItemOf(u"Guide")}), MenuItemOf(u"Home")});
   for (std::size_t length = 0; length < payload.size(); ++length) {
     EXPECT_FALSE(DecodeMenuClipboardPayload(std::span(payload.data(), length)).has_value()) << "cut at " << length;
   }

@@ -6,23 +6,23 @@
 #include "framework/ui/rules/MenuTreeButtons.h"
 #include "framework/ui/rules/MenuTreeItems.h"
 #include "framework/ui/rules/MenuTreeMoves.h"
+#include "MenuItemOf.h"
 
 namespace {
 
 using Node = PlainMenuTree::Node;
 using Place = CMenuTreePlace<Node>;
 
-CMenuItem Item(const char16_t* caption, std::initializer_list<CMenuItem> children = {}) {
-  CMenuItem item;
-  item.m_strText = caption;
-  item.m_strTextCopy = caption;
+
+// Menu(A(A1 A2) B C), every node expanded.
+// An item linking to the page named after it, so that a test sees the texts travel.
+CMenuItem Linked(const char16_t* caption, std::initializer_list<CMenuItem> children = {}) {
+  CMenuItem item = MenuItemOf(caption, children);
   item.m_strURL = CString(u"./") + caption + u".html";
-  item.m_Items = children;
   return item;
 }
 
-// Menu(A(A1 A2) B C), every node expanded.
-CMenuItemArray SmallMenu() { return {Item(u"A", {Item(u"A1"), Item(u"A2")}), Item(u"B"), Item(u"C")}; }
+CMenuItemArray SmallMenu() { return {Linked(u"A", {Linked(u"A1"), Linked(u"A2")}), Linked(u"B"), Linked(u"C")}; }
 
 const char* kSmallOutline = "Menu(A(A1 A2) B C)";
 
@@ -30,9 +30,9 @@ const char* kSmallOutline = "Menu(A(A1 A2) B C)";
 
 TEST(MenuTreeRulesTest, OffersTheFirstItemTextNoNodeHasIgnoringCaseAndDepth) {
   EXPECT_EQ(MakeUniqueItemText(PlainMenuTree()), u"Item1");
-  EXPECT_EQ(MakeUniqueItemText(PlainMenuTree({Item(u"Item2")})), u"Item1");
-  EXPECT_EQ(MakeUniqueItemText(PlainMenuTree({Item(u"Item1"), Item(u"X", {Item(u"Y", {Item(u"item2")})})})), u"Item3");
-  EXPECT_EQ(MakeUniqueItemText(PlainMenuTree({Item(u"ITEM1 "), Item(u"Menu")})), u"Item1") << "whole labels only";
+  EXPECT_EQ(MakeUniqueItemText(PlainMenuTree({MenuItemOf(u"Item2")})), u"Item1");
+  EXPECT_EQ(MakeUniqueItemText(PlainMenuTree({MenuItemOf(u"Item1"), MenuItemOf(u"X", {MenuItemOf(u"Y", {MenuItemOf(u"item2")})})})), u"Item3");
+  EXPECT_EQ(MakeUniqueItemText(PlainMenuTree({MenuItemOf(u"ITEM1 "), MenuItemOf(u"Menu")})), u"Item1") << "whole labels only";
 }
 
 TEST(MenuTreeRulesTest, MoveCommandsMoveTheNodeWithItsSubtreeCollapsed) {
@@ -149,7 +149,7 @@ TEST(MenuTreeRulesTest, EnablesTheMoveButtonsThatApplyToTheSelection) {
     const Node node = c.node ? (*c.node ? tree.At(c.node) : tree.Root()) : nullptr;
     EXPECT_EQ(UpdateButtons(tree, node), c.buttons) << (c.node ? c.node : "(none)");
   }
-  const PlainMenuTree single({Item(u"Only")});
+  const PlainMenuTree single({MenuItemOf(u"Only")});
   EXPECT_EQ(UpdateButtons(single, single.At("Only")), CMenuTreeButtons{});
 }
 
@@ -161,12 +161,12 @@ TEST(MenuTreeRulesTest, RefusesOnlyToCollapseTheRoot) {
 }
 
 TEST(MenuTreeRulesTest, ShowsAndCollectsTheMenuWithItsExpansionAndTexts) {
-  CMenuItem a = Item(u"A", {Item(u"A1", {Item(u"A1a")}), Item(u"A2")});
+  CMenuItem a = MenuItemOf(u"A", {MenuItemOf(u"A1", {MenuItemOf(u"A1a")}), MenuItemOf(u"A2")});
   a.m_Items[0].m_bExpanded = 0;
   a.m_strTarget = u"_blank";
   a.m_strIcon = u"home";
   a.m_strTextCopy = u"copy of A";
-  const CMenuItemArray menu{a, Item(u"B")};
+  const CMenuItemArray menu{a, MenuItemOf(u"B")};
   PlainMenuTree tree(menu);
   EXPECT_EQ(tree.ExpandedOutline(), "Menu+(A+(A1(A1a) A2) B)");
   EXPECT_EQ(tree.Item(tree.At("A")).m_strIcon, u"home");

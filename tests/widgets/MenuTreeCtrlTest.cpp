@@ -11,15 +11,10 @@
 #include "framework/CMenuItemArray.h"
 #include "framework/ui/rules/MenuTreeItems.h"
 #include "tests/unit/MenuTreeOutline.h"
+#include "tests/unit/MenuItemOf.h"
 
 namespace {
 
-CMenuItem Item(const char16_t* caption, std::initializer_list<CMenuItem> children = {}) {
-  CMenuItem item;
-  item.m_strText = caption;
-  item.m_Items = children;
-  return item;
-}
 
 const char* kSmallOutline = "Menu(A(A1 A2) B C)";
 
@@ -35,7 +30,7 @@ class TreeWindow {
     window_.resize(480, 320);
     CMenuTreeWidgetAccess access = tree_->Access();
     QTreeWidgetItem* root = tree_->ResetToRoot();
-    for (const CMenuItem& item : {Item(u"A", {Item(u"A1"), Item(u"A2")}), Item(u"B"), Item(u"C")}) {
+    for (const CMenuItem& item : {MenuItemOf(u"A", {MenuItemOf(u"A1"), MenuItemOf(u"A2")}), MenuItemOf(u"B"), MenuItemOf(u"C")}) {
       InsertItemTree(access, root, item);
     }
     root->setExpanded(true);
@@ -173,7 +168,7 @@ TEST(MenuTreeCtrlTest, AMovedNodeComesBackCollapsedWithItsSubtree) {
   TreeWindow window;
   ASSERT_TRUE(window.IsExposed());
   CMenuTreeWidgetAccess access = window.Tree().Access();
-  InsertItemTree(access, window.Node("A1"), Item(u"A1a"));
+  InsertItemTree(access, window.Node("A1"), MenuItemOf(u"A1a"));
   window.Node("A1")->setExpanded(true);
   window.Node("C")->setExpanded(false);
   window.Drag("A", window.CentreOf("C"));
