@@ -32,13 +32,13 @@ void CMenuBarItem::Store(CArchive& archive) const {
 void CMenuBarItem::Load(CArchive& archive) {
   archive >> m_strText >> m_strURL >> m_strTarget >> m_strIcon >> m_strTextCopy;
   const CArchive::NestingGuard level(archive);
-  LoadNodes(archive, m_Items);
+  LoadNodes(archive, m_Items, kMinBarItemRecordBytes);
 }
 
 void SerializeMenuBarItems(CArchive& archive, CMenuBarItemArray& items) {
   if (archive.IsStoring()) {
     StoreNodes(archive, items);
   } else {
-    LoadNodes(archive, items);
+    LoadNodes(archive, items, kMinBarItemRecordBytes);
   }
 }

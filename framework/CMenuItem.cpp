@@ -13,13 +13,13 @@ void CMenuItem::Load(CArchive& archive) {
   archive >> m_strText >> m_strURL >> m_strTarget >> m_strIcon >> m_strTextCopy;
   m_bExpanded = archive.ReadInt();
   const CArchive::NestingGuard level(archive);
-  LoadNodes(archive, m_Items);
+  LoadNodes(archive, m_Items, kMinItemRecordBytes);
 }
 
 void SerializeMenuItems(CArchive& archive, CMenuItemArray& items) {
   if (archive.IsStoring()) {
     StoreNodes(archive, items.Get());
   } else {
-    LoadNodes(archive, items.Edit());
+    LoadNodes(archive, items.Edit(), kMinItemRecordBytes);
   }
 }

@@ -6,8 +6,10 @@
 
 #include "platform/CArchive.h"
 
-// Five empty strings of the 8-bit form and a count: the smallest record of a node.
-constexpr std::size_t kMinNodeRecordBytes = 5 + 2;
+// The smallest record of a clipboard node: five empty strings of the 8-bit form and the count
+// of its children; an item of a project record also has its 32-bit expanded flag.
+constexpr std::size_t kMinBarItemRecordBytes = 5 + 2;
+constexpr std::size_t kMinItemRecordBytes = 5 + 4 + 2;
 
 template <typename Node>
 void StoreNodes(CArchive& archive, const std::vector<Node>& nodes) {
@@ -15,11 +17,13 @@ void StoreNodes(CArchive& archive, const std::vector<Node>& nodes) {
   for (const Node& node : nodes) node.Store(archive);
 }
 
-// Resizes to the stored count, then lets every node read its own record.
+// Refuses a count the rest of the record cannot hold, then lets every node read its own record.
+// The list grows as the nodes are read: a count is only a claim, and nodes made for it up front
+// would cost many times the bytes of the record at every level of nesting.
 template <typename Node>
-void LoadNodes(CArchive& archive, std::vector<Node>& nodes) {
+void LoadNodes(CArchive& archive, std::vector<Node>& nodes, std::size_t minNodeBytes) {
   const std::uint64_t count = archive.ReadCount();
-  archive.CheckCount(count, kMinNodeRecordBytes);
-  nodes.resize(static_cast<std::size_t>(count));
-  for (Node& node : nodes) node.Load(archive);
+  archive.CheckCount(count, minNodeBytes);
+  nodes.clear();
+  for (std::uint64_t index = 0; index < count; ++index) nodes.emplace_back().Load(archive);
 }

@@ -4,6 +4,8 @@
 
 #include "host/HostError.h"
 #include "host/HostFiles.h"
+#include "host/JsonFileParser.h"
+#include "host/MessageText.h"
 
 namespace {
 
@@ -24,18 +26,7 @@ std::string Describe(const nlohmann::json& value) {
 
 }  // namespace
 
-nlohmann::json CJsonField::ParseFile(const std::filesystem::path& file) {
-  const std::string content = ReadWholeFile(file);
-  try {
-    return nlohmann::json::parse(content);
-  } catch (const nlohmann::json::parse_error& error) {
-    // The library's own text names the line and column; drop its "[json.exception...]" tag.
-    std::string message = error.what();
-    const std::size_t tagEnd = message.find("] ");
-    if (tagEnd != std::string::npos) message.erase(0, tagEnd + 2);
-    throw CHostError(file.string() + ": not valid JSON: " + message);
-  }
-}
+nlohmann::json CJsonField::ParseFile(const std::filesystem::path& file) { return ParseJsonFile(file, kLargestSiteFile); }
 
 void CJsonField::Fail(const std::string& problem) const {
   throw CHostError(file_.string() + ": " + (path_.empty() ? "the whole file" : path_) + ": " + problem);
@@ -49,7 +40,7 @@ void CJsonField::RequireObject(std::initializer_list<std::string_view> allowedKe
     if (allowed) continue;
     std::string names;
     for (std::string_view name : allowedKeys) names += (names.empty() ? "" : ", ") + std::string(name);
-    Fail("unknown field \"" + key + "\" (known: " + names + ")");
+    Fail("unknown field " + QuotedText(key) + " (known: " + names + ")");
   }
 }
 

@@ -16,7 +16,8 @@ class CJsonField {
   CJsonField(const nlohmann::json& value, std::string path, const std::filesystem::path& file)
       : value_(value), path_(std::move(path)), file_(file) {}
 
-  // Parses a whole file; throws CHostError naming the file, its line and column on bad JSON.
+  // Parses a whole file of at most kLargestSiteFile bytes; throws CHostError naming the file,
+  // and the field or the line and column, on bad JSON (see ParseJsonFile).
   static nlohmann::json ParseFile(const std::filesystem::path& file);
 
   const std::string& Path() const { return path_; }

@@ -1,5 +1,6 @@
 #include "host/CObjectPublisher.h"
 
+#include "host/LinkedFileCheck.h"
 #include "host/PagePlaceholders.h"
 #include "host/SiteSettings.h"
 
@@ -37,6 +38,8 @@ PublishedObject CObjectPublisher::Publish(const CHostObject& object, const Objec
   published.script = ReplacePlaceholders(object->GetDocumentReadyScript(), values);
   object->IncludeResource(resources);
   object->IncludeFonts(fonts);
+  CheckLinkedFiles(object, site_.publishFolders, site_.siteFile.string() + ": " + description.field,
+                   published.linkedFiles, published.warnings);
   object->CopyFiles(pageFolder_, u"");
   return published;
 }

@@ -2,7 +2,7 @@
 // Drives one object through the host's publishing calls, in the order the plug-ins rely on:
 // breakpoint, publish rules, icon font folders, box, the link exchange, then markup, style
 // sheet, per-breakpoint style sheets, script, resources and fonts, and finally the copying
-// of linked files into the page's folder.
+// of linked files into the page's folder, which the host checks first.
 
 #include "host/CHostObject.h"
 #include "host/CPageLinkRewriter.h"

@@ -2,6 +2,7 @@
 
 #include "framework/LinkPaths.h"
 #include "host/HostError.h"
+#include "host/MessageText.h"
 #include "platform/FileSystem.h"
 
 namespace {
@@ -18,10 +19,10 @@ CPageLinkRewriter::CPageLinkRewriter(const SiteDescription& site, const CSiteStr
     const std::string where = site.siteFile.string() + ": " + PageField(i) + ": ";
     const CString* address = structure.FindPageAddress(*page.name);
     if (address == nullptr) {
-      throw CHostError(where + "no page named \"" + page.name->ToUtf8() + "\" in " + site.siteStructureFile.string());
+      throw CHostError(where + "no page named " + QuotedText(page.name->ToUtf8()) + " in " + site.siteStructureFile.string());
     }
     if (address->IsEmpty()) {
-      throw CHostError(where + "the page \"" + page.name->ToUtf8() + "\" of " + site.siteStructureFile.string() +
+      throw CHostError(where + "the page " + QuotedText(page.name->ToUtf8()) + " of " + site.siteStructureFile.string() +
                        " has no url");
     }
     if (!fileByAddress_.try_emplace(*address, CString::FromUtf8(page.file)).second) {

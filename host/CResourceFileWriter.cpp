@@ -9,8 +9,9 @@
 
 namespace fs = std::filesystem;
 
-CResourceFileWriter::CResourceFileWriter(const SiteDescription& site, fs::path nodeModules, fs::path outputFolder)
-    : site_(site), nodeModules_(std::move(nodeModules)), outputFolder_(std::move(outputFolder)) {}
+CResourceFileWriter::CResourceFileWriter(const SiteDescription& site, fs::path nodeModules, fs::path outputFolder,
+                                         CPublishedFiles& published)
+    : site_(site), nodeModules_(std::move(nodeModules)), outputFolder_(std::move(outputFolder)), published_(published) {}
 
 void CResourceFileWriter::PublishJQuery(const std::string& name, const std::string& version) {
   const fs::path package = nodeModules_ / ("jquery-" + version);
@@ -25,7 +26,7 @@ void CResourceFileWriter::PublishJQuery(const std::string& name, const std::stri
   if (!script.starts_with("/*! jQuery v" + version + " ")) {
     throw CHostError(name + ": " + source.string() + " is not jQuery " + version);
   }
-  WriteIntoOutput(script, name, source);
+  WriteIntoOutput(script, name, source, true);
 }
 
 void CResourceFileWriter::PublishFontAwesome() {
@@ -48,7 +49,7 @@ void CResourceFileWriter::PublishFontAwesome() {
   const std::optional<std::string> rewritten =
       RewriteFontAwesomeStyleSheet(ReadWholeFile(styleSheet), kFontAwesomeWoff2File, kFontAwesomeFontFile);
   if (!rewritten) throw CHostError(styleSheet.string() + " has no @font-face rule; it is not the Font Awesome style sheet");
-  WriteIntoOutput(*rewritten, kFontAwesomeStyleSheet, styleSheet);
+  WriteIntoOutput(*rewritten, kFontAwesomeStyleSheet, styleSheet, false);
 }
 
 void CResourceFileWriter::PublishFontAwesomeWoff2(const fs::path& font) {
@@ -64,7 +65,7 @@ void CResourceFileWriter::PublishFontAwesomeWoff2(const fs::path& font) {
 
 void CResourceFileWriter::PublishMenuAccessScript() {
   // zvhost carries the script itself; its name stands for its source.
-  WriteIntoOutput(MenuAccessScript(), kMenuAccessScriptFile, kMenuAccessScriptFile);
+  WriteIntoOutput(MenuAccessScript(), kMenuAccessScriptFile, kMenuAccessScriptFile, false);
 }
 
 void CResourceFileWriter::PublishSiteFile(const fs::path& file) { CopyIntoOutput(file, file.filename().string()); }
@@ -80,21 +81,19 @@ void CResourceFileWriter::WriteCaptionFonts(const CCharacterSet& characters) {
 }
 
 bool CResourceFileWriter::IsWrittenFrom(const std::string& name, const fs::path& source) const {
-  const auto found = written_.find(name);
-  return found != written_.end() && found->second == source;
+  return published_.IsPublishedFrom(name, source);
 }
 
 void CResourceFileWriter::CopyIntoOutput(const fs::path& source, const std::string& name) {
   if (IsWrittenFrom(name, source)) return;
-  WriteIntoOutput(ReadWholeFile(source), name, source);
+  WriteIntoOutput(ReadWholeFile(source), name, source, true);
 }
 
-bool CResourceFileWriter::ClaimOutputName(const std::string& name, const fs::path& source) {
-  const auto [entry, added] = written_.try_emplace(name, source);
-  if (added || entry->second == source) return added;
-  throw CHostError("two files would be published as " + name + ": " + entry->second.string() + " and " + source.string());
+bool CResourceFileWriter::ClaimOutputName(const std::string& name, const fs::path& source, bool copiedAsIs) {
+  return published_.Claim(name, {source.string(), source, copiedAsIs});
 }
 
-void CResourceFileWriter::WriteIntoOutput(std::string_view content, const std::string& name, const fs::path& source) {
-  if (ClaimOutputName(name, source)) WriteWholeFile(outputFolder_ / name, content);
+void CResourceFileWriter::WriteIntoOutput(std::string_view content, const std::string& name, const fs::path& source,
+                                          bool copiedAsIs) {
+  if (ClaimOutputName(name, source, copiedAsIs)) WriteWholeFile(outputFolder_ / name, content);
 }

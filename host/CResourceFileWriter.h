@@ -1,20 +1,22 @@
 #pragma once
 // Writes the resource files into the output folder. Each file is read and written once per
-// publish, however many pages ask for it; two different files can never take one name.
+// publish, however many pages ask for it; it takes its name among the run's published files,
+// so that two different files can never take one name.
 
 #include <filesystem>
-#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "host/CCharacterSet.h"
+#include "host/CPublishedFiles.h"
 #include "host/CResourceFiles.h"
 #include "host/CSiteDescription.h"
 
 class CResourceFileWriter : public CResourceFiles {
  public:
-  CResourceFileWriter(const SiteDescription& site, std::filesystem::path nodeModules, std::filesystem::path outputFolder);
+  CResourceFileWriter(const SiteDescription& site, std::filesystem::path nodeModules, std::filesystem::path outputFolder,
+                      CPublishedFiles& published);
 
   // Each throws CHostError when a file cannot be found, read, recognised or written.
   void PublishJQuery(const std::string& name, const std::string& version) override;
@@ -30,17 +32,19 @@ class CResourceFileWriter : public CResourceFiles {
  private:
   // Whether name was written from source already.
   bool IsWrittenFrom(const std::string& name, const std::filesystem::path& source) const;
-  // Whether the name is new to the output; throws when another source has it already.
-  bool ClaimOutputName(const std::string& name, const std::filesystem::path& source);
+  // Whether the name is new to the output; throws when another file has it already. The file is
+  // made from source: copiedAsIs when its bytes are exactly those of source.
+  bool ClaimOutputName(const std::string& name, const std::filesystem::path& source, bool copiedAsIs = false);
   void PublishFontAwesomeWoff2(const std::filesystem::path& font);
   void CopyIntoOutput(const std::filesystem::path& source, const std::string& name);
-  void WriteIntoOutput(std::string_view content, const std::string& name, const std::filesystem::path& source);
+  // copiedAsIs when content is exactly the bytes of source.
+  void WriteIntoOutput(std::string_view content, const std::string& name, const std::filesystem::path& source,
+                       bool copiedAsIs);
 
   const SiteDescription& site_;
   std::filesystem::path nodeModules_;
   std::filesystem::path outputFolder_;
-  // Output file name to the file it came from, so that two sources cannot claim one name.
-  std::map<std::string, std::filesystem::path> written_;
+  CPublishedFiles& published_;
   struct CaptionFont {
     std::filesystem::path source;
     WebFontFile file;

@@ -5,6 +5,7 @@
 
 #include "host/FontAwesomeStyleSheet.h"
 #include "host/HostError.h"
+#include "host/MessageText.h"
 #include "host/JQueryBuilds.h"
 #include "host/MenuAccessScript.h"
 
@@ -46,7 +47,7 @@ HeadResources CResourceLibrary::Include(const CStringArray& resources) {
       files_.PublishJQuery(name, *version);
       head.scripts += DeferredScript(name, "");
     } else {
-      throw CHostError("zvhost cannot provide the resource file \"" + name + "\"");
+      throw CHostError("zvhost cannot provide the resource file " + QuotedText(name));
     }
   }
   return head;

@@ -13,10 +13,10 @@
 #include "platform/Types.h"
 
 struct ObjectDescription {
-  std::string plugin;  // "orbalis", "varneth" or the path of a plug-in file
+  std::string plugin;  // "orbalis", "varneth" or the name of a plug-in file of the plug-in folder
   std::string id;      // the object's identifier on the page, a CSS identifier
   RECT rect;
-  // The record to load; a file that does not exist stands for a new object.
+  // The record to load, an existing file; without one the object is a new one.
   std::optional<std::filesystem::path> record;
   // What the menu is called for screen readers: its navigation landmark and its trigger.
   std::optional<CString> name;

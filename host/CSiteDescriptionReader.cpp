@@ -9,6 +9,8 @@
 #include "host/CJsonField.h"
 #include "host/HostError.h"
 #include "host/HostText.h"
+#include "host/PluginFolder.h"
+#include "host/MessageText.h"
 #include "platform/FileSystem.h"
 
 namespace {
@@ -39,21 +41,25 @@ class CReader {
   }
 
  private:
-  fs::path Resolve(const std::string& text) const {
+  // A NUL would end the path where the system reads it, naming another file.
+  fs::path Resolve(const std::string& text, const CJsonField& field) const {
+    if (text.find('\0') != std::string::npos) field.Fail("a path holds no NUL character");
     return (siteFile_.parent_path() / fs::path(text)).lexically_normal();
   }
 
   fs::path ExistingFile(const CJsonField& field) const {
-    const fs::path file = Resolve(field.NonEmptyText());
+    const fs::path file = Resolve(field.NonEmptyText(), field);
     std::error_code error;
-    if (!fs::is_regular_file(file, error)) field.Fail("no such file: " + file.string());
+    const fs::file_status status = fs::status(file, error);
+    if (!fs::exists(status)) field.Fail("no such file: " + file.string());
+    if (!fs::is_regular_file(status)) field.Fail("not a regular file: " + file.string());
     return file;
   }
 
   CString FolderText(const std::optional<CJsonField>& field, const std::string& fallback) const {
     const std::string text = field ? field->Text() : fallback;
     if (text.empty()) return CString();
-    CString folder = CString::FromUtf8(Resolve(text).string());
+    CString folder = CString::FromUtf8((field ? Resolve(text, *field) : fs::path(text)).string());
     AddClosingSeparator(folder);
     return folder;
   }
@@ -61,7 +67,7 @@ class CReader {
   void ReadSiteStructure(const CJsonField& field, SiteDescription& site) const {
     site.siteStructureFile = ExistingFile(field);
     try {
-      site.siteStructureXml = ReadUtf8File(site.siteStructureFile);
+      site.siteStructureXml = ReadUtf8File(site.siteStructureFile, kLargestSiteStructure);
     } catch (const CHostError& error) {
       field.Fail(error.what());
     }
@@ -83,7 +89,7 @@ class CReader {
     for (const CJsonField& rule : field.Elements()) {
       const std::string text = rule.Text();
       if (!IsPublishFolderRule(text)) {
-        rule.Fail("\"" + text + "\" is not a rule EXT|FOLDER with a folder inside the page's folder");
+        rule.Fail(QuotedText(text) + " is not " + kPublishFolderRuleForm);
       }
       site.publishFolders.Add(CString::FromUtf8(text));
     }
@@ -138,7 +144,9 @@ class CReader {
     PageDescription description;
     const CJsonField file = page.Member("file");
     description.file = file.NonEmptyText();
-    if (!IsPageFileName(description.file)) file.Fail("must be a file name ending in .html or .htm, without folders");
+    if (!IsPageFileName(description.file)) {
+      file.Fail("must be a file name ending in .html or .htm, without folders or control characters");
+    }
     description.title = CString::FromUtf8(page.Member("title").Text());
     if (auto summary = page.OptionalMember("description")) description.description = CString::FromUtf8(summary->Text());
     if (auto name = page.OptionalMember("name")) description.name = CString::FromUtf8(name->NonEmptyText());
@@ -153,16 +161,21 @@ class CReader {
       object.RequireObject({"plugin", "id", "name", "rect", "record"});
       ObjectDescription description;
       description.field = object.Path();
-      description.plugin = object.Member("plugin").NonEmptyText();
+      const CJsonField plugin = object.Member("plugin");
+      description.plugin = plugin.NonEmptyText();
+      if (!IsSitePluginReference(description.plugin)) {
+        plugin.Fail(QuotedText(description.plugin) + " is not a plug-in of the plug-in folder; give " +
+                    DescribeSitePluginReference());
+      }
       const CJsonField id = object.Member("id");
       description.id = id.Text();
       if (!IsObjectIdentifier(description.id)) {
-        id.Fail("\"" + description.id + "\" is not an identifier (letters, digits, _ and -, not starting with a digit)");
+        id.Fail(QuotedText(description.id) + " is not an identifier (letters, digits, _ and -, not starting with a digit)");
       }
       if (!ids.insert(description.id).second) id.Fail("two objects of the page are called " + description.id);
       if (auto name = object.OptionalMember("name")) description.name = CString::FromUtf8(name->NonEmptyText());
       description.rect = ReadRect(object.Member("rect"));
-      if (auto record = object.OptionalMember("record")) description.record = Resolve(record->NonEmptyText());
+      if (auto record = object.OptionalMember("record")) description.record = ExistingFile(*record);
       page.objects.push_back(std::move(description));
     }
   }
@@ -187,6 +200,9 @@ class CReader {
   static bool IsPageFileName(const std::string& name) {
     if (name.find('/') != std::string::npos || name.find('\\') != std::string::npos) return false;
     if (name.starts_with(".")) return false;
+    // A NUL would cut the name short ("evil.sh\0.html" is written as "evil.sh").
+    const auto isControl = [](char ch) { return static_cast<unsigned char>(ch) < 0x20 || ch == 0x7F; };
+    if (std::any_of(name.begin(), name.end(), isControl)) return false;
     return name.ends_with(".html") || name.ends_with(".htm");
   }
 

@@ -28,7 +28,7 @@ CSiteEditor::~CSiteEditor() = default;
 std::unique_ptr<CHostObject> CSiteEditor::LoadObject(std::size_t page, const ObjectDescription& description) {
   const CPluginLibrary* library = nullptr;
   try {
-    library = &context_.SharedPlugin(ResolveSitePlugin(description.plugin, Site().siteFile, context_.PluginFolder()));
+    library = &context_.SharedPlugin(ResolveSitePlugin(description.plugin, context_.PluginFolder()));
   } catch (const CHostError& error) {
     throw CHostError(Site().siteFile.string() + ": " + description.field + ".plugin: " + error.what());
   }

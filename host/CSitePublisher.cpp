@@ -8,6 +8,7 @@
 #include "host/CPageLinkRewriter.h"
 #include "host/CPublishFolder.h"
 #include "host/CPublishWorkers.h"
+#include "host/CPublishedFiles.h"
 #include "host/CResourceFileWriter.h"
 #include "host/CResourceLibrary.h"
 #include "host/CResourceRequestLog.h"
@@ -15,6 +16,7 @@
 #include "host/HostError.h"
 #include "host/HostFiles.h"
 #include "host/HostText.h"
+#include "host/LinkedFileCheck.h"
 #include "host/MenuLandmark.h"
 #include "host/PageHtml.h"
 #include "host/PluginFolder.h"
@@ -54,14 +56,14 @@ CSitePublisher::CSitePublisher(CCommandContext& context, const SiteDescription& 
 
 const CPluginLibrary& CSitePublisher::PluginFor(const ObjectDescription& object) {
   try {
-    return context_.SharedPlugin(ResolveSitePlugin(object.plugin, site_.siteFile, context_.PluginFolder()));
+    return context_.SharedPlugin(ResolveSitePlugin(object.plugin, context_.PluginFolder()));
   } catch (const CHostError& error) {
     throw CHostError(site_.siteFile.string() + ": " + object.field + ".plugin: " + error.what());
   }
 }
 
 CString CSitePublisher::PageText(const PageDescription& page, const CObjectPublisher& publisher,
-                                 CResourceLibrary& resources, std::vector<PendingRecord>& records) {
+                                 CResourceLibrary& resources, PageResult& result) {
   PageParts parts;
   parts.language = CString::FromUtf8(site_.language);
   parts.title = page.title;
@@ -75,7 +77,7 @@ CString CSitePublisher::PageText(const PageDescription& page, const CObjectPubli
     LoadObjectRecord(object, description, page.file);
     // Kept as loaded: the link exchange of publishing must not reach the project's records.
     if (options_.saveRecords && description.record) {
-      records.push_back({StoreObjectRecord(object), *description.record});
+      result.records.push_back({StoreObjectRecord(object), *description.record});
     }
     object->SetID(++number);
     // No site structure: an object reads it only for the dialogs of its property sheet, which
@@ -83,6 +85,9 @@ CString CSitePublisher::PageText(const PageDescription& page, const CObjectPubli
     // object would copy all of it: publishing would grow with the square of the pages.
     const int known = resourceNames.GetSize();
     parts.objects.push_back(publisher.Publish(object, description, resourceNames, fonts));
+    const PublishedObject& published = parts.objects.back();
+    result.linkedFiles.insert(result.linkedFiles.end(), published.linkedFiles.begin(), published.linkedFiles.end());
+    result.warnings.insert(result.warnings.end(), published.warnings.begin(), published.warnings.end());
     CheckResources(site_, resourceNames, known, description);
   }
   NameMenus(page, parts.objects);
@@ -100,7 +105,7 @@ PageResult CSitePublisher::PublishPage(int page, const CObjectPublisher& publish
   CResourceLibrary resources(site_, requests);
   try {
     const PageDescription& description = site_.pages[static_cast<std::size_t>(page)];
-    const CString html = PageText(description, publisher, resources, result.records);
+    const CString html = PageText(description, publisher, resources, result);
     CCharacterSet characters;
     characters.AddHtml(html.View());
     result.characters = characters.CodePoints();
@@ -112,8 +117,11 @@ PageResult CSitePublisher::PublishPage(int page, const CObjectPublisher& publish
   return result;
 }
 
-void CSitePublisher::TakeResult(const PageResult& result, CResourceFiles& files, const fs::path& target,
-                                PublishSummary& summary) {
+void CSitePublisher::TakeResult(const PageResult& result, CResourceFiles& files, CPublishedFiles& published,
+                                const fs::path& target, PublishSummary& summary) {
+  for (const std::string& warning : result.warnings) context_.Err() << WarningLine(warning);
+  // In the order a single process publishes in: the files of the page's menus, then its resources.
+  ClaimLinkedFiles(result.linkedFiles, published);
   for (const ResourceRequest& request : result.resources) CResourceRequestLog::Replay(request, files);
   pendingRecords_.insert(pendingRecords_.end(), result.records.begin(), result.records.end());
   if (result.failure) result.failure->Raise();
@@ -122,11 +130,29 @@ void CSitePublisher::TakeResult(const PageResult& result, CResourceFiles& files,
   if (options_.progress) options_.progress(summary.pages.size(), site_.pages.size());
 }
 
+void CSitePublisher::CheckPluginFiles() const {
+  for (const PageDescription& page : site_.pages) {
+    for (const ObjectDescription& object : page.objects) {
+      const fs::path file = ResolveSitePlugin(object.plugin, context_.PluginFolder());
+      std::error_code error;
+      if (!fs::is_regular_file(file, error)) {
+        throw CHostError(site_.siteFile.string() + ": " + object.field + ".plugin: plug-in file not found: " + file.string());
+      }
+    }
+  }
+}
+
 PublishSummary CSitePublisher::Publish(const fs::path& outputFolder) {
+  CheckPluginFiles();
   const CSiteStructure structure(site_.siteStructureXml);
   const CPageLinkRewriter links(site_, structure);
   CPublishFolder folder(outputFolder);
-  CResourceFileWriter files(site_, options_.nodeModules, folder.BuildFolder());
+  CPublishedFiles published;
+  published.Claim(CPublishFolder::kMarkerFile, {"the mark of a folder zvhost publish made", {}, false});
+  for (std::size_t i = 0; i < site_.pages.size(); ++i) {
+    published.Claim(site_.pages[i].file, {"the page of pages[" + std::to_string(i) + "]", {}, false});
+  }
+  CResourceFileWriter files(site_, options_.nodeModules, folder.BuildFolder(), published);
   CString pageFolder = FromPath(folder.BuildFolder());
   pageFolder += kPathSeparator;
   const CObjectPublisher objectPublisher(site_, links, pageFolder);
@@ -137,7 +163,7 @@ PublishSummary CSitePublisher::Publish(const fs::path& outputFolder) {
   const int processes = std::min(options_.jobs, pages);
   if (processes <= 1) {
     for (int page = 0; page < pages; ++page) {
-      TakeResult(PublishPage(page, objectPublisher, folder.BuildFolder()), files, folder.Target(), summary);
+      TakeResult(PublishPage(page, objectPublisher, folder.BuildFolder()), files, published, folder.Target(), summary);
     }
   } else {
     // Declared after the folder: the workers have stopped before a failed build is removed.
@@ -151,7 +177,7 @@ PublishSummary CSitePublisher::Publish(const fs::path& outputFolder) {
         throw CHostError(site_.siteFile.string() + ": " + site_.pages[static_cast<std::size_t>(page)].file + ": " +
                          error.what());
       }
-      TakeResult(result, files, folder.Target(), summary);
+      TakeResult(result, files, published, folder.Target(), summary);
     }
     workers.Finish();
   }

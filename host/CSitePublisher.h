@@ -9,6 +9,7 @@
 #include "host/CCharacterSet.h"
 #include "host/CCommandContext.h"
 #include "host/CObjectPublisher.h"
+#include "host/CPublishedFiles.h"
 #include "host/CResourceLibrary.h"
 #include "host/CSiteDescription.h"
 #include "host/PageResult.h"
@@ -45,11 +46,15 @@ class CSitePublisher {
   // Writes the page into the folder; what it needs of the resource files and any failure go
   // into the result.
   PageResult PublishPage(int page, const CObjectPublisher& publisher, const std::filesystem::path& folder);
+  // The page's markup; its records, linked files and warnings go into result.
   CString PageText(const PageDescription& page, const CObjectPublisher& publisher, CResourceLibrary& resources,
-                   std::vector<PendingRecord>& records);
-  // Takes the page's result into the site: its resource files, its records, or its failure.
-  void TakeResult(const PageResult& result, CResourceFiles& files, const std::filesystem::path& target,
-                  PublishSummary& summary);
+                   PageResult& result);
+  // Takes the page's result into the site: its warnings, its linked files and resource files
+  // among the published files, its records, or its failure.
+  void TakeResult(const PageResult& result, CResourceFiles& files, CPublishedFiles& published,
+                  const std::filesystem::path& target, PublishSummary& summary);
+  // Every object's plug-in file is there, before anything is loaded or written.
+  void CheckPluginFiles() const;
 
   CCommandContext& context_;
   const SiteDescription& site_;

@@ -8,6 +8,7 @@
 #include "host/ExitCode.h"
 #include "host/HostError.h"
 #include "host/Usage.h"
+#include "host/MessageText.h"
 #include "platform/CArchiveException.h"
 
 namespace {
@@ -44,7 +45,7 @@ Invocation ParseInvocation(std::span<const std::string> arguments) {
   const std::size_t commandIndex = COptionParser(GlobalOptions()).ParseLeading(arguments, invocation.arguments);
   if (commandIndex >= arguments.size()) throw CUsageError("no command given");
   invocation.command = FindCommand(arguments[commandIndex]);
-  if (invocation.command == nullptr) throw CUsageError("unknown command \"" + arguments[commandIndex] + "\"");
+  if (invocation.command == nullptr) throw CUsageError("unknown command " + QuotedText(arguments[commandIndex]));
 
   std::vector<OptionDefinition> options = GlobalOptions();
   options.insert(options.end(), invocation.command->options.begin(), invocation.command->options.end());
@@ -91,8 +92,10 @@ int Run(const HostCommand& command, CCommandContext& context) {
 
 int RunZvhost(std::span<const std::string> arguments, std::ostream& out, std::ostream& err) {
   if (AsksForHelp(arguments)) {
-    out << UsageText(ShownGlobalOptions());
-    return kExitSuccess;
+    out << UsageText(ShownGlobalOptions()) << std::flush;
+    if (out) return kExitSuccess;
+    err << ErrorLine("cannot write to standard output");
+    return kExitFailure;
   }
   Invocation invocation;
   try {

@@ -3,6 +3,7 @@
 
 #include "host/CCommandContext.h"
 #include "host/CHostObject.h"
+#include "host/CPublishedFiles.h"
 #include "host/DumpQuery.h"
 #include "host/DumpSettings.h"
 #include "host/ExitCode.h"
@@ -11,8 +12,10 @@
 #include "host/HostCommands.h"
 #include "host/HostError.h"
 #include "host/HostText.h"
+#include "host/LinkedFileCheck.h"
 #include "platform/FileSystem.h"
 #include "host/NumberParsing.h"
+#include "host/MessageText.h"
 
 namespace {
 
@@ -22,7 +25,7 @@ constexpr std::size_t kArgumentOperand = 2;
 
 const DumpQuery& QueryOf(const std::vector<std::string>& operands) {
   const DumpQuery* query = FindDumpQuery(operands[kWhatOperand]);
-  if (query == nullptr) throw CUsageError("dump cannot answer \"" + operands[kWhatOperand] + "\"");
+  if (query == nullptr) throw CUsageError("dump cannot answer " + QuotedText(operands[kWhatOperand]));
   const bool hasArgument = operands.size() > kArgumentOperand;
   const bool takesArgument = query->argumentKind != DumpArgumentKind::kNone;
   if (!takesArgument && hasArgument) throw CUsageError("dump " + query->name + " takes no argument");
@@ -57,6 +60,14 @@ int RunDump(CCommandContext& context) {
 
   const CHostObject object(context.LoadNamedPlugin(operands[kPluginOperand]));
   ApplyDumpSettings(settings, object);
+  if (query.copiesLinkedFiles) {
+    std::vector<LinkedFile> files;
+    std::vector<std::string> warnings;
+    CheckLinkedFiles(object, settings.publishFolders.value_or(CStringArray()), operands[kPluginOperand], files, warnings);
+    for (const std::string& warning : warnings) context.Err() << WarningLine(warning);
+    CPublishedFiles published;
+    ClaimLinkedFiles(files, published);
+  }
   context.Out() << query.answer(object, argument);
   return kExitSuccess;
 }

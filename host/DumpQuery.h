@@ -24,6 +24,8 @@ struct DumpQuery {
   // The bytes for standard output: a plug-in's text exactly as it stands, a record raw,
   // a list one entry a line, a number in decimal with a line break.
   std::function<std::string(const CHostObject& object, const DumpArgument& argument)> answer;
+  // The answer copies the object's linked files, which the host checks first as publish does.
+  bool copiesLinkedFiles = false;
 };
 
 const std::vector<DumpQuery>& DumpQueries();

@@ -1,10 +1,12 @@
 #include "host/DumpSettings.h"
 
+#include "host/CSiteDescriptionReader.h"
 #include "host/HostError.h"
 #include "host/HostText.h"
 #include "platform/FileSystem.h"
 #include "host/NumberParsing.h"
 #include "host/RecordFile.h"
+#include "host/MessageText.h"
 
 namespace {
 
@@ -46,7 +48,11 @@ std::optional<CString> FolderOption(const CParsedArguments& arguments, const std
 std::optional<CStringArray> PublishFolders(const CParsedArguments& arguments) {
   if (!arguments.Has(kPublishFolderOption)) return std::nullopt;
   CStringArray rules;
+  // The rules publish takes from a site file, so that no file is copied outside the folder.
   for (const std::string& rule : arguments.Values(kPublishFolderOption)) {
+    if (!IsPublishFolderRule(rule)) {
+      throw CUsageError(kPublishFolderOption + " " + QuotedText(rule) + " is not " + kPublishFolderRuleForm);
+    }
     rules.Add(ArgumentToText(rule, kPublishFolderOption));
   }
   return rules;
@@ -56,7 +62,7 @@ std::optional<CStringArray> PublishFolders(const CParsedArguments& arguments) {
 std::pair<int, CString> NewAddress(const std::string& setting) {
   const std::size_t equals = setting.find('=');
   if (equals == std::string::npos) {
-    throw CUsageError(kSetUrlOption + " must be N=ADDRESS, not \"" + setting + "\"");
+    throw CUsageError(kSetUrlOption + " must be N=ADDRESS, not " + QuotedText(setting));
   }
   return {ParseInt(std::string_view(setting).substr(0, equals), "the link number of " + kSetUrlOption),
           ArgumentToText(setting.substr(equals + 1), kSetUrlOption)};
@@ -104,7 +110,9 @@ DumpSettings ParseDumpSettings(const CParsedArguments& arguments) {
 void ApplyDumpSettings(const DumpSettings& settings, const CHostObject& object) {
   if (settings.recordFile) LoadRecord(object, ReadRecordFile(*settings.recordFile));
   if (settings.id) object->SetID(*settings.id);
-  if (settings.siteStructureFile) object->SetSiteStructure(ReadUtf8File(*settings.siteStructureFile));
+  if (settings.siteStructureFile) {
+    object->SetSiteStructure(ReadUtf8File(*settings.siteStructureFile, kLargestSiteStructure));
+  }
   if (settings.publishFolders) {
     CStringArray rules = *settings.publishFolders;
     object->SetPublishFolders(rules);

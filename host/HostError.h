@@ -24,3 +24,6 @@ inline std::string ErrorLine(std::string message) {
   }
   return "zvhost: " + message + "\n";
 }
+
+// The one line of something that was not done while the command went on.
+inline std::string WarningLine(const std::string& message) { return ErrorLine("warning: " + message); }

@@ -8,9 +8,10 @@
 #include "host/HostError.h"
 #include "platform/FileSystem.h"
 
-std::string ReadWholeFile(const std::filesystem::path& file) {
+std::string ReadWholeFile(const std::filesystem::path& file, std::size_t limit) {
   std::string bytes;
-  if (!ReadFileBytes(FromPath(file), bytes)) throw CHostError("cannot read " + file.string());
+  const FileReadResult read = ReadRegularFile(FromPath(file), limit, bytes);
+  if (!read) throw CHostError("cannot read " + file.string() + ": " + DescribeFileReadError(read, limit));
   return bytes;
 }
 

@@ -1,12 +1,23 @@
 #pragma once
 // Files that zvhost reads for a plug-in and writes for a site, whole.
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
 
-// The bytes of the file; throws CHostError when it cannot be read.
-std::string ReadWholeFile(const std::filesystem::path& file);
+#include "platform/FileSystem.h"
+
+// The largest inputs zvhost reads, far beyond any real site: a site file (or a record recipe)
+// becomes a document many times its size, a site structure a tree several times its size;
+// records, page content, fonts and scripts are read as they are.
+constexpr std::size_t kLargestSiteFile = std::size_t{16} << 20;
+constexpr std::size_t kLargestSiteStructure = std::size_t{64} << 20;
+constexpr std::size_t kLargestInputFile = kLargestFileRead;
+
+// The bytes of a regular file of at most `limit` bytes; throws CHostError naming the file and
+// the reason otherwise (missing, a folder, a device or pipe, too large, unreadable).
+std::string ReadWholeFile(const std::filesystem::path& file, std::size_t limit = kLargestInputFile);
 // Writes the bytes as the whole file, replacing it; throws CHostError when it cannot be written.
 void WriteWholeFile(const std::filesystem::path& file, std::string_view bytes);
 // The same through a temporary file beside it that is renamed over the file, so that a failed

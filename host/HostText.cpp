@@ -15,8 +15,8 @@ CString ArgumentToText(const std::string& argument, const std::string& what) {
   return text;
 }
 
-CString ReadUtf8File(const std::filesystem::path& file) {
-  const std::string bytes = ReadWholeFile(file);
+CString ReadUtf8File(const std::filesystem::path& file, std::size_t limit) {
+  const std::string bytes = ReadWholeFile(file, limit);
   std::string_view content(bytes);
   if (content.starts_with(kUtf8ByteOrderMark)) content.remove_prefix(kUtf8ByteOrderMark.size());
   CString text;

@@ -4,13 +4,14 @@
 #include <vector>
 
 #include "host/HostError.h"
+#include "host/MessageText.h"
 
 int ParseInt(std::string_view text, const std::string& what) {
   int value = 0;
   const char* const end = text.data() + text.size();
   const auto [stop, error] = std::from_chars(text.data(), end, value);
   if (text.empty() || error != std::errc() || stop != end) {
-    throw CUsageError(what + " must be a whole number, not \"" + std::string(text) + "\"");
+    throw CUsageError(what + " must be a whole number, not " + QuotedText(text));
   }
   return value;
 }
@@ -25,7 +26,7 @@ RECT ParseRect(std::string_view text, const std::string& what) {
     start = comma + 1;
   }
   if (fields.size() != 4) {
-    throw CUsageError(what + " must be LEFT,TOP,RIGHT,BOTTOM, not \"" + std::string(text) + "\"");
+    throw CUsageError(what + " must be LEFT,TOP,RIGHT,BOTTOM, not " + QuotedText(text));
   }
   return RECT{ParseInt(fields[0], what + " left"), ParseInt(fields[1], what + " top"),
               ParseInt(fields[2], what + " right"), ParseInt(fields[3], what + " bottom")};

@@ -108,6 +108,14 @@ std::string EncodePageResult(const PageResult& result) {
     message.Text(std::string_view(reinterpret_cast<const char*>(record.bytes.data()), record.bytes.size()));
     message.Text(record.file.string());
   }
+  message.Number(static_cast<std::uint32_t>(result.linkedFiles.size()));
+  for (const LinkedFile& file : result.linkedFiles) {
+    message.Text(file.path);
+    message.Text(file.source.string());
+    message.Text(file.description);
+  }
+  message.Number(static_cast<std::uint32_t>(result.warnings.size()));
+  for (const std::string& warning : result.warnings) message.Text(warning);
   message.Number(result.failure ? 1 : 0);
   if (result.failure) {
     message.Number(result.failure->malformedRecord ? 1 : 0);
@@ -141,6 +149,14 @@ std::size_t DecodePageResult(std::string_view bytes, PageResult& result) {
     PendingRecord record{std::vector<std::uint8_t>(bytesOfRecord.begin(), bytesOfRecord.end()), message.Text()};
     result.records.push_back(std::move(record));
   }
+  for (std::uint32_t count = message.Number(); count > 0; --count) {
+    LinkedFile file;
+    file.path = message.Text();
+    file.source = message.Text();
+    file.description = message.Text();
+    result.linkedFiles.push_back(std::move(file));
+  }
+  for (std::uint32_t count = message.Number(); count > 0; --count) result.warnings.push_back(message.Text());
   if (message.Number() != 0) {
     PublishFailure failure;
     failure.malformedRecord = message.Number() != 0;

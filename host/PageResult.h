@@ -1,7 +1,8 @@
 #pragma once
 // What publishing one page gave, as a publishing process hands it to the one that puts the
-// site together: the resource files the page asked for, in the order asked, the records of
-// its objects to save, and the failure that ended it, if one did.
+// site together: the resource files the page asked for, in the order asked, the local files
+// its menus link to and the warnings about those that cannot be copied, the records of its
+// objects to save, and the failure that ended it, if one did.
 
 #include <cstdint>
 #include <filesystem>
@@ -10,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "host/LinkedFile.h"
 #include "host/WebFontFile.h"
 
 struct ResourceRequest {
@@ -44,6 +46,8 @@ struct PageResult {
   // The characters the page shows, in ascending order.
   std::vector<char32_t> characters;
   std::vector<PendingRecord> records;
+  std::vector<LinkedFile> linkedFiles;
+  std::vector<std::string> warnings;
   std::optional<PublishFailure> failure;
 };
 

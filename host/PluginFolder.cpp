@@ -20,11 +20,21 @@ constexpr std::array<NamedPlugin, 2> kNamedPlugins = {{
     {"varneth", "Varneth.zvx64"},
 }};
 
+bool HasPluginExtension(const std::filesystem::path& file) {
+  const std::string extension = file.extension().string();
+  return std::find(kPluginExtensions.begin(), kPluginExtensions.end(), extension) != kPluginExtensions.end();
+}
+
 bool IsPluginFile(const std::filesystem::directory_entry& entry) {
   std::error_code error;
-  if (!entry.is_regular_file(error)) return false;
-  const std::string extension = entry.path().extension().string();
-  return std::find(kPluginExtensions.begin(), kPluginExtensions.end(), extension) != kPluginExtensions.end();
+  return entry.is_regular_file(error) && HasPluginExtension(entry.path());
+}
+
+const NamedPlugin* FindNamedPlugin(std::string_view name) {
+  for (const NamedPlugin& plugin : kNamedPlugins) {
+    if (name == plugin.name) return &plugin;
+  }
+  return nullptr;
 }
 
 }  // namespace
@@ -50,17 +60,28 @@ std::vector<std::filesystem::path> ListPluginFiles(const std::filesystem::path& 
 }
 
 std::filesystem::path ResolvePluginArgument(const std::string& argument, const std::filesystem::path& folder) {
-  for (const NamedPlugin& plugin : kNamedPlugins) {
-    if (argument == plugin.name) return folder / plugin.fileName;
-  }
+  if (const NamedPlugin* plugin = FindNamedPlugin(argument)) return folder / plugin->fileName;
   return argument;
 }
 
-std::filesystem::path ResolveSitePlugin(const std::string& plugin, const std::filesystem::path& siteFile,
-                                        const std::filesystem::path& folder) {
-  std::filesystem::path file = ResolvePluginArgument(plugin, folder);
-  if (file.is_relative()) file = siteFile.parent_path() / file;
-  return file.lexically_normal();
+bool IsSitePluginReference(const std::string& reference) {
+  if (FindNamedPlugin(reference)) return true;
+  const bool plainName = !reference.empty() && reference.front() != '.' && reference.find('/') == std::string::npos &&
+                         std::none_of(reference.begin(), reference.end(), [](char ch) { return static_cast<unsigned char>(ch) < 0x20; });
+  return plainName && HasPluginExtension(reference);
+}
+
+std::filesystem::path ResolveSitePlugin(const std::string& reference, const std::filesystem::path& folder) {
+  if (const NamedPlugin* plugin = FindNamedPlugin(reference)) return (folder / plugin->fileName).lexically_normal();
+  return (folder / reference).lexically_normal();
+}
+
+std::string DescribeSitePluginReference() {
+  std::string text;
+  for (const NamedPlugin& plugin : kNamedPlugins) text += std::string(plugin.name) + ", ";
+  text += "or the name of a plug-in file in the plug-in folder (";
+  for (std::size_t i = 0; i < kPluginExtensions.size(); ++i) text += (i ? ", " : "") + std::string(kPluginExtensions[i]);
+  return text + ")";
 }
 
 std::string PluginArgumentFor(const std::filesystem::path& file, const std::filesystem::path& folder) {
@@ -68,6 +89,7 @@ std::string PluginArgumentFor(const std::filesystem::path& file, const std::file
   for (const NamedPlugin& plugin : kNamedPlugins) {
     if ((folder / plugin.fileName).lexically_normal() == normal) return std::string(plugin.name);
   }
+  if ((folder / normal.filename()).lexically_normal() == normal) return normal.filename().string();
   return normal.string();
 }
 

@@ -15,13 +15,17 @@ std::vector<std::filesystem::path> ListPluginFiles(const std::filesystem::path& 
 // "orbalis" and "varneth" name the plug-ins of the folder; anything else is a file path.
 std::filesystem::path ResolvePluginArgument(const std::string& argument, const std::filesystem::path& folder);
 
-// The plug-in file of a site's object: a named plug-in of the folder, or a path that counts
-// from the site file's folder when it is relative.
-std::filesystem::path ResolveSitePlugin(const std::string& plugin, const std::filesystem::path& siteFile,
-                                        const std::filesystem::path& folder);
+// Whether a site file may name the plug-in so: "orbalis", "varneth" or the name of a plug-in
+// file (".zvx", ".zvx64", ".uzvx") without any folder. Nothing outside the plug-in folder can
+// be named, so a site file cannot make zvhost load a library of its own.
+bool IsSitePluginReference(const std::string& reference);
+// The plug-in file of a site's object: always inside the folder.
+std::filesystem::path ResolveSitePlugin(const std::string& reference, const std::filesystem::path& folder);
+// How a site file may name a plug-in, for messages.
+std::string DescribeSitePluginReference();
 
-// How a site file names a plug-in file: "orbalis" or "varneth" for those of the folder,
-// otherwise its path.
+// How a site file names a plug-in file: "orbalis" or "varneth" for those of the folder, the
+// file name for another file of the folder, otherwise its path (which a site file cannot use).
 std::string PluginArgumentFor(const std::filesystem::path& file, const std::filesystem::path& folder);
 
 // How the usage describes a PLUGIN argument.

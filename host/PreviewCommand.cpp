@@ -1,7 +1,8 @@
 // zvhost preview: the object's editor preview, drawn on a white page as the host's editor
 // draws it, written to a PNG file.
 
-#include <QFile>
+#include <QBuffer>
+#include <QByteArray>
 #include <QImage>
 #include <QImageWriter>
 
@@ -11,6 +12,7 @@
 #include "host/HostCommand.h"
 #include "host/HostCommands.h"
 #include "host/HostError.h"
+#include "host/HostFiles.h"
 #include "host/NumberParsing.h"
 #include "host/RecordFile.h"
 #include "platform/qt/CQtDeviceContext.h"
@@ -62,9 +64,15 @@ QImage DrawPreview(const CHostObject& object, const RECT& box) {
   return page;
 }
 
+// Encoded in memory and written as a whole file, whose every write is checked: Qt's own file
+// writer reports success on a full disk.
 void WritePng(const QImage& page, const std::filesystem::path& file) {
-  QImageWriter writer(QFile::decodeName(file.c_str()), "png");
+  QByteArray png;
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::WriteOnly);
+  QImageWriter writer(&buffer, "png");
   if (!writer.write(page)) throw CHostError("cannot write " + file.string() + ": " + writer.errorString().toStdString());
+  WriteWholeFile(file, std::string_view(png.constData(), static_cast<std::size_t>(png.size())));
 }
 
 int RunPreview(CCommandContext& context) {

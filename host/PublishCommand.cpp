@@ -66,7 +66,12 @@ HostCommand PublishCommand() {
                  "Prints the path of each page written, one a line. The pages are published by\n"
                  "--jobs processes, each with its own plug-ins loaded; what is written, and what\n"
                  "is reported when a page fails, is the same whatever their number.",
-      .details = "",
+      .details = "      Each object names its plug-in as orbalis, varneth or the name of a plug-in file in the\n"
+                 "      plug-in folder, and its record by a file that exists (without one it is a new object).\n"
+                 "      The local files the menus link to are copied beside the pages: one that cannot be read\n"
+                 "      is reported as a warning and left out; one whose published name is that of a page, a\n"
+                 "      resource or another linked file of other bytes stops the run (rename the file, or give\n"
+                 "      its type a publish folder).\n",
       .run = RunPublish,
   };
 }

@@ -10,8 +10,8 @@
 #include "host/CHostObject.h"
 #include "host/CSiteDescription.h"
 
-// Loads the object's record when its file exists; a missing file leaves the new object as
-// it is. A malformed record throws CArchiveException naming the file, the object and its page.
+// Loads the object's record when the site gives one. A malformed record throws
+// CArchiveException naming the file, the object and its page.
 void LoadObjectRecord(const CHostObject& object, const ObjectDescription& description, const std::string& pageFile);
 
 // The object's record as its Serialize stores it now.

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "host/LinkedFile.h"
 #include "platform/CString.h"
 #include "platform/Types.h"
 
@@ -23,4 +24,7 @@ struct PublishedObject {
   CString css;
   std::vector<BreakpointStyle> breakpointStyles;
   CString script;
+  // The local files it links to that its plug-in copies, and a warning for each one it cannot.
+  std::vector<LinkedFile> linkedFiles;
+  std::vector<std::string> warnings;
 };

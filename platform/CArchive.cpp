@@ -3,8 +3,9 @@
 #include <bit>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 #include <string>
+
+#include "platform/FileSystem.h"
 
 namespace {
 
@@ -35,11 +36,13 @@ CArchive::CArchive() : mode_(store) {}
 CArchive::CArchive(std::span<const std::uint8_t> bytes) : mode_(load), bytes_(bytes.begin(), bytes.end()) {}
 
 CArchive CArchive::FromFile(const std::filesystem::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) throw CArchiveException(CArchiveException::genericException, "cannot open " + path.string());
-  const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-  if (file.bad()) throw CArchiveException(CArchiveException::genericException, "cannot read " + path.string());
-  return CArchive(bytes);
+  std::string bytes;
+  const FileReadResult read = ReadRegularFile(FromPath(path), kLargestFileRead, bytes);
+  if (!read) {
+    throw CArchiveException(CArchiveException::genericException,
+                            "cannot read " + path.string() + ": " + DescribeFileReadError(read, kLargestFileRead));
+  }
+  return CArchive(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
 }
 
 void CArchive::WriteToFile(const std::filesystem::path& path) const {

@@ -1,12 +1,42 @@
 #include "platform/FileSystem.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <random>
 #include <system_error>
+
+namespace {
+
+// Closes the descriptor when the reading ends, whichever way.
+class CFileDescriptor {
+ public:
+  explicit CFileDescriptor(int descriptor) : descriptor_(descriptor) {}
+  ~CFileDescriptor() {
+    if (descriptor_ >= 0) close(descriptor_);
+  }
+  CFileDescriptor(const CFileDescriptor&) = delete;
+  CFileDescriptor& operator=(const CFileDescriptor&) = delete;
+  int Get() const { return descriptor_; }
+
+ private:
+  int descriptor_;
+};
+
+FileReadResult Unreadable(int systemError) { return {FileReadError::kUnreadable, systemError}; }
+
+bool HoldsNul(const CString& path) { return path.Find(u'\0') >= 0; }
+
+}  // namespace
 
 std::filesystem::path ToPath(const CString& path) {
   const std::string utf8 = path.ToUtf8();
@@ -23,17 +53,19 @@ CString FromPath(const std::filesystem::path& path) {
 }
 
 bool FileExists(const CString& path) {
+  if (HoldsNul(path)) return false;
   std::error_code error;
   return std::filesystem::is_regular_file(ToPath(path), error);
 }
 
 bool FolderExists(const CString& path) {
+  if (HoldsNul(path)) return false;
   std::error_code error;
   return std::filesystem::is_directory(ToPath(path), error);
 }
 
 bool CreateFolder(const CString& path) {
-  if (path.IsEmpty()) return false;
+  if (path.IsEmpty() || HoldsNul(path)) return false;
   std::error_code error;
   return std::filesystem::create_directory(ToPath(path), error);
 }
@@ -49,8 +81,10 @@ std::filesystem::path CopyingName(const std::filesystem::path& destination) {
 }  // namespace
 
 bool CopyFileReplacing(const CString& from, const CString& to) {
+  if (HoldsNul(from) || HoldsNul(to)) return false;
   const std::filesystem::path destination = ToPath(to);
   const std::filesystem::path copying = CopyingName(destination);
+  // The library refuses every source that is not a regular file, before it opens it.
   std::error_code error;
   if (!std::filesystem::copy_file(ToPath(from), copying, error)) {
     std::filesystem::remove(copying, error);
@@ -103,23 +137,65 @@ bool SameFileContent(const CString& first, const CString& second) {
   }
 }
 
-bool ReadFileBytes(const CString& path, std::string& bytes) {
-  const std::filesystem::path file = ToPath(path);
-  std::ifstream stream(file, std::ios::binary);
-  if (!stream) return false;
-  bytes.clear();
-  std::error_code error;
-  const std::uintmax_t size = std::filesystem::is_regular_file(file, error) ? std::filesystem::file_size(file, error) : 0;
-  if (!error && size > 0 && size <= bytes.max_size()) {
-    bytes.resize(static_cast<std::size_t>(size));
-    stream.read(bytes.data(), static_cast<std::streamsize>(size));
-    bytes.resize(static_cast<std::size_t>(stream.gcount()));
-    if (stream.bad()) return false;
-    // A file that shrank since its size was taken ends here; one that grew goes on below.
-    if (stream.eof()) return true;
+namespace {
+
+// Opens the file for reading when it is a regular file.
+FileReadResult OpenRegularFile(const CString& path, std::optional<CFileDescriptor>& file, struct stat& status) {
+  if (HoldsNul(path)) return {FileReadError::kMissing, 0};
+  // Without blocking: opening a pipe nobody writes to would wait for a writer for ever.
+  file.emplace(open(ToPath(path).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+  if (file->Get() < 0) return errno == ENOENT ? FileReadResult{FileReadError::kMissing, 0} : Unreadable(errno);
+  if (fstat(file->Get(), &status) != 0) return Unreadable(errno);
+  if (S_ISDIR(status.st_mode)) return {FileReadError::kFolder, 0};
+  if (!S_ISREG(status.st_mode)) return {FileReadError::kNotRegularFile, 0};
+  return {};
+}
+
+}  // namespace
+
+FileReadResult ProbeRegularFile(const CString& path) {
+  std::optional<CFileDescriptor> file;
+  struct stat status {};
+  return OpenRegularFile(path, file, status);
+}
+
+FileReadResult ReadRegularFile(const CString& path, std::size_t limit, std::string& bytes) {
+  std::optional<CFileDescriptor> opened;
+  struct stat status {};
+  if (const FileReadResult open = OpenRegularFile(path, opened, status); !open) return open;
+  const CFileDescriptor& file = *opened;
+  if (static_cast<std::uintmax_t>(status.st_size) > limit) return {FileReadError::kTooLarge, 0};
+  // Sized by the file as it stands; one byte more shows a file that grows while it is read.
+  std::string content(static_cast<std::size_t>(status.st_size) + 1, '\0');
+  std::size_t filled = 0;
+  while (filled < content.size()) {
+    const ssize_t got = read(file.Get(), content.data() + filled, content.size() - filled);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return Unreadable(errno);
+    if (got == 0) break;
+    filled += static_cast<std::size_t>(got);
+    if (filled == content.size() && filled <= limit) content.resize(std::min(limit + 1, 2 * content.size()));
   }
-  bytes.append(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>());
-  return !stream.bad();
+  if (filled > limit) return {FileReadError::kTooLarge, 0};
+  content.resize(filled);
+  bytes = std::move(content);
+  return {};
+}
+
+std::string DescribeFileReadError(const FileReadResult& result, std::size_t limit) {
+  switch (result.error) {
+    case FileReadError::kNone: return "";
+    case FileReadError::kMissing: return "no such file";
+    case FileReadError::kFolder: return "it is a folder";
+    case FileReadError::kNotRegularFile: return "it is not a regular file";
+    case FileReadError::kTooLarge: return "it is larger than " + std::to_string(limit >> 20) + " MiB";
+    case FileReadError::kUnreadable: return std::strerror(result.systemError);
+  }
+  return "";
+}
+
+bool ReadFileBytes(const CString& path, std::string& bytes) {
+  return static_cast<bool>(ReadRegularFile(path, kLargestFileRead, bytes));
 }
 
 CString ReadUtf8TextFile(const CString& path) {

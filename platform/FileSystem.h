@@ -22,9 +22,10 @@ bool FileExists(const CString& path);
 bool FolderExists(const CString& path);
 // Creates one folder; false when it exists already or cannot be made.
 bool CreateFolder(const CString& path);
-// Copies a file, replacing an existing destination; false when the copy failed. The copy is
-// made beside the destination and then renamed over it, so that the destination never holds
-// half a file, however many processes copy to it at once.
+// Copies a regular file, replacing an existing destination; false when the copy failed or the
+// source is no regular file. The copy is made beside the destination and then renamed over
+// it, so that the destination never holds half a file, however many processes copy to it at
+// once.
 bool CopyFileReplacing(const CString& from, const CString& to);
 
 // What tells that a file has changed since it was last read: its size and the time of its
@@ -46,7 +47,26 @@ bool IsSettled(const FileStamp& stamp);
 // Whether two regular files hold the same bytes; false when either cannot be read.
 bool SameFileContent(const CString& first, const CString& second);
 
-// The whole file as bytes, read in one piece where the size is known; false when it cannot be read.
+// Why a file was not read.
+enum class FileReadError { kNone, kMissing, kFolder, kNotRegularFile, kTooLarge, kUnreadable };
+struct FileReadResult {
+  FileReadError error = FileReadError::kNone;
+  int systemError = 0;  // errno of kUnreadable
+  explicit operator bool() const { return error == FileReadError::kNone; }
+};
+// How ReadFileBytes and the readers built on it bound what they read: far beyond any record,
+// document or font that a site uses.
+constexpr std::size_t kLargestFileRead = std::size_t{256} << 20;
+
+// Reads a regular file whole when it holds at most `limit` bytes. A folder, a device or a pipe
+// is not read at all, so that nothing blocks or reads without end; neither is a path that
+// holds a NUL character, which the system would cut short and take for another file.
+FileReadResult ReadRegularFile(const CString& path, std::size_t limit, std::string& bytes);
+// Whether the file can be opened for reading and is a regular file, without reading it.
+FileReadResult ProbeRegularFile(const CString& path);
+// The reason as words: "no such file", "it is a folder", "it is larger than 16 MiB".
+std::string DescribeFileReadError(const FileReadResult& result, std::size_t limit);
+// The whole regular file as bytes, up to kLargestFileRead; false when it cannot be read.
 bool ReadFileBytes(const CString& path, std::string& bytes);
 // The file as UTF-8 text; an unreadable file or malformed UTF-8 gives the empty text.
 CString ReadUtf8TextFile(const CString& path);

@@ -19,7 +19,10 @@ class ResourceFileWriterTest : public testing::Test {
     fs::create_directories(scratch_.Path() / "node_modules" / "jquery-1.12.4" / "dist");
     return scratch_.Path() / "node_modules" / "jquery-1.12.4" / "dist" / "jquery.min.js";
   }
-  CResourceFileWriter Writer() { return CResourceFileWriter(site_, scratch_.Path() / "node_modules", scratch_.Path() / "out"); }
+  // A writer of a publish run of its own.
+  CResourceFileWriter Writer(CPublishedFiles& published) {
+    return CResourceFileWriter(site_, scratch_.Path() / "node_modules", scratch_.Path() / "out", published);
+  }
 
   ScratchFolder scratch_;
   SiteDescription site_;
@@ -29,7 +32,8 @@ class ResourceFileWriterTest : public testing::Test {
 
 // Every page asks again for the files the first one needed; they are read and written once.
 TEST_F(ResourceFileWriterTest, ReadsEachFileOnceHoweverManyPagesAskForIt) {
-  CResourceFileWriter writer = Writer();
+  CPublishedFiles published;
+  CResourceFileWriter writer = Writer(published);
   writer.PublishJQuery("jquery-1.12.4.min.js", "1.12.4");
   WriteBytes(JQuerySource(), "not read again");
   writer.PublishJQuery("jquery-1.12.4.min.js", "1.12.4");
@@ -45,7 +49,8 @@ TEST_F(ResourceFileWriterTest, ReadsEachFileOnceHoweverManyPagesAskForIt) {
 }
 
 TEST_F(ResourceFileWriterTest, TwoFilesCannotTakeOneNameNorAnotherBuildTheNameOfJQuery) {
-  CResourceFileWriter writer = Writer();
+  CPublishedFiles published;
+  CResourceFileWriter writer = Writer(published);
   writer.PublishJQuery("jquery-1.12.4.min.js", "1.12.4");
   const fs::path font = scratch_.Path() / "fonts" / "jquery-1.12.4.min.js";
   fs::create_directories(font.parent_path());
@@ -53,5 +58,6 @@ TEST_F(ResourceFileWriterTest, TwoFilesCannotTakeOneNameNorAnotherBuildTheNameOf
   EXPECT_THROW(writer.PublishSiteFile(font), CHostError);
 
   WriteBytes(JQuerySource(), "/*! jQuery v1.11.1 | (c) */");
-  EXPECT_THROW(Writer().PublishJQuery("jquery-1.12.4.min.js", "1.12.4"), CHostError);
+  CPublishedFiles nextRun;
+  EXPECT_THROW(Writer(nextRun).PublishJQuery("jquery-1.12.4.min.js", "1.12.4"), CHostError);
 }

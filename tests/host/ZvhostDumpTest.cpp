@@ -172,7 +172,7 @@ TEST(ZvhostDumpTest, ReadsTheSiteStructureAsUtf8AndReportsAFileThatIsNot) {
 
   const ZvhostResult missing = RunZvhostProcess({"dump", "varneth", "--site-structure", folder / "none.xml", "html"});
   EXPECT_EQ(missing.exitCode, 1);
-  EXPECT_EQ(missing.err, "zvhost: cannot read " + (folder / "none.xml") + "\n");
+  EXPECT_EQ(missing.err, "zvhost: cannot read " + (folder / "none.xml") + ": no such file\n");
 }
 
 TEST(ZvhostDumpTest, WalksTheRewrittenLinksByNumber) {

@@ -5,14 +5,21 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <stdexcept>
+#include <thread>
 
 #include "ScratchFolder.h"
 
 namespace {
+
+// Far beyond any run of the tests, under the sanitizers too.
+constexpr std::chrono::seconds kLongestRun{120};
 
 struct FileCloser {
   void operator()(std::FILE* file) const { std::fclose(file); }
@@ -64,12 +71,21 @@ int ExitCodeOf(int status) {
 ZvhostResult RunZvhostProcess(const std::vector<std::string>& arguments) { return RunZvhostProcess(arguments, {}); }
 
 ZvhostResult RunZvhostProcess(const std::vector<std::string>& arguments, const std::vector<std::string>& settings) {
+  return RunZvhostProcessWithOutput(arguments, settings, nullptr);
+}
+
+ZvhostResult RunZvhostProcessWithOutput(const std::vector<std::string>& arguments, const std::vector<std::string>& settings,
+                                        const char* standardOutput) {
   CapturedFile out = NewCaptureFile();
   CapturedFile err = NewCaptureFile();
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_adddup2(&actions, fileno(out.get()), STDOUT_FILENO);
+  if (standardOutput) {
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, standardOutput, O_WRONLY, 0);
+  } else {
+    posix_spawn_file_actions_adddup2(&actions, fileno(out.get()), STDOUT_FILENO);
+  }
   posix_spawn_file_actions_adddup2(&actions, fileno(err.get()), STDERR_FILENO);
 
   std::vector<std::string> argv = {ZVHOST_PATH};
@@ -85,8 +101,21 @@ ZvhostResult RunZvhostProcess(const std::vector<std::string>& arguments, const s
   posix_spawn_file_actions_destroy(&actions);
   if (spawnError != 0) throw std::runtime_error("cannot start " ZVHOST_PATH);
 
+  // A run that blocks (on a pipe, say) is ended, so that the test fails instead of hanging.
+  const auto deadline = std::chrono::steady_clock::now() + kLongestRun;
   int status = 0;
-  while (waitpid(child, &status, 0) < 0) {
+  bool killed = false;
+  while (true) {
+    const pid_t ended = waitpid(child, &status, WNOHANG);
+    if (ended == child) break;
+    if (ended < 0 && errno != EINTR) throw std::runtime_error("cannot wait for " ZVHOST_PATH);
+    if (!killed && std::chrono::steady_clock::now() > deadline) {
+      kill(child, SIGKILL);
+      killed = true;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
   }
-  return ZvhostResult{ExitCodeOf(status), ReadAll(out.get()), ReadAll(err.get())};
+  ZvhostResult result{ExitCodeOf(status), ReadAll(out.get()), ReadAll(err.get())};
+  if (killed) result.err += "(killed after " + std::to_string(kLongestRun.count()) + " s)\n";
+  return result;
 }

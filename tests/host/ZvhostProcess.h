@@ -11,6 +11,11 @@ struct ZvhostResult {
   std::string err;
 };
 
+// A run still going after two minutes is killed and reported as killed by SIGKILL.
 ZvhostResult RunZvhostProcess(const std::vector<std::string>& arguments);
 // The same with further NAME=VALUE settings in its environment.
 ZvhostResult RunZvhostProcess(const std::vector<std::string>& arguments, const std::vector<std::string>& environment);
+// The same with standard output going to the file standardOutput when one is given (out is
+// then empty).
+ZvhostResult RunZvhostProcessWithOutput(const std::vector<std::string>& arguments, const std::vector<std::string>& environment,
+                                        const char* standardOutput);

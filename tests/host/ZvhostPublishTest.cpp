@@ -4,7 +4,10 @@
 #include <filesystem>
 #include <map>
 
+#include <sys/stat.h>
+
 #include "ScratchFolder.h"
+#include "TestPlugins.h"
 #include "ZvhostProcess.h"
 
 namespace {
@@ -89,4 +92,175 @@ TEST_F(ZvhostPublishTest, KeepsTheSiteOfTheLastPublishingWhenARecordIsMalformed)
   EXPECT_EQ(Publish().exitCode, 3);
   EXPECT_EQ(FilesUnder(output()), published);
   EXPECT_EQ(NamesIn(scratch_.Path()), (std::vector<std::string>{"out", "site"}));
+}
+
+namespace {
+
+// A one-page site around one object's fields, in a folder of its own.
+class ZvhostPublishInputTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    fs::create_directory(site());
+    WriteBytes(site() / "site.xml", "<site><page name=\"Home\" url=\"./index.html\"/></site>");
+  }
+
+  // pages: the JSON list of pages.
+  void WriteSite(const std::string& pages, const std::string& rules = "[]") const {
+    WriteBytes(site() / "site.json",
+               R"({"siteStructure": "site.xml", "publishFolders": )" + rules + R"(, "pages": )" + pages + "}");
+  }
+  static std::string OnePage(const std::string& file, const std::string& object) {
+    return R"([{"file": ")" + file + R"(", "title": "T", "objects": [)" + object + "]}]";
+  }
+  static std::string Object(const std::string& plugin, const std::string& extra = "") {
+    return R"({"plugin": ")" + plugin + R"(", "id": "m", "rect": {"left": 0, "top": 0, "width": 60, "height": 300})" +
+           extra + "}";
+  }
+  // A record of a new object of the plug-in whose link N leads to each address in turn.
+  std::string RecordLinkingTo(const std::string& plugin, const std::vector<std::string>& addresses,
+                              const std::string& name) const {
+    std::vector<std::string> arguments = {"dump", plugin};
+    for (std::size_t i = 0; i < addresses.size(); ++i) {
+      arguments.insert(arguments.end(), {"--set-url", std::to_string(i) + "=" + addresses[i]});
+    }
+    arguments.push_back("record");
+    const ZvhostResult result = RunZvhostProcess(arguments);
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    WriteBytes(site() / name, result.out);
+    return name;
+  }
+
+  fs::path site() const { return scratch_.Path() / "site"; }
+  std::string siteFile() const { return (site() / "site.json").string(); }
+  fs::path output() const { return scratch_.Path() / "out"; }
+  ZvhostResult Publish() const { return RunZvhostProcess({"publish", siteFile(), output().string()}); }
+
+  ScratchFolder scratch_;
+};
+
+}  // namespace
+
+// A typing error in a record path published a new object's default menu and succeeded.
+TEST_F(ZvhostPublishInputTest, RefusesARecordFileThatIsNotThere) {
+  WriteSite(OnePage("index.html", Object("orbalis", R"(, "record": "menu-typo.rec")")));
+  const ZvhostResult result = Publish();
+  EXPECT_EQ(result.exitCode, 1);
+  EXPECT_EQ(result.err, "zvhost: " + siteFile() + ": pages[0].objects[0].record: no such file: " +
+                            (site() / "menu-typo.rec").string() + "\n");
+  EXPECT_FALSE(fs::exists(output()));
+}
+
+// A path in a site file had zvhost load, and so run, a library of the site's own.
+TEST_F(ZvhostPublishInputTest, NamesPluginsOfThePluginFolderOnly) {
+  fs::copy_file(kNotAPluginFile, site() / "evil.zvx");
+  const std::string refusal =
+      " is not a plug-in of the plug-in folder; give orbalis, varneth, or the name of a plug-in file in the "
+      "plug-in folder (.zvx, .zvx64, .uzvx)\n";
+  for (const std::string& plugin : {std::string("./evil.zvx"), std::string("../site/evil.zvx"), (site() / "evil.zvx").string(),
+                                    kOrbalisFile, std::string("evil.so"), std::string("Orbalis"), std::string(".zvx")}) {
+    SCOPED_TRACE(plugin);
+    WriteSite(OnePage("index.html", Object(plugin)));
+    const ZvhostResult result = Publish();
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.err, "zvhost: " + siteFile() + ": pages[0].objects[0].plugin: \"" + plugin + "\"" + refusal);
+  }
+  // A plain file name is looked for in the plug-in folder, never beside the site file.
+  WriteSite(OnePage("index.html", Object("evil.zvx")));
+  const ZvhostResult result = Publish();
+  EXPECT_EQ(result.exitCode, 1);
+  EXPECT_EQ(result.err, "zvhost: " + siteFile() + ": pages[0].objects[0].plugin: plug-in file not found: " +
+                            (fs::path(kPluginFolder) / "evil.zvx").lexically_normal().string() + "\n");
+  EXPECT_FALSE(fs::exists(output()));
+}
+
+// "evil.sh\u0000.html" passed the ".html" check and was written as "evil.sh".
+TEST_F(ZvhostPublishInputTest, RefusesPageFileNamesWithControlCharacters) {
+  for (const char* file : {"evil.sh\\u0000.html", "index.html\\u0000.html", "tab\\t.html", "bell\\u0007.html",
+                                  "delete\\u007f.html"}) {
+    SCOPED_TRACE(file);
+    WriteSite(OnePage(file, Object("orbalis")));
+    const ZvhostResult result = Publish();
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.err, "zvhost: " + siteFile() +
+                              ": pages[0].file: must be a file name ending in .html or .htm, without folders or control "
+                              "characters\n");
+  }
+  EXPECT_FALSE(fs::exists(output()));
+}
+
+// Missing files, folders, pipes and devices were passed over without a word, leaving broken
+// links: each is one warning line naming the object and the link, and the pages are published.
+TEST_F(ZvhostPublishInputTest, WarnsOfEachLinkedFileThatCannotBePublishedAndGoesOn) {
+  fs::create_directory(site() / "folder.pdf");
+  ASSERT_EQ(mkfifo((site() / "pipe.pdf").c_str(), 0600), 0);
+  WriteBytes(site() / "guide.pdf", "guide");
+  const std::vector<std::string> addresses = {"file://" + (site() / "gone.pdf").string(), "file://" + (site() / "folder.pdf").string(),
+                                              "file://" + (site() / "pipe.pdf").string(), "file:///dev/zero",
+                                              "file://" + (site() / "guide.pdf").string()};
+  const std::string record = RecordLinkingTo("orbalis", addresses, "menu.rec");
+  WriteSite(OnePage("index.html", Object("orbalis", R"(, "record": ")" + record + "\"")));
+
+  const ZvhostResult result = Publish();
+  EXPECT_EQ(result.exitCode, 0) << result.err;
+  const std::string object = "zvhost: warning: " + siteFile() + ": pages[0].objects[0]: link ";
+  const auto warning = [&](int link, const std::string& path, const std::string& reason) {
+    return object + std::to_string(link) + " \"file://" + path + "\" is not published: " + path + ": " + reason + "\n";
+  };
+  EXPECT_EQ(result.err, warning(0, (site() / "gone.pdf").string(), "no such file") +
+                            warning(1, (site() / "folder.pdf").string(), "it is a folder") +
+                            warning(2, (site() / "pipe.pdf").string(), "it is not a regular file") +
+                            warning(3, "/dev/zero", "it is not a regular file"));
+  EXPECT_EQ(ReadBytes(output() / "guide.pdf"), "guide");
+  EXPECT_EQ(NamesIn(output()), (std::vector<std::string>{".zvhost-publish", "font-awesome.css", "fontawesome-webfont.ttf",
+                                                         "guide.pdf", "index.html", "jquery-1.12.4.min.js"}));
+}
+
+// A linked file replaced another page's index.html, or the jQuery the pages load.
+TEST_F(ZvhostPublishInputTest, RefusesALinkedFileThatWouldReplaceAPageAResourceOrAnotherFile) {
+  fs::create_directories(site() / "a");
+  fs::create_directories(site() / "b");
+  WriteBytes(site() / "a" / "index.html", "not the page");
+  WriteBytes(site() / "a" / "jquery-1.12.4.min.js", "not jQuery");
+  WriteBytes(site() / "a" / "report.pdf", "report a");
+  WriteBytes(site() / "b" / "report.pdf", "report b");
+  const std::string a = (site() / "a").string();
+  const std::string b = (site() / "b").string();
+  const std::string object = siteFile() + ": pages[0].objects[0]";
+  const struct {
+    std::vector<std::string> addresses;
+    std::string error;
+  } cases[] = {
+      {{"file://" + a + "/index.html"},
+       "two files would be published as index.html: the page of pages[0] and the file " + a + "/index.html of link 0 \"file://" +
+           a + "/index.html\" of " + object},
+      {{"file://" + a + "/jquery-1.12.4.min.js"},
+       "two files would be published as jquery-1.12.4.min.js: the file " + a + "/jquery-1.12.4.min.js of link 0 \"file://" + a +
+           "/jquery-1.12.4.min.js\" of " + object + " and " + (fs::path(ZV_NODE_MODULES_DIR) / "jquery-1.12.4/dist/jquery.min.js").string()},
+      {{"file://" + a + "/report.pdf", "file://" + b + "/report.pdf"},
+       "two files would be published as files/report.pdf: the file " + a + "/report.pdf of link 0 \"file://" + a +
+           "/report.pdf\" of " + object + " and the file " + b + "/report.pdf of link 1 \"file://" + b + "/report.pdf\" of " +
+           object},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.addresses[0]);
+    WriteSite(OnePage("index.html", Object("orbalis", R"(, "record": ")" + RecordLinkingTo("orbalis", c.addresses, "menu.rec") + "\"")),
+              R"(["pdf|files"])");
+    const ZvhostResult result = Publish();
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.err, "zvhost: " + c.error + "\n");
+    EXPECT_FALSE(fs::exists(output()));
+  }
+
+  // The same file twice, and two files of the same bytes, are one published file.
+  WriteBytes(site() / "b" / "report.pdf", "report a");
+  WriteSite(OnePage("index.html", Object("orbalis", R"(, "record": ")" +
+                                                         RecordLinkingTo("orbalis", {"file://" + a + "/report.pdf", "file://" + b + "/report.pdf",
+                                                                                     "file://" + a + "/report.pdf"},
+                                                                         "menu.rec") +
+                                                         "\"")),
+            R"(["pdf|files"])");
+  const ZvhostResult result = Publish();
+  EXPECT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_EQ(result.err, "");
+  EXPECT_EQ(ReadBytes(output() / "files" / "report.pdf"), "report a");
 }

@@ -76,7 +76,7 @@ TEST_P(ZvhostRecordTest, ReportsAMissingRecordFileAsAFailureNotAMalformedRecord)
   const ZvhostResult result = RunZvhostProcess({"dump", GetParam(), "--record", file, "html"});
   EXPECT_EQ(result.exitCode, 1);
   EXPECT_EQ(result.out, "");
-  EXPECT_EQ(result.err, "zvhost: cannot read " + file + "\n");
+  EXPECT_EQ(result.err, "zvhost: cannot read " + file + ": no such file\n");
 }
 
 TEST_P(ZvhostRecordTest, ReportsARecordFileThatCannotBeWritten) {

@@ -43,6 +43,16 @@ TEST(ZvhostUsageTest, ExitsWith2AndPrintsTheUsageOnACommandLineItCannotUnderstan
       {{"dump", "orbalis", "html", "--id"}, "zvhost: --id needs a value (N)"},
       {{"dump", "orbalis", "--publish-folder", "\xFF|x", "html"}, "zvhost: --publish-folder is not UTF-8 text"},
       {{"dump", "orbalis", "copy-files"}, "zvhost: dump copy-files needs DIR"},
+      // The rules publish takes from a site file, so that nothing is copied outside the folder.
+      {{"dump", "varneth", "--publish-folder", "pdf|../../escaped", "copy-files", "out"},
+       "zvhost: --publish-folder \"pdf|../../escaped\" is not a rule EXT|FOLDER with a folder inside the page's folder"},
+      {{"dump", "varneth", "--publish-folder", "pdf|/tmp/x", "html"},
+       "zvhost: --publish-folder \"pdf|/tmp/x\" is not a rule EXT|FOLDER with a folder inside the page's folder"},
+      {{"dump", "varneth", "--publish-folder", "pdf|files", "--publish-folder", "pdf", "html"},
+       "zvhost: --publish-folder \"pdf\" is not a rule EXT|FOLDER with a folder inside the page's folder"},
+      // A long text is quoted by its start and its length, so that the message stays one short line.
+      {{"dump", "orbalis", "--rect", std::string(100000, '1') + ",0,1,1", "css"},
+       "zvhost: --rect left must be a whole number, not \"11111111111111111111111111111111...\" (100000 bytes)"},
       {{"dump", "orbalis", "links", "0"}, "zvhost: dump links takes no argument"},
       {{"dump", "orbalis", "--set-url", "x.html", "links"}, "zvhost: --set-url must be N=ADDRESS, not \"x.html\""},
       {{"dump", "orbalis", "--set-url", "one=x.html", "links"},

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "RecordTestBytes.h"
+#include "framework/CMenuBarItem.h"
 #include "framework/CMenuItemArray.h"
 
 namespace {
@@ -157,6 +158,42 @@ TEST(MenuItemTest, RefusesACountTheRestOfTheRecordCannotHoldBeforeMakingRoomForI
     CMenuItemArray items;
     CArchive archive(bytes);
     EXPECT_THROW(SerializeMenuItems(archive, items), CArchiveException) << bytes.size();
+  }
+}
+
+// The smallest item is five empty 8-bit strings, its expanded flag and its child count (11
+// bytes), a clipboard node has no flag (7 bytes): a count beyond that is refused at once,
+// before any node is read or made.
+TEST(MenuItemTest, RefusesACountOfMoreNodesThanTheirSmallestRecordsCanFill) {
+  const auto countThenZeros = [](std::size_t count, std::size_t zeros) {
+    Bytes bytes{static_cast<std::uint8_t>(count), 0x00};
+    bytes.resize(2 + zeros, 0x00);
+    return bytes;
+  };
+  const auto loadItems = [](const Bytes& bytes) {
+    CMenuItemArray items;
+    CArchive archive(bytes);
+    SerializeMenuItems(archive, items);
+    return items.size();
+  };
+  const auto loadBarItems = [](const Bytes& bytes) {
+    CMenuBarItemArray items;
+    CArchive archive(bytes);
+    SerializeMenuBarItems(archive, items);
+    return items.size();
+  };
+  EXPECT_EQ(loadItems(countThenZeros(4, 4 * 11)), 4u);
+  EXPECT_EQ(loadBarItems(countThenZeros(4, 4 * 7)), 4u);
+  for (const auto& [load, bytes] : {std::pair{+loadItems, countThenZeros(4, 4 * 11 - 1)},
+                                    std::pair{+loadItems, countThenZeros(4, 4 * 7)},
+                                    std::pair{+loadBarItems, countThenZeros(4, 4 * 7 - 1)}}) {
+    try {
+      load(bytes);
+      ADD_FAILURE() << bytes.size() << " bytes loaded";
+    } catch (const CArchiveException& error) {
+      EXPECT_EQ(error.m_cause, CArchiveException::badIndex) << error.what();
+      EXPECT_STREQ(error.what(), "count of 4 at byte 2 does not fit in the record");
+    }
   }
 }
 

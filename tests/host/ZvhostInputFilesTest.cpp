@@ -1,0 +1,120 @@
+// The files zvhost reads for a plug-in or a site: only regular files of a bounded size, each
+// refusal one line that names the file and the reason.
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "ScratchFolder.h"
+#include "ZvhostProcess.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct InputKind {
+  std::string name;
+  // The command line that reads the file as this kind of input.
+  std::vector<std::string> (*arguments)(const std::string& file, const ScratchFolder& folder);
+};
+
+const InputKind kRecord = {"record", [](const std::string& file, const ScratchFolder&) {
+                             return std::vector<std::string>{"dump", "orbalis", "--record", file, "html"};
+                           }};
+const InputKind kSiteStructure = {"site structure", [](const std::string& file, const ScratchFolder&) {
+                                    return std::vector<std::string>{"dump", "varneth", "--site-structure", file, "html"};
+                                  }};
+const InputKind kSiteFile = {"site file", [](const std::string& file, const ScratchFolder& folder) {
+                               return std::vector<std::string>{"publish", file, folder / "out"};
+                             }};
+
+void ExpectRefused(const InputKind& kind, const std::string& file, const ScratchFolder& folder, const std::string& reason) {
+  SCOPED_TRACE(kind.name + " " + file);
+  const ZvhostResult result = RunZvhostProcess(kind.arguments(file, folder));
+  EXPECT_EQ(result.exitCode, 1);
+  EXPECT_EQ(result.out, "");
+  EXPECT_EQ(result.err, "zvhost: cannot read " + file + ": " + reason + "\n");
+}
+
+// A sparse file: its size without the disk space.
+std::string FileOfSize(const ScratchFolder& folder, const std::string& name, std::uintmax_t size) {
+  const std::string file = folder / name;
+  WriteBytes(file, "");
+  fs::resize_file(file, size);
+  return file;
+}
+
+}  // namespace
+
+// A pipe nobody writes to blocked for ever; a device without end grew until memory ran out; a
+// folder gave a message without its name.
+TEST(ZvhostInputFilesTest, ReadsOnlyRegularFiles) {
+  const ScratchFolder folder;
+  const std::string pipe = folder / "pipe";
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  fs::create_directory(folder.Path() / "folder");
+  const std::string subFolder = folder / "folder";
+  const struct {
+    const InputKind& kind;
+    std::string file;
+    std::string reason;
+  } cases[] = {
+      {kRecord, pipe, "it is not a regular file"},
+      {kRecord, "/dev/zero", "it is not a regular file"},
+      {kRecord, subFolder, "it is a folder"},
+      {kSiteStructure, "/dev/urandom", "it is not a regular file"},
+      {kSiteStructure, subFolder, "it is a folder"},
+      {kSiteFile, pipe, "it is not a regular file"},
+      {kSiteFile, "/dev/zero", "it is not a regular file"},
+  };
+  for (const auto& c : cases) ExpectRefused(c.kind, c.file, folder, c.reason);
+}
+
+// Far beyond any real site, and refused before anything is read.
+TEST(ZvhostInputFilesTest, RefusesFilesBeyondTheSizeOfTheirKind) {
+  const ScratchFolder folder;
+  ExpectRefused(kRecord, FileOfSize(folder, "huge.rec", (std::uintmax_t{256} << 20) + 1), folder,
+                "it is larger than 256 MiB");
+  ExpectRefused(kSiteStructure, FileOfSize(folder, "huge.xml", (std::uintmax_t{64} << 20) + 1), folder,
+                "it is larger than 64 MiB");
+  ExpectRefused(kSiteFile, FileOfSize(folder, "huge.json", (std::uintmax_t{16} << 20) + 1), folder,
+                "it is larger than 16 MiB");
+}
+
+// The library's own message quoted the whole number and no file.
+TEST(ZvhostInputFilesTest, NamesTheFileAndTheFieldOfANumberTooLargeInOneShortLine) {
+  const ScratchFolder folder;
+  WriteBytes(folder / "site.xml", "<site/>");
+  const std::string site = folder / "site.json";
+  WriteBytes(site, R"({"siteStructure": "site.xml", "pages": [{"file": "index.html", "title": "t", "objects": [
+    {"plugin": "orbalis", "id": "m", "rect": {"left": 0, "top": 0, "width": )" + std::string(100000, '9') + R"(, "height": 5}}]}]})");
+  const ZvhostResult result = RunZvhostProcess({"publish", site, folder / "out"});
+  EXPECT_EQ(result.exitCode, 1);
+  EXPECT_EQ(result.err, "zvhost: " + site + ": pages[0].objects[0].rect.width: the number "
+                        "\"99999999999999999999999999999999...\" (100000 bytes) is too large\n");
+}
+
+TEST(ZvhostInputFilesTest, RefusesASiteFileNestedDeeperThanAnyItDescribes) {
+  const ScratchFolder folder;
+  const std::string site = folder / "site.json";
+  WriteBytes(site, "{\"pages\": " + std::string(100000, '[') + std::string(100000, ']') + "}");
+  const ZvhostResult result = RunZvhostProcess({"publish", site, folder / "out"});
+  EXPECT_EQ(result.exitCode, 1);
+  EXPECT_EQ(result.err, "zvhost: " + site + ": the document nests deeper than 64 levels\n");
+}
+
+// Qt's file writer reported success on a full disk, and so did the help.
+TEST(ZvhostInputFilesTest, ReportsEveryWriteThatFails) {
+  const ZvhostResult preview = RunZvhostProcess({"preview", "orbalis", "--rect", "0,0,40,40", "--out", "/dev/full"});
+  EXPECT_EQ(preview.exitCode, 1);
+  EXPECT_EQ(preview.err, "zvhost: cannot write /dev/full\n");
+
+  for (const std::vector<std::string>& arguments : {std::vector<std::string>{"--help"}, {"dump", "varneth", "html"}}) {
+    const ZvhostResult result = RunZvhostProcessWithOutput(arguments, {}, "/dev/full");
+    EXPECT_EQ(result.exitCode, 1) << arguments[0];
+    EXPECT_EQ(result.err, "zvhost: cannot write to standard output\n");
+  }
+}
