@@ -19,7 +19,8 @@ namespace fs = std::filesystem;
 
 class CReader {
  public:
-  explicit CReader(const fs::path& siteFile) : siteFile_(fs::absolute(siteFile).lexically_normal()) {}
+  CReader(const fs::path& siteFile, SiteRecords records)
+      : siteFile_(fs::absolute(siteFile).lexically_normal()), records_(records) {}
 
   SiteDescription Read() {
     const nlohmann::json document = CJsonField::ParseFile(siteFile_);
@@ -175,7 +176,10 @@ class CReader {
       if (!ids.insert(description.id).second) id.Fail("two objects of the page are called " + description.id);
       if (auto name = object.OptionalMember("name")) description.name = CString::FromUtf8(name->NonEmptyText());
       description.rect = ReadRect(object.Member("rect"));
-      if (auto record = object.OptionalMember("record")) description.record = ExistingFile(*record);
+      if (auto record = object.OptionalMember("record")) {
+        description.record =
+            records_ == SiteRecords::kMustExist ? ExistingFile(*record) : Resolve(record->NonEmptyText(), *record);
+      }
       page.objects.push_back(std::move(description));
     }
   }
@@ -207,6 +211,7 @@ class CReader {
   }
 
   fs::path siteFile_;
+  SiteRecords records_;
 };
 
 bool IsIdentifierCharacter(char ch) {
@@ -215,7 +220,9 @@ bool IsIdentifierCharacter(char ch) {
 
 }  // namespace
 
-SiteDescription ReadSiteDescription(const std::filesystem::path& siteFile) { return CReader(siteFile).Read(); }
+SiteDescription ReadSiteDescription(const std::filesystem::path& siteFile, SiteRecords records) {
+  return CReader(siteFile, records).Read();
+}
 
 bool IsObjectIdentifier(const std::string& text) {
   if (text.empty() || (text[0] >= '0' && text[0] <= '9') || text[0] == '-') return false;

@@ -9,8 +9,12 @@
 // The folder that Debian's Font Awesome package installs its font files into.
 inline constexpr const char* kDefaultFontAwesomeFolder = "/usr/share/fonts-font-awesome/fonts";
 
+// Whether the record files a site names must exist: to publish, a missing one is a mistake
+// (a typing error would publish a new object's menu); an editor makes them for new objects.
+enum class SiteRecords { kMustExist, kMayBeNew };
+
 // Throws CHostError when the file cannot be read or describes no publishable site.
-SiteDescription ReadSiteDescription(const std::filesystem::path& siteFile);
+SiteDescription ReadSiteDescription(const std::filesystem::path& siteFile, SiteRecords records = SiteRecords::kMustExist);
 
 // Letters, digits, "_" and "-", not starting with a digit or "-": valid as an HTML id, a CSS
 // class name and a CSS identifier alike.

@@ -14,7 +14,7 @@
 namespace fs = std::filesystem;
 
 CSiteEditor::CSiteEditor(CCommandContext& context, const fs::path& siteFile)
-    : context_(context), originalText_(ReadWholeFile(siteFile)), layout_(ReadSiteDescription(siteFile)) {
+    : context_(context), originalText_(ReadWholeFile(siteFile)), layout_(ReadSiteDescription(siteFile, SiteRecords::kMayBeNew)) {
   objects_.resize(layout_.PageCount());
   for (std::size_t page = 0; page < layout_.PageCount(); ++page) {
     for (const ObjectDescription& description : layout_.Objects(page)) {

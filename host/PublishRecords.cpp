@@ -8,6 +8,9 @@ namespace fs = std::filesystem;
 
 void LoadObjectRecord(const CHostObject& object, const ObjectDescription& description, const std::string& pageFile) {
   if (!description.record) return;
+  // Only a site read for editing names records that are not there yet.
+  std::error_code error;
+  if (!fs::exists(*description.record, error)) return;
   const std::vector<std::uint8_t> record = ReadRecordFile(*description.record);
   try {
     LoadRecord(object, record);

@@ -10,8 +10,9 @@
 #include "host/CHostObject.h"
 #include "host/CSiteDescription.h"
 
-// Loads the object's record when the site gives one. A malformed record throws
-// CArchiveException naming the file, the object and its page.
+// Loads the object's record when the site gives one that exists (a site read for editing may
+// name records of new objects, not made yet). A malformed record throws CArchiveException
+// naming the file, the object and its page.
 void LoadObjectRecord(const CHostObject& object, const ObjectDescription& description, const std::string& pageFile);
 
 // The object's record as its Serialize stores it now.

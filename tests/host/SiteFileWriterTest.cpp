@@ -28,7 +28,7 @@ class SiteFileWriterTest : public testing::Test {
   void SetUp() override {
     scratch_.Write("site.xml", "<site/>");
     scratch_.Write("site.json", kSiteFile);
-    site_ = ReadSiteDescription(scratch_.Path() / "site.json");
+    site_ = ReadSiteDescription(scratch_.Path() / "site.json", SiteRecords::kMayBeNew);
   }
   ScratchFolder scratch_;
   SiteDescription site_;
@@ -94,7 +94,7 @@ TEST_F(SiteFileWriterTest, WritesWhatTheReaderReadsBackAsTheSameSite) {
   site_.pages[1].objects.push_back(added);
   scratch_.Write("site.json", SiteFileText(kSiteFile, site_));
 
-  const SiteDescription read = ReadSiteDescription(scratch_.Path() / "site.json");
+  const SiteDescription read = ReadSiteDescription(scratch_.Path() / "site.json", SiteRecords::kMayBeNew);
   ASSERT_EQ(read.pages.size(), 2u);
   ASSERT_EQ(read.pages[1].objects.size(), 1u);
   EXPECT_EQ(read.pages[1].objects[0].id, "side");

@@ -106,7 +106,7 @@ TEST_F(ZvhostEditTest, FailsWithOneLineWithoutADisplayOrWhenTheDisplayCannotBeOp
 TEST_F(ZvhostEditTest, ReportsARecordThatCannotBeReadOrIsMalformedBeforeAnySheetOpens) {
   const ZvhostResult missing = RunZvhostProcess({"edit", "orbalis", "--record", scratch_ / "none.rec"}, {kOffscreen});
   EXPECT_EQ(missing.exitCode, 1);
-  EXPECT_EQ(missing.err, "zvhost: cannot read " + (scratch_ / "none.rec") + "\n");
+  EXPECT_EQ(missing.err, "zvhost: cannot read " + (scratch_ / "none.rec") + ": no such file\n");
   WriteBytes(Record(), original_.substr(0, 40));
   const ZvhostResult malformed = Edit("ok:FFFFFF");
   EXPECT_EQ(malformed.exitCode, 3);

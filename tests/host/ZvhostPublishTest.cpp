@@ -212,7 +212,8 @@ TEST_F(ZvhostPublishInputTest, WarnsOfEachLinkedFileThatCannotBePublishedAndGoes
                             warning(3, "/dev/zero", "it is not a regular file"));
   EXPECT_EQ(ReadBytes(output() / "guide.pdf"), "guide");
   EXPECT_EQ(NamesIn(output()), (std::vector<std::string>{".zvhost-publish", "font-awesome.css", "fontawesome-webfont.ttf",
-                                                         "guide.pdf", "index.html", "jquery-1.12.4.min.js"}));
+                                                         "guide.pdf", "index.html", "jquery-1.12.4.min.js",
+                                                         "menu-access.js"}));
 }
 
 // A linked file replaced another page's index.html, or the jQuery the pages load.

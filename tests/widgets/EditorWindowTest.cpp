@@ -55,7 +55,8 @@ void AnswerNextModal(std::function<void(QWidget&)> answer) {
 // The editor window on a copy of the demo site, with the real plug-ins.
 class EditorWindowTest : public testing::Test {
  protected:
-  EditorWindowTest() : context_(CParsedArguments(), fs::path(ZV_PLUGIN_DIR), out_, err_), window_(context_) {
+  explicit EditorWindowTest(fs::path pluginFolder = ZV_PLUGIN_DIR)
+      : context_(CParsedArguments(), std::move(pluginFolder), out_, err_), window_(context_) {
     fs::copy(ZV_DEMO_SOURCE_DIR, Site(), fs::copy_options::recursive);
     window_.OpenSite(SiteFile());
     window_.show();
@@ -210,12 +211,24 @@ TEST_F(EditorWindowTest, AsksBeforeClosingWithUnsavedChangesAndStaysOpenWhenTheU
   EXPECT_FALSE(window_.isWindowModified());
 }
 
+// The real plug-ins and the tests' own in one plug-in folder: a site names plug-ins of its
+// plug-in folder only.
+fs::path PluginFolderWithTestSheet() {
+  static const TemporaryFolder folder("zvhost-window-plugins");
+  for (const fs::path& plugin : {fs::path(ZV_PLUGIN_DIR) / "Orbalis.zvx", fs::path(ZV_PLUGIN_DIR) / "Varneth.zvx64",
+                                fs::path(ZV_TEST_SHEET_PLUGIN_PATH)}) {
+    const fs::path link = folder.Path() / plugin.filename();
+    if (!fs::exists(fs::symlink_status(link))) fs::create_symlink(plugin, link);
+  }
+  return folder.Path();
+}
+
 // A site whose one object is of the tests' plug-in, with a sheet of one field.
 class EditorWindowSheetTest : public EditorWindowTest {
  protected:
-  EditorWindowSheetTest() {
+  EditorWindowSheetTest() : EditorWindowTest(PluginFolderWithTestSheet()) {
     std::ofstream(Site() / "sheet.json") << R"({"siteStructure": "site.xml", "pages": [{"file": "index.html",
-      "title": "Home", "objects": [{"plugin": ")" << ZV_TEST_SHEET_PLUGIN_PATH << R"(", "id": "menu",
+      "title": "Home", "objects": [{"plugin": ")" << fs::path(ZV_TEST_SHEET_PLUGIN_PATH).filename().string() << R"(", "id": "menu",
       "rect": {"left": 10, "top": 10, "width": 100, "height": 100}, "record": "records/sheet.rec"}]}]})";
     window_.OpenSite(Site() / "sheet.json");
   }
