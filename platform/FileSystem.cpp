@@ -100,6 +100,7 @@ namespace {
 
 // The stamp of a regular file (regular) or of a folder, whose size is not counted.
 std::optional<FileStamp> StampOf(const CString& path, bool regular) {
+  if (HoldsNul(path)) return std::nullopt;
   const std::filesystem::path entry = ToPath(path);
   std::error_code error;
   const std::filesystem::file_status status = std::filesystem::status(entry, error);
@@ -123,6 +124,7 @@ bool IsSettled(const FileStamp& stamp) {
 }
 
 bool SameFileContent(const CString& first, const CString& second) {
+  if (HoldsNul(first) || HoldsNul(second)) return false;
   std::ifstream a(ToPath(first), std::ios::binary);
   std::ifstream b(ToPath(second), std::ios::binary);
   if (!a || !b) return false;
