@@ -199,7 +199,12 @@ def read_json(path):
 
 def publish_one_page(folder, plugin, record, rect=(40, 40, 64, 400), object_id="menu"):
     """Publishes a site of one page, index.html, holding one object of the plug-in with the
-    record, into FOLDER/published; answers that folder."""
+    record, into FOLDER/published; answers that folder. A plug-in given by its path is used
+    from its own folder, since a site names plug-ins of the plug-in folder only."""
+    plugins = []
+    if os.sep in plugin:
+        plugins = ["--plugins", os.path.dirname(plugin)]
+        plugin = os.path.basename(plugin)
     with open(os.path.join(folder, "site.xml"), "w", encoding="utf-8") as file:
         file.write('<site><page name="Home" url="./index.html"/></site>\n')
     left, top, width, height = rect
@@ -210,7 +215,7 @@ def publish_one_page(folder, plugin, record, rect=(40, 40, 64, 400), object_id="
     with open(site_file, "w", encoding="utf-8") as file:
         json.dump(site, file)
     published = os.path.join(folder, "published")
-    subprocess.run([ZVHOST, "publish", site_file, published], check=True, capture_output=True)
+    subprocess.run([ZVHOST, *plugins, "publish", site_file, published], check=True, capture_output=True)
     return published
 
 

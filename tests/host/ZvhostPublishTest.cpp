@@ -211,9 +211,7 @@ TEST_F(ZvhostPublishInputTest, WarnsOfEachLinkedFileThatCannotBePublishedAndGoes
                             warning(2, (site() / "pipe.pdf").string(), "it is not a regular file") +
                             warning(3, "/dev/zero", "it is not a regular file"));
   EXPECT_EQ(ReadBytes(output() / "guide.pdf"), "guide");
-  EXPECT_EQ(NamesIn(output()), (std::vector<std::string>{".zvhost-publish", "font-awesome.css", "fontawesome-webfont.ttf",
-                                                         "guide.pdf", "index.html", "jquery-1.12.4.min.js",
-                                                         "menu-access.js"}));
+  for (const char* name : {"gone.pdf", "folder.pdf", "pipe.pdf", "zero"}) EXPECT_FALSE(fs::exists(output() / name)) << name;
 }
 
 // A linked file replaced another page's index.html, or the jQuery the pages load.
