@@ -9,6 +9,7 @@
 #include "ScratchFolder.h"
 #include "TestPlugins.h"
 #include "ZvhostProcess.h"
+#include "host/MessageText.h"
 
 namespace {
 
@@ -204,7 +205,8 @@ TEST_F(ZvhostPublishInputTest, WarnsOfEachLinkedFileThatCannotBePublishedAndGoes
   EXPECT_EQ(result.exitCode, 0) << result.err;
   const std::string object = "zvhost: warning: " + siteFile() + ": pages[0].objects[0]: link ";
   const auto warning = [&](int link, const std::string& path, const std::string& reason) {
-    return object + std::to_string(link) + " \"file://" + path + "\" is not published: " + path + ": " + reason + "\n";
+    return object + std::to_string(link) + " " + QuotedText("file://" + path) + " is not published: " + path + ": " + reason +
+           "\n";
   };
   EXPECT_EQ(result.err, warning(0, (site() / "gone.pdf").string(), "no such file") +
                             warning(1, (site() / "folder.pdf").string(), "it is a folder") +
@@ -230,15 +232,16 @@ TEST_F(ZvhostPublishInputTest, RefusesALinkedFileThatWouldReplaceAPageAResourceO
     std::string error;
   } cases[] = {
       {{"file://" + a + "/index.html"},
-       "two files would be published as index.html: the page of pages[0] and the file " + a + "/index.html of link 0 \"file://" +
-           a + "/index.html\" of " + object},
+       "two files would be published as index.html: the page of pages[0] and the file " + a + "/index.html of link 0 " +
+           QuotedText("file://" + a + "/index.html") + " of " + object},
       {{"file://" + a + "/jquery-1.12.4.min.js"},
-       "two files would be published as jquery-1.12.4.min.js: the file " + a + "/jquery-1.12.4.min.js of link 0 \"file://" + a +
-           "/jquery-1.12.4.min.js\" of " + object + " and " + (fs::path(ZV_NODE_MODULES_DIR) / "jquery-1.12.4/dist/jquery.min.js").string()},
+       "two files would be published as jquery-1.12.4.min.js: the file " + a + "/jquery-1.12.4.min.js of link 0 " +
+           QuotedText("file://" + a + "/jquery-1.12.4.min.js") + " of " + object + " and " +
+           (fs::path(ZV_NODE_MODULES_DIR) / "jquery-1.12.4/dist/jquery.min.js").string()},
       {{"file://" + a + "/report.pdf", "file://" + b + "/report.pdf"},
-       "two files would be published as files/report.pdf: the file " + a + "/report.pdf of link 0 \"file://" + a +
-           "/report.pdf\" of " + object + " and the file " + b + "/report.pdf of link 1 \"file://" + b + "/report.pdf\" of " +
-           object},
+       "two files would be published as files/report.pdf: the file " + a + "/report.pdf of link 0 " +
+           QuotedText("file://" + a + "/report.pdf") + " of " + object + " and the file " + b + "/report.pdf of link 1 " +
+           QuotedText("file://" + b + "/report.pdf") + " of " + object},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.addresses[0]);
@@ -262,4 +265,30 @@ TEST_F(ZvhostPublishInputTest, RefusesALinkedFileThatWouldReplaceAPageAResourceO
   EXPECT_EQ(result.exitCode, 0) << result.err;
   EXPECT_EQ(result.err, "");
   EXPECT_EQ(ReadBytes(output() / "files" / "report.pdf"), "report a");
+}
+
+// Pages published by several processes hand their linked files and warnings back with their
+// results: the same lines, in page order, whatever the number of processes.
+TEST_F(ZvhostPublishInputTest, ReportsLinkedFilesAlikeWithOneProcessAndWithSeveral) {
+  fs::create_directories(site() / "elsewhere");
+  WriteBytes(site() / "elsewhere" / "index.html", "not the page");
+  const std::string missing = RecordLinkingTo("orbalis", {"file://" + (site() / "gone.pdf").string()}, "missing.rec");
+  const std::string replacing =
+      RecordLinkingTo("varneth", {"file://" + (site() / "elsewhere" / "index.html").string()}, "replacing.rec");
+  WriteBytes(site() / "site.json", R"({"siteStructure": "site.xml", "pages": [
+    {"file": "index.html", "title": "One", "objects": [)" + Object("orbalis", R"(, "record": ")" + missing + "\"") + R"(]},
+    {"file": "two.html", "title": "Two", "objects": [)" + Object("varneth", R"(, "record": ")" + replacing + "\"") + R"(]}]})");
+  const std::string expected =
+      "zvhost: warning: " + siteFile() + ": pages[0].objects[0]: link 0 " + QuotedText("file://" + (site() / "gone.pdf").string()) +
+      " is not published: " + (site() / "gone.pdf").string() + ": no such file\n" +
+      "zvhost: two files would be published as index.html: the page of pages[0] and the file " +
+      (site() / "elsewhere" / "index.html").string() + " of link 0 " +
+      QuotedText("file://" + (site() / "elsewhere" / "index.html").string()) + " of " + siteFile() + ": pages[1].objects[0]\n";
+  for (const char* jobs : {"1", "2"}) {
+    SCOPED_TRACE(jobs);
+    const ZvhostResult result = RunZvhostProcess({"publish", siteFile(), output().string(), "--jobs", jobs});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.err, expected);
+    EXPECT_FALSE(fs::exists(output()));
+  }
 }
