@@ -33,13 +33,13 @@ export function chromiumOrSkip() {
   return chromium;
 }
 
-function requiredEnvironment(name) {
+export function requiredEnvironment(name) {
   const value = process.env[name];
   if (!value) throw new Error(`${name} is not set; run these tests through CTest`);
   return value;
 }
 
-async function loadPlaywright() {
+export async function loadPlaywright() {
   try {
     return await import('playwright-core');
   } catch (error) {
@@ -48,13 +48,14 @@ async function loadPlaywright() {
 }
 
 export class BrowserSession {
-  static async start() {
+  // `serving` is how the site is served (StaticServer's options).
+  static async start(serving = {}) {
     const executablePath = chromiumOrSkip();
     const siteFolder = requiredEnvironment('ZV_DEMO_SITE');
     const screenshotFolder = requiredEnvironment('ZV_SCREENSHOTS');
     mkdirSync(screenshotFolder, { recursive: true });
     const { chromium } = await loadPlaywright();
-    const server = await startStaticServer(siteFolder);
+    const server = await startStaticServer(siteFolder, serving);
     const browser = await chromium.launch({ executablePath, headless: true });
     return new BrowserSession(browser, server, screenshotFolder);
   }
