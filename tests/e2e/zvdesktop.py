@@ -197,6 +197,15 @@ def read_json(path):
         return json.load(file)
 
 
+def write_site_structure(folder):
+    """The site structure of the one-page site of publish_one_page: the page "Home" at
+    ./index.html, with the bookmark "top". Answers its path, FOLDER/site.xml."""
+    path = os.path.join(folder, "site.xml")
+    with open(path, "w", encoding="utf-8") as file:
+        file.write('<site><page name="Home" url="./index.html"><bookmark name="top"/></page></site>\n')
+    return path
+
+
 def publish_one_page(folder, plugin, record, rect=(40, 40, 64, 400), object_id="menu"):
     """Publishes a site of one page, index.html, holding one object of the plug-in with the
     record, into FOLDER/published; answers that folder. A plug-in given by its path is used
@@ -205,8 +214,7 @@ def publish_one_page(folder, plugin, record, rect=(40, 40, 64, 400), object_id="
     if os.sep in plugin:
         plugins = ["--plugins", os.path.dirname(plugin)]
         plugin = os.path.basename(plugin)
-    with open(os.path.join(folder, "site.xml"), "w", encoding="utf-8") as file:
-        file.write('<site><page name="Home" url="./index.html"/></site>\n')
+    write_site_structure(folder)
     left, top, width, height = rect
     site = {"siteStructure": "site.xml", "pages": [{"file": "index.html", "title": "Home", "objects": [
         {"plugin": plugin, "id": object_id, "record": record,
