@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDesktopServices>
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
@@ -12,11 +13,11 @@
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QUrl>
 #include <QToolBar>
 #include <algorithm>
 #include <exception>
 
-#include "extension/DesktopOpener.h"
 #include "host/CCommandContext.h"
 #include "host/CSiteEditor.h"
 #include "host/HostError.h"
@@ -55,7 +56,8 @@ QString BoxText(const RECT& box) {
 CEditorWindow::CEditorWindow(CCommandContext& context, QWidget* parent)
     : QMainWindow(parent),
       context_(context),
-      pageOpener_([](const fs::path& page) { OpenWithDesktop(page.string()); }),
+      // Qt's opener starts the desktop's own, without a shell, and says whether there was one.
+      pageOpener_([](const fs::path& page) { return QDesktopServices::openUrl(QUrl::fromLocalFile(TextOf(page))); }),
       folderChooser_([this] { return ChoosePublishFolder(); }) {
   emptyLabel_ = new QLabel(QStringLiteral("Open a site file to edit its pages: File, Open Site..."), this);
   emptyLabel_->setAlignment(Qt::AlignCenter);
@@ -317,7 +319,13 @@ bool CEditorWindow::Publish() {
     return false;
   }
   statusBar()->showMessage(QStringLiteral("Published %1 pages into %2").arg(summary->pages.size()).arg(TextOf(*folder)));
-  if (const std::optional<fs::path> index = IndexPageOf(summary->pages)) pageOpener_(*index);
+  const std::optional<fs::path> index = IndexPageOf(summary->pages);
+  if (index && !pageOpener_(*index)) {
+    QMessageBox::information(this, QStringLiteral("zvhost"),
+                             QStringLiteral("The site is published into %1, but the desktop has no browser to show "
+                                            "%2 in. Open it in a browser.")
+                                 .arg(TextOf(*folder), TextOf(*index)));
+  }
   return true;
 }
 

@@ -24,7 +24,8 @@ class CEditorWindow : public QMainWindow {
   Q_OBJECT
 
  public:
-  using PageOpener = std::function<void(const std::filesystem::path& page)>;
+  // Answers whether the page could be shown.
+  using PageOpener = std::function<bool(const std::filesystem::path& page)>;
   using FolderChooser = std::function<std::optional<std::filesystem::path>()>;
 
   explicit CEditorWindow(CCommandContext& context, QWidget* parent = nullptr);

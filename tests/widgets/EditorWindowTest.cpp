@@ -175,7 +175,10 @@ TEST_F(EditorWindowTest, StoppingAPublishRunLeavesTheFolderAsItWasAndAFinishedOn
   const fs::path out = scratch_.Path() / "out";
   std::vector<fs::path> opened;
   window_.SetPublishFolderChooser([&] { return std::optional<fs::path>(out); });
-  window_.SetPageOpener([&](const fs::path& page) { opened.push_back(page); });
+  window_.SetPageOpener([&](const fs::path& page) {
+    opened.push_back(page);
+    return true;
+  });
 
   AnswerNextModal([](QWidget& modal) {
     auto* progress = qobject_cast<QProgressDialog*>(&modal);
@@ -194,6 +197,18 @@ TEST_F(EditorWindowTest, StoppingAPublishRunLeavesTheFolderAsItWasAndAFinishedOn
   Editor().Move(0, 0, RECT{333, 20, 381, 68});
   ASSERT_TRUE(window_.Publish());
   EXPECT_NE(ReadWholeFile(out / "index.html").find("333px"), std::string::npos);
+
+  // Without a browser to show the page, the user is told where it is.
+  window_.SetPageOpener([](const fs::path&) { return false; });
+  QString told;
+  AnswerNextModal([&told](QWidget& modal) {
+    auto* message = qobject_cast<QMessageBox*>(&modal);
+    ASSERT_NE(message, nullptr);
+    told = message->text();
+    message->accept();
+  });
+  EXPECT_TRUE(window_.Publish());
+  EXPECT_TRUE(told.contains(QString::fromStdString((out / "index.html").string()))) << told.toStdString();
 }
 
 TEST_F(EditorWindowTest, AsksBeforeClosingWithUnsavedChangesAndStaysOpenWhenTheUserCancels) {
@@ -209,6 +224,20 @@ TEST_F(EditorWindowTest, AsksBeforeClosingWithUnsavedChangesAndStaysOpenWhenTheU
   EXPECT_TRUE(window_.close());
   EXPECT_EQ(ReadSiteDescription(SiteFile()).pages[0].objects[0].rect, (RECT{30, 20, 78, 68}));
   EXPECT_FALSE(window_.isWindowModified());
+}
+
+TEST_F(EditorWindowTest, WithoutASiteOffersOnlyToOpenOne) {
+  CEditorWindow empty(context_);
+  empty.show();
+  EXPECT_EQ(empty.Editor(), nullptr);
+  EXPECT_EQ(empty.CurrentCanvas(), nullptr);
+  EXPECT_EQ(empty.windowTitle(), "zvhost");
+  EXPECT_FALSE(empty.PlacingAction("Orbalis")->isEnabled());
+  EXPECT_FALSE(empty.Save());
+  EXPECT_FALSE(empty.Publish());
+  for (QAction* action : empty.findChild<QToolBar*>("siteToolbar")->actions()) {
+    EXPECT_EQ(action->isEnabled(), action->text() == "&Open Site...") << action->text().toStdString();
+  }
 }
 
 // The real plug-ins and the tests' own in one plug-in folder: a site names plug-ins of its
