@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -37,17 +38,24 @@ constexpr QRgb kOrbalisBlue = 0x1565C0;
 
 QRgb PixelAt(const QImage& image, int x, int y) { return image.pixel(x, y) & 0xFFFFFF; }
 
-// Runs `answer` on the next modal window as soon as it is open (a sheet, a message box, a
-// progress dialog), from inside the nested event loop that shows it.
-void AnswerNextModal(std::function<void(QWidget&)> answer) {
+// Runs `answer` on the next modal window of the kind Modal as soon as it is open (a sheet, a
+// message box, a progress dialog), from inside the nested event loop that shows it; modal
+// windows of other kinds are left alone. One still unanswered after the deadline fails the
+// test and is closed, so that a test never hangs.
+template <typename Modal>
+void AnswerNextModal(std::function<void(Modal&)> answer, std::chrono::milliseconds deadline = std::chrono::seconds(10)) {
   auto* timer = new QTimer;
-  timer->setInterval(10);
-  QObject::connect(timer, &QTimer::timeout, [timer, answer] {
-    QWidget* modal = QApplication::activeModalWidget();
-    if (modal == nullptr) return;
+  timer->setInterval(0);  // at the first turn of the event loop that shows the window
+  const auto giveUp = std::chrono::steady_clock::now() + deadline;
+  QObject::connect(timer, &QTimer::timeout, [timer, answer, giveUp] {
+    auto* modal = qobject_cast<Modal*>(QApplication::activeModalWidget());
+    const bool late = std::chrono::steady_clock::now() > giveUp;
+    if (modal == nullptr && !late) return;
     timer->stop();
     timer->deleteLater();
-    answer(*modal);
+    if (modal != nullptr && !late) return answer(*modal);
+    ADD_FAILURE() << "no " << Modal::staticMetaObject.className() << " to answer in time";
+    if (QWidget* open = QApplication::activeModalWidget()) open->close();
   });
   timer->start();
 }
@@ -180,11 +188,9 @@ TEST_F(EditorWindowTest, StoppingAPublishRunLeavesTheFolderAsItWasAndAFinishedOn
     return true;
   });
 
-  AnswerNextModal([](QWidget& modal) {
-    auto* progress = qobject_cast<QProgressDialog*>(&modal);
-    ASSERT_NE(progress, nullptr);
-    EXPECT_EQ(progress->maximum(), 3);
-    progress->cancel();
+  AnswerNextModal<QProgressDialog>([](QProgressDialog& progress) {
+    EXPECT_EQ(progress.maximum(), 3);
+    progress.cancel();
   });
   EXPECT_FALSE(window_.Publish());
   EXPECT_FALSE(fs::exists(out));
@@ -201,11 +207,9 @@ TEST_F(EditorWindowTest, StoppingAPublishRunLeavesTheFolderAsItWasAndAFinishedOn
   // Without a browser to show the page, the user is told where it is.
   window_.SetPageOpener([](const fs::path&) { return false; });
   QString told;
-  AnswerNextModal([&told](QWidget& modal) {
-    auto* message = qobject_cast<QMessageBox*>(&modal);
-    ASSERT_NE(message, nullptr);
-    told = message->text();
-    message->accept();
+  AnswerNextModal<QMessageBox>([&told](QMessageBox& message) {
+    told = message.text();
+    message.accept();
   });
   EXPECT_TRUE(window_.Publish());
   EXPECT_TRUE(told.contains(QString::fromStdString((out / "index.html").string()))) << told.toStdString();
@@ -213,14 +217,10 @@ TEST_F(EditorWindowTest, StoppingAPublishRunLeavesTheFolderAsItWasAndAFinishedOn
 
 TEST_F(EditorWindowTest, AsksBeforeClosingWithUnsavedChangesAndStaysOpenWhenTheUserCancels) {
   Drag(Canvas(0), QPoint(40, 40), QPoint(50, 40));
-  AnswerNextModal([](QWidget& modal) {
-    auto* question = qobject_cast<QMessageBox*>(&modal);
-    ASSERT_NE(question, nullptr);
-    question->button(QMessageBox::Cancel)->click();
-  });
+  AnswerNextModal<QMessageBox>([](QMessageBox& question) { question.button(QMessageBox::Cancel)->click(); });
   EXPECT_FALSE(window_.close());
   EXPECT_TRUE(window_.isVisible());
-  AnswerNextModal([](QWidget& modal) { qobject_cast<QMessageBox*>(&modal)->button(QMessageBox::Save)->click(); });
+  AnswerNextModal<QMessageBox>([](QMessageBox& question) { question.button(QMessageBox::Save)->click(); });
   EXPECT_TRUE(window_.close());
   EXPECT_EQ(ReadSiteDescription(SiteFile()).pages[0].objects[0].rect, (RECT{30, 20, 78, 68}));
   EXPECT_FALSE(window_.isWindowModified());
@@ -263,10 +263,10 @@ class EditorWindowSheetTest : public EditorWindowTest {
   }
   // Double-clicks the object and answers its sheet.
   void EditWith(std::function<void(QDialog&)> answer) {
-    AnswerNextModal([this, answer](QWidget& modal) {
-      EXPECT_EQ(modal.parentWidget(), &window_);  // modal to the host's window
-      EXPECT_EQ(modal.windowTitle(), "Test Sheet");
-      answer(*qobject_cast<QDialog*>(&modal));
+    AnswerNextModal<QDialog>([this, answer](QDialog& sheet) {
+      EXPECT_EQ(sheet.parentWidget(), &window_);  // modal to the host's window
+      EXPECT_EQ(sheet.windowTitle(), "Test Sheet");
+      answer(sheet);
     });
     QTest::mouseDClick(&Canvas(), Qt::LeftButton, Qt::NoModifier, QPoint(50, 50));
   }
