@@ -10,6 +10,7 @@
 
 #include "framework/icons/FontAwesomeIconTable.h"
 #include "framework/ui/CAccessibleNames.h"
+#include "framework/ui/ChildSignals.h"
 #include "framework/ui/CDataExchange.h"
 #include "framework/ui/CHistoryCombo.h"
 #include "framework/ui/CIconComboBox.h"
@@ -51,7 +52,7 @@ CAddChildItemDlg::CAddChildItemDlg(CMenuItemIconSource icons, QWidget* parent) :
   icons_ = std::move(icons);
 }
 
-CAddChildItemDlg::~CAddChildItemDlg() = default;
+CAddChildItemDlg::~CAddChildItemDlg() { DisconnectChildSignals(*this); }
 
 QWidget* CAddChildItemDlg::CreateControl(const CControlTemplate& control, QWidget& parent) {
   if (control.id == IDC_ITEM_ICON) {

@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "framework/ui/ChildSignals.h"
 #include "framework/ui/CMenuTreeNode.h"
 #include "framework/ui/rules/MenuTreeButtons.h"
 #include "framework/ui/rules/MenuTreeMoves.h"
@@ -49,7 +50,10 @@ CMenuTreeCtrl::CMenuTreeCtrl(QWidget* parent) : QTreeWidget(parent) {
   connect(model(), &QAbstractItemModel::modelAboutToBeReset, this, &CMenuTreeCtrl::ForgetNodes);
 }
 
-CMenuTreeCtrl::~CMenuTreeCtrl() { StopDrag(); }
+CMenuTreeCtrl::~CMenuTreeCtrl() {
+  DisconnectChildSignals(*this);
+  StopDrag();
+}
 
 void CMenuTreeCtrl::SetNodeIcons(const QIcon& root, const QIcon& item, int size) {
   rootIcon_ = root;

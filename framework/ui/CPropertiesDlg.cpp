@@ -8,6 +8,7 @@
 #include "framework/MenuClipboardPayload.h"
 #include "framework/ui/CAddChildItemDlg.h"
 #include "framework/ui/CDataExchange.h"
+#include "framework/ui/ChildSignals.h"
 #include "framework/ui/CMenuTreeCtrl.h"
 #include "framework/ui/CMessageBox.h"
 #include "framework/ui/MenuTreeIcons.h"
@@ -38,7 +39,7 @@ CPropertiesDlg::CPropertiesDlg(CMenuItemIconSource icons, QWidget* parent)
       runItemDialog_([](CAddChildItemDlg& dialog) { return dialog.DoModal(); }),
       clipboard_(&CClipboard::System()) {}
 
-CPropertiesDlg::~CPropertiesDlg() = default;
+CPropertiesDlg::~CPropertiesDlg() { DisconnectChildSignals(*this); }
 
 CMenuTreeCtrl* CPropertiesDlg::Tree() const { return GetDlgItemAs<CMenuTreeCtrl>(IDC_MENU_TREE); }
 
