@@ -115,7 +115,10 @@ class SummaryReporter : public benchmark::ConsoleReporter {
         if (name != family || arguments.size() < 2) continue;
         char* end = nullptr;
         const long long items = std::strtoll(arguments.c_str() + 1, &end, 10);
-        if (*end == '\0' && items > 0) bySize[items] = seconds;
+        // Benchmarks that time themselves, or by the wall clock, carry the word after the size.
+        const std::string rest = end;
+        const bool sizeOnly = rest.empty() || rest == "/manual_time" || rest == "/real_time";
+        if (sizeOnly && items > 0) bySize[items] = seconds;
       }
       const std::pair<const long long, double>* previous = nullptr;
       for (const auto& size : bySize) {

@@ -1,0 +1,131 @@
+// zvhost publish of generated sites of 100 to 10,000 pages (examples/sitegenerator: three
+// menus of 20 items on every page, a site structure that lists every page), on one process
+// and on every core, against `cp -r` of the site it published. Each run is a process of its
+// own, timed from start to end; the output folder is removed before each run, outside the
+// time, so that both write a new folder.
+
+#include <benchmark/benchmark.h>
+
+#include <stdlib.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <stdexcept>
+#include <string>
+
+#include "../GrowthTable.h"
+#include "../RatioTable.h"
+#include "ChildProcess.h"
+#include "examples/sitegenerator/GeneratedSite.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The sites, their outputs and copies, in one folder removed at the end of the run.
+class CScratch {
+ public:
+  CScratch() {
+    std::string pattern = (fs::temp_directory_path() / "zv-publish-bench-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot create a folder for the sites");
+    root_ = pattern;
+  }
+  ~CScratch() {
+    std::error_code ignored;
+    fs::remove_all(root_, ignored);
+  }
+  const fs::path& Root() const { return root_; }
+
+ private:
+  fs::path root_;
+};
+
+const CScratch& Scratch() {
+  static const CScratch scratch;
+  return scratch;
+}
+
+// Written the first time a benchmark of that size asks for it, outside any time.
+const fs::path& SiteOf(int pages) {
+  static std::map<int, fs::path> sites;
+  const auto found = sites.find(pages);
+  if (found != sites.end()) return found->second;
+  return sites.emplace(pages, WriteGeneratedSite(Scratch().Root() / ("site-" + std::to_string(pages)), pages)).first->second;
+}
+
+void Remove(const fs::path& folder) {
+  std::error_code ignored;
+  fs::remove_all(folder, ignored);
+}
+
+ChildRun Publish(int pages, const fs::path& output, const std::string& jobs) {
+  std::vector<std::string> arguments = {ZVHOST_PATH, "publish", SiteOf(pages).string(), output.string()};
+  if (!jobs.empty()) arguments.insert(arguments.end(), {"--jobs", jobs});
+  return RunToEnd(arguments);
+}
+
+// The site as one process published it, for the copies.
+const fs::path& PublishedSiteOf(int pages) {
+  static std::map<int, fs::path> published;
+  const auto found = published.find(pages);
+  if (found != published.end()) return found->second;
+  const fs::path output = Scratch().Root() / ("published-" + std::to_string(pages));
+  Publish(pages, output, "1");
+  return published.emplace(pages, output).first->second;
+}
+
+void ReportRuns(benchmark::State& state, long peakKilobytes) {
+  state.counters["pages"] = static_cast<double>(state.range(0));
+  state.counters["peak_MB"] = static_cast<double>(peakKilobytes) / 1024;
+}
+
+// jobs empty: zvhost's default, one process per core.
+void RunPublish(benchmark::State& state, const std::string& jobs) {
+  const int pages = static_cast<int>(state.range(0));
+  const fs::path output = Scratch().Root() / ("out-" + std::to_string(pages) + "-" + (jobs.empty() ? "all" : jobs));
+  SiteOf(pages);
+  long peak = 0;
+  for (auto _ : state) {
+    Remove(output);
+    const ChildRun run = Publish(pages, output, jobs);
+    state.SetIterationTime(run.seconds);
+    peak = std::max(peak, run.peakKilobytes);
+  }
+  Remove(output);
+  ReportRuns(state, peak);
+}
+
+void BM_PublishOneProcess(benchmark::State& state) { RunPublish(state, "1"); }
+void BM_PublishAllCores(benchmark::State& state) { RunPublish(state, ""); }
+
+void BM_CopyPublishedSite(benchmark::State& state) {
+  const int pages = static_cast<int>(state.range(0));
+  const fs::path& published = PublishedSiteOf(pages);
+  const fs::path copy = Scratch().Root() / ("copy-" + std::to_string(pages));
+  long peak = 0;
+  for (auto _ : state) {
+    Remove(copy);
+    const ChildRun run = RunToEnd({"cp", "-r", published.string(), copy.string()});
+    state.SetIterationTime(run.seconds);
+    peak = std::max(peak, run.peakKilobytes);
+  }
+  Remove(copy);
+  ReportRuns(state, peak);
+}
+
+void SiteSizes(benchmark::internal::Benchmark* benchmark) {
+  benchmark->Arg(100)->Arg(1000)->Arg(5000)->Arg(10000)->UseManualTime()->Unit(benchmark::kMillisecond);
+}
+
+}  // namespace
+
+BENCHMARK(BM_CopyPublishedSite)->Apply(SiteSizes);
+BENCHMARK(BM_PublishOneProcess)->Apply(SiteSizes);
+BENCHMARK(BM_PublishAllCores)->Apply(SiteSizes);
+
+static const RatioRegistration kOneProcessRatio("BM_PublishOneProcess", "BM_CopyPublishedSite");
+static const RatioRegistration kAllCoresRatio("BM_PublishAllCores", "BM_CopyPublishedSite");
+static const GrowthRegistration kOneProcessGrowth("BM_PublishOneProcess");
+static const GrowthRegistration kAllCoresGrowth("BM_PublishAllCores");
+static const GrowthRegistration kCopyGrowth("BM_CopyPublishedSite");
