@@ -1,10 +1,13 @@
 // The Orbalis style sheet with Font Awesome glyphs, with glyphs from a library map file and with
 // inline SVG outlines from the Font Awesome font, for menus of 10 to 10,000 items (the growth
-// table gives the time per item), each against copying its finished sheet once.
+// table gives the time per item), each against copying its finished sheet once. The icon maps
+// and SVG images are the module's, kept from sheet to sheet: after the first sheet of a run,
+// each benchmark measures what every further sheet of a publish costs.
 // Counters: item = time per menu item; chars = length of the sheet.
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -40,6 +43,12 @@ class BenchIconLibrary {
       map << member;
     }
     map << "}}";
+    map.close();
+    // Installed long before: a map file changed within the last seconds is read at every look,
+    // since a change made within its file system's time step may not show in its stamp.
+    const auto installed = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+    std::filesystem::last_write_time(folder_ / "Bench Icons" / "icons.json", installed);
+    std::filesystem::last_write_time(folder_ / "Bench Icons", installed);
   }
   ~BenchIconLibrary() { std::filesystem::remove_all(folder_); }
 
