@@ -1,8 +1,10 @@
-// zvhost publish of generated sites of 100 to 10,000 pages (examples/sitegenerator: three
-// menus of 20 items on every page, a site structure that lists every page), on one process
-// and on every core, against `cp -r` of the site it published. Each run is a process of its
-// own, timed from start to end; the output folder is removed before each run, outside the
-// time, so that both write a new folder.
+// zvhost publish of generated sites of 100 to 10,000 pages (zvsitegen: three menus of 20 items
+// on every page, a site structure that lists every page), on one process and on every core,
+// against `cp -r` of the site it published. Each run is a process of its own, timed from start
+// to end; the output folder is removed before each run, outside the time, so that both write
+// a new folder. Counters: pages; peak_MB, the largest resident set of any process of the run
+// (never less than this program's own, a few MB, which a started program counts until it
+// replaces itself).
 
 #include <benchmark/benchmark.h>
 
@@ -17,7 +19,6 @@
 #include "../GrowthTable.h"
 #include "../RatioTable.h"
 #include "ChildProcess.h"
-#include "examples/sitegenerator/GeneratedSite.h"
 
 namespace {
 
@@ -46,12 +47,16 @@ const CScratch& Scratch() {
   return scratch;
 }
 
-// Written the first time a benchmark of that size asks for it, outside any time.
+// Written the first time a benchmark of that size asks for it, outside any time, by zvsitegen:
+// a program started from this one counts this one's memory as its own until it replaces
+// itself, so this one stays small.
 const fs::path& SiteOf(int pages) {
   static std::map<int, fs::path> sites;
   const auto found = sites.find(pages);
   if (found != sites.end()) return found->second;
-  return sites.emplace(pages, WriteGeneratedSite(Scratch().Root() / ("site-" + std::to_string(pages)), pages)).first->second;
+  const fs::path folder = Scratch().Root() / ("site-" + std::to_string(pages));
+  RunToEnd({ZVSITEGEN_PATH, std::to_string(pages), folder.string()});
+  return sites.emplace(pages, folder / "site.json").first->second;
 }
 
 void Remove(const fs::path& folder) {
