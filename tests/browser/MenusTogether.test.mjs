@@ -49,6 +49,28 @@ describe('three menus on index.html', () => {
   });
 });
 
+test('the page loads one jQuery, the newest its menus ask for, after the document, and every menu runs with it', async () => {
+  const scripts = [];
+  const page = await session.open('index.html', undefined, {}, (context) =>
+    context.on('request', (request) => {
+      if (request.resourceType() === 'script') scripts.push(new URL(request.url()).pathname);
+    }),
+  );
+  assert.deepEqual(scripts.filter((script) => script.includes('jquery')), ['/jquery-1.12.4.min.js']);
+  assert.equal(await page.evaluate(() => window.jQuery.fn.jquery), '1.12.4');
+  const blocking = await page.evaluate(() =>
+    [...document.querySelectorAll('head script[src]')].filter((script) => !script.defer && !script.async).length,
+  );
+  assert.equal(blocking, 0, 'no script holds up the first painting');
+  // Each menu's start-up script: the round one toggles, the sliding one closes at a link.
+  await page.click('.mainMenu-button');
+  assert.equal(await page.locator('nav.mainMenu').getAttribute('class'), 'mainMenu show');
+  await page.click('#sideMenu-label');
+  await page.evaluate(() => document.addEventListener('click', (event) => event.preventDefault()));
+  await page.locator('#sideMenu a[href="services.html"]').click();
+  assert.equal(await page.locator('#sideMenu-button').isChecked(), false);
+});
+
 test('every page of the site loads with its menus', async () => {
   for (const file of pageFiles()) {
     const page = await session.open(file);
