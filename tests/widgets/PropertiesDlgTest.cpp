@@ -261,6 +261,19 @@ TEST(PropertiesDlgTest, AMenuCopiedInOrbalisPastesIntoVarnethWithEveryText) {
   EXPECT_EQ(pasted.m_Items[0].m_Items[0].m_strText, u"Install");
 }
 
+TEST(PropertiesDlgTest, CopyTakesTheTreeAsItIsNowWithUnsavedEdits) {
+  ShownPage shown(false, SmallMenu());
+  shown.Select("C");
+  shown.Press(IDC_MOVE_UP);
+  shown.Select("A1");
+  shown.edit = [](CAddChildItemDlg& dialog) { dialog.m_strText = u"A1b"; };
+  shown.Press(IDC_ADD_ITEM);
+  shown.Press(IDC_COPY_MENU);
+  const CMenuItemArray now{MenuItemOf(u"A", {MenuItemOf(u"A1", {MenuItemOf(u"A1b")}), MenuItemOf(u"A2")}),
+                           MenuItemOf(u"C"), MenuItemOf(u"B")};
+  EXPECT_EQ(CClipboard::System().GetData(kMenuClipboardFormat), ClipboardArchiveOf(now));
+}
+
 TEST(PropertiesDlgTest, PasteIsEnabledOnlyWhileTheClipboardOffersAMenu) {
   QGuiApplication::clipboard()->setText(QStringLiteral("other data"));
   ShownPage shown(false, SmallMenu());
