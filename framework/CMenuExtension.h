@@ -84,7 +84,7 @@ class CMenuExtension : public Interface {
   // The site structure last given, read on first use.
   CXmlDocument& SiteStructure() {
     if (!siteStructureRead_) {
-      siteStructure_.Parse(siteStructureText_);
+      siteStructure_.Parse(std::move(siteStructureText_));
       // The document keeps the text it read.
       siteStructureText_ = CString();
       siteStructureRead_ = true;

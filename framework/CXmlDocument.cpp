@@ -38,9 +38,10 @@ void CXmlDocument::Clear() {
   root.childPosition = CXmlElement::kNoPosition;
 }
 
-int CXmlDocument::Parse(const CString& xml) {
+int CXmlDocument::Parse(CString xml) {
   Clear();
-  text = xml;
+  text = std::move(xml);
+  depth_ = 0;
   const std::u16string_view input = text.View();
   if (input.empty()) return 1;
 
@@ -61,7 +62,10 @@ int CXmlDocument::Parse(const CString& xml) {
       inTag = true;
     } else {
       // Without an open "<" the ">" alone is the tag.
-      ApplyTag(inTag ? input.substr(tagStart, mark + 1 - tagStart) : std::u16string_view(u">"));
+      if (!ApplyTag(inTag ? input.substr(tagStart, mark + 1 - tagStart) : std::u16string_view(u">"))) {
+        Clear();
+        return 0;
+      }
       // Characters after a declaration or comment form a text run, as after any other tag.
       inTag = false;
     }
@@ -71,22 +75,24 @@ int CXmlDocument::Parse(const CString& xml) {
   return 1;
 }
 
-void CXmlDocument::ApplyTag(std::u16string_view tagText) {
+bool CXmlDocument::ApplyTag(std::u16string_view tagText) {
   const TagKind kind = ParseTag(tagText, tagInner_);
   switch (kind) {
     case kTagIgnored:
-      return;
+      return true;
     case kTagEnd:
-      if (current->parent) current = current->parent;
-      return;
+      GoUp();
+      return true;
     case kTagStart:
     case kTagEmpty:
       break;
   }
   CXmlElement* element = &root;
   if (!root.name.IsEmpty()) {
+    if (depth_ == kMaxNesting) return false;
     element = current->AppendChild();
     current = element;
+    ++depth_;
   }
   const std::u16string_view inner = tagInner_;
   const std::size_t space = inner.find(u' ');
@@ -97,7 +103,14 @@ void CXmlDocument::ApplyTag(std::u16string_view tagText) {
     element->attributeText = CString(CString::TrimmedView(inner.substr(space + 1)));
     element->ReadAttributes();
   }
-  if (kind == kTagEmpty && current->parent) current = current->parent;
+  if (kind == kTagEmpty) GoUp();
+  return true;
+}
+
+void CXmlDocument::GoUp() {
+  if (!current->parent) return;
+  current = current->parent;
+  --depth_;
 }
 
 CXmlDocument::TagKind CXmlDocument::ParseTag(std::u16string_view tagText, std::u16string& inner) {

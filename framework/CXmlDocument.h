@@ -15,6 +15,9 @@ class CXmlDocument {
   enum TagKind { kTagIgnored = -1, kTagStart = 0, kTagEnd = 1, kTagEmpty = 2 };
   // Bit of EncodeEntities' flags: quotes are escaped too, for attribute values.
   static constexpr int kEncodeQuotes = 1;
+  // Deeper documents are refused, as records nested deeper are: no site structure or font
+  // nests so deep, and text of stray ">" would nest one level per character.
+  static constexpr int kMaxNesting = 1000;
 
   CXmlDocument();
   CXmlDocument(const CXmlDocument&) = delete;
@@ -23,8 +26,10 @@ class CXmlDocument {
 
   // Empties the tree; current goes back to the root.
   void Clear();
-  // Replaces the tree by the one read from the text; ill-formed text is read as far as it goes.
-  int Parse(const CString& xml);
+  // Replaces the tree by the one read from the text, which it keeps; ill-formed text is read
+  // as far as it goes. 0, with an empty tree, for text nesting elements deeper than
+  // kMaxNesting; 1 otherwise.
+  int Parse(CString xml);
   // Parses a UTF-8 file with its line breaks and tabs removed; 0, with the tree kept, when the
   // file cannot be read.
   int Load(const CString& path);
@@ -48,10 +53,15 @@ class CXmlDocument {
   CXmlElement* current = nullptr;
 
  private:
-  void ApplyTag(std::u16string_view tagText);
+  // False when the tag would nest an element deeper than kMaxNesting.
+  bool ApplyTag(std::u16string_view tagText);
+  // current goes back to its parent when it has one.
+  void GoUp();
   static std::optional<TagKind> ParsePlainTag(std::u16string_view tagText, std::u16string& inner);
   void BuildJSONTree(const class JsonTokenizer& tokens, const CString& json);
 
   // Reused between tags so that most tags need no allocation of their own.
   std::u16string tagInner_;
+  // Levels between current and the root while parsing.
+  int depth_ = 0;
 };

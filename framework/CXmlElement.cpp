@@ -2,7 +2,6 @@
 
 #include <string_view>
 #include <utility>
-#include <vector>
 
 #include "framework/CXmlDocument.h"
 
@@ -12,9 +11,9 @@ CXmlElement::~CXmlElement() { DestroyChildren(); }
 
 void CXmlElement::DestroyChildren() {
   childPosition = kNoPosition;
-  // Leaves are destroyed where they stand, last child first; only the way down from this element
-  // is remembered, so the extra room grows with the depth of the tree, not with its size.
-  std::vector<CXmlElement*> wayDown;
+  // Leaves are destroyed where they stand, last child first. The way back up is the parent link
+  // of each element on the way down, set again here because elements of a JSON document have
+  // none: a tree of any depth goes without the call stack and without memory of its own.
   CXmlElement* element = this;
   while (true) {
     if (!element->children.empty()) {
@@ -22,16 +21,16 @@ void CXmlElement::DestroyChildren() {
       if (last->children.empty()) {
         element->children.pop_back();
       } else {
-        wayDown.push_back(element);
+        last->parent = element;
         element = last;
       }
       continue;
     }
-    element->children.shrink_to_fit();
-    if (wayDown.empty()) return;
-    element = wayDown.back();
-    wayDown.pop_back();
+    if (element == this) break;
+    element = element->parent;
   }
+  // Gives back the list's own room too.
+  Children().swap(children);
 }
 
 CString CXmlElement::GetAttribute(const CString& attributeName) const {

@@ -35,7 +35,8 @@ class CXmlElement {
 
   // Appends a child that points back at this element.
   CXmlElement* AppendChild();
-  // Destroys every descendant without recursion, so that deep trees cannot exhaust the stack.
+  // Destroys every descendant without recursion and without allocating, so that no tree, however
+  // deep, can exhaust the stack or fail for want of memory while it is destroyed.
   void DestroyChildren();
   // Reads name="value" pairs from attributeText into attributes; only double quotes delimit.
   void ReadAttributes();

@@ -23,6 +23,19 @@ inline void CheckElementTree(const CXmlElement& root, bool linked) {
   }
 }
 
+// The levels below the element (0 for a leaf).
+inline int DepthOf(const CXmlElement& root) {
+  int deepest = 0;
+  std::vector<std::pair<const CXmlElement*, int>> pending{{&root, 0}};
+  while (!pending.empty()) {
+    const auto [element, depth] = pending.back();
+    pending.pop_back();
+    if (depth > deepest) deepest = depth;
+    for (const auto& child : element->children) pending.emplace_back(child.get(), depth + 1);
+  }
+  return deepest;
+}
+
 // Both trees hold the same names, texts, attributes and shape.
 inline bool SameElementTree(const CXmlElement& first, const CXmlElement& second) {
   std::vector<std::pair<const CXmlElement*, const CXmlElement*>> pending{{&first, &second}};

@@ -7,8 +7,12 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const CString xml = TextOfInput(data, size);
   CXmlDocument document;
-  document.Parse(xml);
+  if (document.Parse(xml) == 0) {
+    // Refused for nesting too deep: nothing of it is kept.
+    Require(document.root.children.empty() && document.root.name.IsEmpty(), "a refused document keeps a tree");
+  }
   CheckElementTree(document.root, true);
+  Require(DepthOf(document.root) <= CXmlDocument::kMaxNesting, "a tree nested deeper than the reader reads");
   Require(document.root.parent == nullptr, "the root has a parent");
 
   // A document read again holds nothing of its previous tree.

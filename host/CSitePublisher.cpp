@@ -144,7 +144,7 @@ void CSitePublisher::CheckPluginFiles() const {
 
 PublishSummary CSitePublisher::Publish(const fs::path& outputFolder) {
   CheckPluginFiles();
-  const CSiteStructure structure(site_.siteStructureXml);
+  const CSiteStructure structure(site_.siteStructureXml, site_.siteStructureFile);
   const CPageLinkRewriter links(site_, structure);
   CPublishFolder folder(outputFolder);
   CPublishedFiles published;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "framework/CXmlDocument.h"
+#include "host/HostError.h"
 
 namespace {
 
@@ -14,9 +15,12 @@ bool IsPage(const CXmlElement& element) { return element.name.CompareNoCase(u"pa
 
 }  // namespace
 
-CSiteStructure::CSiteStructure(const CString& xml) {
+CSiteStructure::CSiteStructure(const CString& xml, const std::filesystem::path& file) {
   CXmlDocument document;
-  document.Parse(xml);
+  if (!document.Parse(xml)) {
+    throw CHostError(file.string() + ": the site structure nests elements deeper than " +
+                     std::to_string(CXmlDocument::kMaxNesting) + " levels");
+  }
   // The document's root is the outermost element; its tag is not examined. An explicit
   // stack: a deep document must not exhaust the call stack.
   std::vector<const CXmlElement*> pending;

@@ -3,13 +3,15 @@
 // elements at any depth below the root element; every other element is skipped with all it
 // holds. Each page has a name and the address that menu items store when they link to it.
 
+#include <filesystem>
 #include <unordered_map>
 
 #include "platform/CString.h"
 
 class CSiteStructure {
  public:
-  explicit CSiteStructure(const CString& xml);
+  // Throws CHostError naming the file when the document nests deeper than the XML reader reads.
+  CSiteStructure(const CString& xml, const std::filesystem::path& file);
 
   // The address of the first page of that name in depth-first order, compared ignoring case;
   // null when there is none.

@@ -292,3 +292,14 @@ TEST_F(ZvhostPublishInputTest, ReportsLinkedFilesAlikeWithOneProcessAndWithSever
     EXPECT_FALSE(fs::exists(output()));
   }
 }
+
+// Each stray ">" of a text made an element one level below the last: megabytes of them took
+// gigabytes and ended in an abort. The host reads the structure once and refuses it.
+TEST_F(ZvhostPublishInputTest, RefusesASiteStructureNestedDeeperThanTheReaderReads) {
+  WriteBytes(site() / "site.xml", "<site>" + std::string(2000, '>') + "</site>");
+  WriteSite(OnePage("index.html", Object("orbalis")));
+  const ZvhostResult result = Publish();
+  EXPECT_EQ(result.exitCode, 1);
+  EXPECT_EQ(result.err, "zvhost: " + (site() / "site.xml").string() + ": the site structure nests elements deeper than 1000 levels\n");
+  EXPECT_FALSE(fs::exists(output()));
+}

@@ -49,7 +49,8 @@ TEST(SiteTreeTest, WithoutASiteStructureOrWithoutPagesOnlyTheRootShows) {
 }
 
 TEST(SiteTreeTest, ASiteNestedVeryDeepIsReadWithoutRecursion) {
-  constexpr int kDepth = 100000;
+  // As deep as the reader reads: the site is level 0, the page one below the deepest folder.
+  constexpr int kDepth = CXmlDocument::kMaxNesting - 1;
   std::u16string xml = u"<site>";
   for (int i = 0; i < kDepth; ++i) xml += u"<folder name=\"f\">";
   xml += u"<page name=\"Deepest\" url=\"./deep.html\"/>";

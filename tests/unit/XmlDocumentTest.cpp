@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <random>
 #include <string>
 
+#include "AllocationCount.h"
 #include "ElementTreeText.h"
 #include "TemporaryFolder.h"
 
@@ -288,21 +290,57 @@ TEST(XmlDocumentTest, AddElementAppendsAnUnlinkedChildWithEscapedValue) {
   EXPECT_EQ(document.AddElement(nullptr, u"orphan"), nullptr);
 }
 
-TEST(XmlDocumentTest, SurvivesNestingFarDeeperThanTheCallStack) {
-  constexpr int kDepth = 500000;
-  std::u16string xml;
-  for (int i = 0; i < kDepth; ++i) xml += u"<a>";
-  for (int i = 0; i < kDepth; ++i) xml += u"</a>";
+// Text of stray ">" nests one level per character: such a document is refused, as a record
+// nested too deep is; one at the limit is read, and every tree is destroyed without recursion.
+TEST(XmlDocumentTest, ReadsNestingUpToTheLimitAndRefusesDeeperText) {
+  const auto nested = [](int depth) {
+    std::u16string xml;
+    for (int i = 0; i < depth; ++i) xml += u"<a>";
+    for (int i = 0; i < depth; ++i) xml += u"</a>";
+    return CString(xml);
+  };
+  CXmlDocument document;
+  // The root itself is level 0.
+  EXPECT_EQ(document.Parse(nested(CXmlDocument::kMaxNesting + 1)), 1);
   int depth = 0;
-  {
-    CXmlDocument document;
-    document.Parse(CString(xml));
-    for (const CXmlElement* element = &document.root; !element->children.empty(); element = element->children[0].get()) {
-      ++depth;
-    }
+  for (const CXmlElement* element = &document.root; !element->children.empty(); element = element->children[0].get()) ++depth;
+  EXPECT_EQ(depth, CXmlDocument::kMaxNesting);
+  EXPECT_EQ(document.current, &document.root);
+
+  for (const CString& tooDeep : {nested(CXmlDocument::kMaxNesting + 2), nested(500000),
+                                 CString(u"<site>" + std::u16string(500000, u'>') + u"</site>")}) {
+    EXPECT_EQ(document.Parse(tooDeep), 0);
+    EXPECT_TRUE(document.root.children.empty());
+    EXPECT_TRUE(document.root.name.IsEmpty());
     EXPECT_EQ(document.current, &document.root);
+    EXPECT_EQ(document.text, tooDeep);
   }
-  EXPECT_EQ(depth, kDepth - 1);
+  // Flat text of the same length is no nesting at all.
+  EXPECT_EQ(document.Parse(CString(u"<site>" + std::u16string(100000, u'x') + u"<a/><a/></site>")), 1);
+  EXPECT_EQ(document.root.children.size(), 2u);
+}
+
+// A tree is destroyed without the call stack and without allocating: with too little memory
+// left, making room to remember the way down failed in the middle of the destruction. Elements
+// of a JSON document have no parent link.
+TEST(XmlDocumentTest, DestroysTreesOfAnyDepthWithoutAllocating) {
+  auto document = std::make_unique<CXmlDocument>();
+  CXmlElement* element = &document->root;
+  for (int i = 0; i < 500000; ++i) element = document->AddElement(element, u"a");
+  EXPECT_EQ(element->parent, nullptr);
+  {
+    const AllocationCount count;
+    document->Clear();
+    EXPECT_EQ(count.Made(), 0u);
+  }
+  EXPECT_TRUE(document->root.children.empty());
+
+  std::u16string xml;
+  for (int i = 0; i < CXmlDocument::kMaxNesting; ++i) xml += u"<a x=\"1\"><b/><b/>";
+  ASSERT_EQ(document->Parse(CString(xml)), 1);
+  const AllocationCount count;
+  document.reset();
+  EXPECT_EQ(count.Made(), 0u);
 }
 
 TEST(XmlDocumentTest, LoadIgnoresLineBreaksAndTabs) {

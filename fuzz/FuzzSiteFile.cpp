@@ -1,0 +1,63 @@
+// A site file as a careless or hostile person writes it: read, and checked, or refused with
+// the host's own error, never anything else. What is read keeps every rule the reader
+// promises, so that publishing starts only with a site it can carry out.
+
+#include <algorithm>
+#include <set>
+
+#include "FuzzInput.h"
+#include "ScratchFolder.h"
+#include "host/CSiteDescriptionReader.h"
+#include "host/HostError.h"
+#include "host/PluginFolder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+bool HoldsControlCharacter(const std::string& text) {
+  return std::any_of(text.begin(), text.end(), [](char ch) { return static_cast<unsigned char>(ch) < 0x20 || ch == 0x7F; });
+}
+
+void CheckSite(const SiteDescription& site) {
+  Require(!site.pages.empty(), "a site without pages");
+  Require(fs::is_regular_file(site.siteStructureFile), "a site structure that is not a file");
+  for (const CString& rule : site.publishFolders) Require(IsPublishFolderRule(rule.ToUtf8()), "a rule outside the page's folder");
+  std::set<std::string> files;
+  for (const PageDescription& page : site.pages) {
+    Require(files.insert(page.file).second, "two pages of one name");
+    Require(page.file.find('/') == std::string::npos && !page.file.starts_with(".") && !HoldsControlCharacter(page.file),
+            "a page file name that is no plain name");
+    Require(page.file.ends_with(".html") || page.file.ends_with(".htm"), "a page file that is no HTML file");
+    std::set<std::string> ids;
+    for (const ObjectDescription& object : page.objects) {
+      Require(IsObjectIdentifier(object.id) && ids.insert(object.id).second, "an object identifier that is no identifier");
+      Require(IsSitePluginReference(object.plugin), "a plug-in outside the plug-in folder");
+      Require(object.rect.left >= 0 && object.rect.top >= 0 && object.rect.right > object.rect.left &&
+                  object.rect.bottom > object.rect.top,
+              "a box that is no box");
+      if (object.record) Require(fs::is_regular_file(*object.record), "a record that is not a file");
+    }
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const ScratchFolder& scratch = ScratchFolder::Get();
+  static const bool prepared = [&] {
+    const std::string structure = "<site><page name=\"Home\" url=\"./index.html\"/></site>";
+    scratch.Write("site/site.xml", reinterpret_cast<const std::uint8_t*>(structure.data()), structure.size());
+    scratch.Write("site/menu.rec", reinterpret_cast<const std::uint8_t*>("rec"), 3);
+    scratch.Write("site/content.html", reinterpret_cast<const std::uint8_t*>("<p>"), 3);
+    return true;
+  }();
+  (void)prepared;
+  scratch.Write("site/site.json", data, size);
+  try {
+    CheckSite(ReadSiteDescription(ToPath(scratch.Folder("site")) / "site.json"));
+  } catch (const CHostError&) {
+    // Refused with one line naming the file: what the reader is for.
+  }
+  return 0;
+}
