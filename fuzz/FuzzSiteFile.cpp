@@ -10,6 +10,7 @@
 #include "host/CSiteDescriptionReader.h"
 #include "host/HostError.h"
 #include "host/PluginFolder.h"
+#include "platform/FileSystem.h"
 
 namespace {
 

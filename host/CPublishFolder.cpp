@@ -1,13 +1,51 @@
 #include "host/CPublishFolder.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
-#include <string>
+#include <cerrno>
+#include <charconv>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <optional>
 
 #include "host/HostError.h"
 #include "host/HostFiles.h"
 
 namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kBuilding = "building";
+constexpr const char* kPrevious = "previous";
+
+// The process number of a sibling ".NAME.PURPOSE-PID" of the target; none for another name.
+std::optional<pid_t> SiblingProcess(const std::string& sibling, const std::string& prefix) {
+  if (!sibling.starts_with(prefix)) return std::nullopt;
+  const std::string_view number = std::string_view(sibling).substr(prefix.size());
+  pid_t pid = 0;
+  const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), pid);
+  if (number.empty() || error != std::errc() || end != number.data() + number.size() || pid <= 0) return std::nullopt;
+  return pid;
+}
+
+bool IsRunning(pid_t pid) { return kill(pid, 0) == 0 || errno != ESRCH; }
+
+// The new folder takes the mode (setgid bit included) and group of the one it replaces, so
+// that what the owner set up for the site stays as it was. The group first: changing it may
+// clear the setgid bit. A group this user may not give is left as the system made it.
+void KeepModeAndGroup(const fs::path& from, const fs::path& to) {
+  struct stat status {};
+  if (stat(from.c_str(), &status) != 0) return;
+  if (chown(to.c_str(), static_cast<uid_t>(-1), status.st_gid) != 0) {
+    // Not a member of that group: the folder keeps this user's.
+  }
+  chmod(to.c_str(), status.st_mode & 07777);
+}
+
+}  // namespace
 
 CPublishFolder::CPublishFolder(const fs::path& target) {
   std::error_code error;
@@ -15,13 +53,15 @@ CPublishFolder::CPublishFolder(const fs::path& target) {
   if (error) throw CHostError("cannot use the output folder " + target.string() + ": " + error.message());
   if (!target_.has_filename()) target_ = target_.parent_path();
   if (!target_.has_filename()) throw CHostError("cannot publish into the root folder " + target_.string());
-  CheckReplaceable(target_);
   fs::create_directories(target_.parent_path(), error);
   if (error) throw CHostError("cannot create " + target_.parent_path().string() + ": " + error.message());
-  build_ = SiblingName("building");
+  TidyAfterEarlierRuns();
+  CheckReplaceable(target_);
+  build_ = SiblingName(kBuilding);
   if (!fs::create_directory(build_, error) || error) {
     throw CHostError("cannot create " + build_.string() + ": " + (error ? error.message() : "it exists"));
   }
+  if (fs::is_directory(fs::symlink_status(target_, error))) KeepModeAndGroup(target_, build_);
 }
 
 CPublishFolder::~CPublishFolder() {
@@ -46,23 +86,61 @@ fs::path CPublishFolder::SiblingName(const std::string& purpose) const {
   return target_.parent_path() / name;
 }
 
-void CPublishFolder::Commit() {
-  WriteWholeFile(build_ / kMarkerFile, "Published by zvhost publish; the next run replaces this whole folder.\n");
-  CheckReplaceable(target_);
+void CPublishFolder::TidyAfterEarlierRuns() const {
+  const std::string building = "." + target_.filename().string() + "." + kBuilding + "-";
+  const std::string previous = "." + target_.filename().string() + "." + kPrevious + "-";
   std::error_code error;
-  const fs::path previous = SiblingName("previous");
-  const bool replacing = fs::exists(fs::symlink_status(target_, error));
+  for (const fs::directory_entry& entry : fs::directory_iterator(target_.parent_path(), error)) {
+    const std::string name = entry.path().filename().string();
+    const std::optional<pid_t> builder = SiblingProcess(name, building);
+    const std::optional<pid_t> mover = SiblingProcess(name, previous);
+    const std::optional<pid_t> owner = builder ? builder : mover;
+    if (!owner || IsRunning(*owner) || !entry.is_directory(error)) continue;
+    std::error_code ignored;
+    // A run killed between moving the output aside and moving its pages in left no output.
+    const bool outputMovedAside = mover && !fs::exists(fs::symlink_status(target_, ignored)) &&
+                                  fs::is_regular_file(entry.path() / kMarkerFile, ignored);
+    if (outputMovedAside) {
+      fs::rename(entry.path(), target_, ignored);
+      if (!ignored) continue;
+    }
+    fs::remove_all(entry.path(), ignored);
+  }
+}
+
+void CPublishFolder::PutInPlace(bool replacing) {
+  // One step, so that the output folder is there at every moment, whatever stops the run.
+  const unsigned flags = replacing ? RENAME_EXCHANGE : RENAME_NOREPLACE;
+  if (renameat2(AT_FDCWD, build_.c_str(), AT_FDCWD, target_.c_str(), flags) == 0) return;
+  const int failure = errno;
+  if (failure != EINVAL && failure != ENOSYS) {
+    throw CHostError("cannot put the published pages into " + target_.string() + ": " + std::strerror(failure));
+  }
+  // A file system that cannot swap two folders: the old folder is moved aside first, and put
+  // back by the next run should this one be stopped before its pages are in.
+  std::error_code error;
+  const fs::path aside = SiblingName(kPrevious);
   if (replacing) {
-    fs::remove_all(previous, error);
-    fs::rename(target_, previous, error);
+    fs::remove_all(aside, error);
+    fs::rename(target_, aside, error);
     if (error) throw CHostError("cannot move the previous " + target_.string() + " aside: " + error.message());
   }
   fs::rename(build_, target_, error);
   if (error) {
     std::error_code restoreError;
-    if (replacing) fs::rename(previous, target_, restoreError);
+    if (replacing) fs::rename(aside, target_, restoreError);
     throw CHostError("cannot put the published pages into " + target_.string() + ": " + error.message());
   }
+  if (replacing) fs::rename(aside, build_, error);
+}
+
+void CPublishFolder::Commit() {
+  WriteWholeFile(build_ / kMarkerFile, "Published by zvhost publish; the next run replaces this whole folder.\n");
+  CheckReplaceable(target_);
+  std::error_code error;
+  const bool replacing = fs::exists(fs::symlink_status(target_, error));
+  PutInPlace(replacing);
   committed_ = true;
-  if (replacing) fs::remove_all(previous, error);
+  // The build folder's name now holds the site of the run before.
+  if (replacing) fs::remove_all(build_, error);
 }

@@ -1,10 +1,14 @@
 #pragma once
-// The output folder of a publish run. Pages are built in a fresh folder beside it and take
-// its place only when everything succeeded, so a failed run leaves the folder as it was.
-// A folder is replaced only when it is empty or an earlier run made it: files of anyone
-// else are never removed.
+// The output folder of a publish run. Pages are built in a fresh folder beside it, which takes
+// the output folder's mode and group at once, and the two folders trade places in one step
+// only when everything succeeded: a failed or killed run leaves the folder as it was, and at
+// no moment is there no output folder. A folder is replaced only when it is empty or an
+// earlier run made it: files of anyone else are never removed. Folders that earlier runs
+// left beside it when they were killed are removed, and an output folder that an interrupted
+// run had moved aside is put back.
 
 #include <filesystem>
+#include <string>
 
 class CPublishFolder {
  public:
@@ -28,6 +32,11 @@ class CPublishFolder {
  private:
   static void CheckReplaceable(const std::filesystem::path& target);
   std::filesystem::path SiblingName(const std::string& purpose) const;
+  // The folders beside the target that runs no longer running left; puts back an output
+  // folder one of them had moved aside when there is no output folder.
+  void TidyAfterEarlierRuns() const;
+  // Swaps the built folder with the output folder, or moves it in when there is none.
+  void PutInPlace(bool replacing);
 
   std::filesystem::path target_;
   std::filesystem::path build_;

@@ -5,6 +5,8 @@
 #include <map>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "ScratchFolder.h"
 #include "TestPlugins.h"
@@ -302,4 +304,62 @@ TEST_F(ZvhostPublishInputTest, RefusesASiteStructureNestedDeeperThanTheReaderRea
   EXPECT_EQ(result.exitCode, 1);
   EXPECT_EQ(result.err, "zvhost: " + (site() / "site.xml").string() + ": the site structure nests elements deeper than 1000 levels\n");
   EXPECT_FALSE(fs::exists(output()));
+}
+
+namespace {
+
+// The number of a process that has ended.
+pid_t EndedProcess() {
+  const pid_t child = fork();
+  if (child == 0) _exit(0);
+  int status = 0;
+  waitpid(child, &status, 0);
+  return child;
+}
+
+}  // namespace
+
+// The output folder's mode, group and setgid bit were lost on every publish.
+TEST_F(ZvhostPublishTest, KeepsTheOutputFoldersModeAndGroup) {
+  ASSERT_EQ(Publish().exitCode, 0);
+  // Root may give any group; anyone else one of their own.
+  const gid_t group = geteuid() == 0 ? 65534 : getegid();
+  ASSERT_EQ(chown(output().c_str(), static_cast<uid_t>(-1), group), 0);
+  ASSERT_EQ(chmod(output().c_str(), 02750), 0);
+
+  const ZvhostResult result = Publish();
+  ASSERT_EQ(result.exitCode, 0) << result.err;
+  struct stat status {};
+  ASSERT_EQ(stat(output().c_str(), &status), 0);
+  EXPECT_EQ(status.st_mode & 07777, 02750u);
+  EXPECT_EQ(status.st_gid, group);
+  EXPECT_TRUE(fs::is_regular_file(output() / "index.html"));
+}
+
+// A run killed while it built left its folder for ever; one killed between moving the output
+// aside and moving its pages in left no output at all, and the next run did not put it back.
+TEST_F(ZvhostPublishTest, TidiesWhatKilledRunsLeftAndPutsBackAnOutputMovedAside) {
+  const std::string ended = std::to_string(EndedProcess());
+  const std::string running = std::to_string(getpid());
+  for (const std::string& name : {".out.building-" + ended, ".out.building-" + running, ".out.other-" + ended}) {
+    fs::create_directory(scratch_.Path() / name);
+  }
+  const fs::path aside = scratch_.Path() / (".out.previous-" + ended);
+  fs::create_directory(aside);
+  WriteBytes(aside / ".zvhost-publish", "");
+  WriteBytes(aside / "index.html", "the site of the run before");
+
+  // This run fails, so the output is the one put back.
+  WriteBytes(siteFolder() / "broken.rec", goodVarnethRecord_.substr(0, 7));
+  EXPECT_EQ(Publish().exitCode, 3);
+  EXPECT_EQ(ReadBytes(output() / "index.html"), "the site of the run before");
+  // Only what runs no longer running left is gone, and nothing of this run is left.
+  EXPECT_EQ(NamesIn(scratch_.Path()),
+            (std::vector<std::string>{".out.building-" + running, ".out.other-" + ended, "out", "site"}));
+
+  WriteBytes(siteFolder() / "broken.rec", goodVarnethRecord_);
+  ASSERT_EQ(Publish().exitCode, 0);
+  EXPECT_NE(ReadBytes(output() / "index.html"), "the site of the run before");
+  EXPECT_EQ(NamesIn(scratch_.Path()),
+            (std::vector<std::string>{".out.building-" + running, ".out.other-" + ended, "out", "site"}));
 }
