@@ -12,7 +12,9 @@ CCommandContext::~CCommandContext() {
 }
 
 std::filesystem::path CCommandContext::PluginFolder() const {
-  return pluginFolder_ ? *pluginFolder_ : DefaultPluginFolder();
+  // Asked for every object of a site: the program's own folder is looked up once.
+  if (!pluginFolder_) pluginFolder_ = DefaultPluginFolder();
+  return *pluginFolder_;
 }
 
 const CPluginLibrary& CCommandContext::LoadPlugin(const std::filesystem::path& file) {

@@ -40,7 +40,7 @@ class CCommandContext {
 
  private:
   CParsedArguments arguments_;
-  std::optional<std::filesystem::path> pluginFolder_;
+  mutable std::optional<std::filesystem::path> pluginFolder_;
   std::ostream& out_;
   std::ostream& err_;
   std::vector<std::unique_ptr<CPluginLibrary>> libraries_;

@@ -1,6 +1,7 @@
 #include "host/CSitePublisher.h"
 
 #include <algorithm>
+#include <set>
 
 #include "host/CCharacterSet.h"
 #include "host/CHostObject.h"
@@ -131,13 +132,18 @@ void CSitePublisher::TakeResult(const PageResult& result, CResourceFiles& files,
 }
 
 void CSitePublisher::CheckPluginFiles() const {
+  const fs::path folder = context_.PluginFolder();
+  // Every object of a site names one of a few plug-ins: each is looked for once.
+  std::set<std::string> found;
   for (const PageDescription& page : site_.pages) {
     for (const ObjectDescription& object : page.objects) {
-      const fs::path file = ResolveSitePlugin(object.plugin, context_.PluginFolder());
+      if (found.contains(object.plugin)) continue;
+      const fs::path file = ResolveSitePlugin(object.plugin, folder);
       std::error_code error;
       if (!fs::is_regular_file(file, error)) {
         throw CHostError(site_.siteFile.string() + ": " + object.field + ".plugin: plug-in file not found: " + file.string());
       }
+      found.insert(object.plugin);
     }
   }
 }
