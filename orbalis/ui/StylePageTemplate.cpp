@@ -1,0 +1,89 @@
+#include "orbalis/ui/StylePageTemplate.h"
+
+#include <string_view>
+
+namespace orbalis {
+
+namespace {
+
+// Two columns of a label and its control; list heights are those of the open list.
+constexpr int kLeftLabel = 14;
+constexpr int kLeftControl = 72;
+constexpr int kRightLabel = 184;
+constexpr int kRightControl = 256;
+constexpr int kLabelWidth = 56;
+constexpr int kRightLabelWidth = 70;
+constexpr int kPickerWidth = 60;
+constexpr int kNumberWidth = 44;
+constexpr int kSpinWidth = 10;
+constexpr int kFieldHeight = 14;
+constexpr int kLabelHeight = 8;
+// A label sits this much lower than its control, on the control's text line.
+constexpr int kLabelDrop = 3;
+
+constexpr std::u16string_view kFontStyles[] = {u"Normal", u"Italic", u"Bold", u"Bold Italic"};
+constexpr std::u16string_view kAlignments[] = {u"left", u"right"};
+constexpr std::u16string_view kEasings[] = {u"linear", u"ease", u"ease-in", u"ease-out", u"ease-in-out", u"cubic-bezier"};
+
+constexpr CControlTemplate Label(std::u16string_view text, int x, int y, int width = kLabelWidth) {
+  return {CControlKind::kLabel, text, IDC_STATIC, x, y + kLabelDrop, width, kLabelHeight};
+}
+
+constexpr CControlTemplate kControls[] = {
+    {CControlKind::kGroupBox, u"General", IDC_STATIC, 6, 4, 338, 136},
+    Label(u"Font:", kLeftLabel, 18),
+    {CControlKind::kComboBox, u"", IDC_FONT, kLeftControl, 18, 104, 150, kControlSorted},
+    Label(u"Size:", kLeftLabel, 36),
+    {CControlKind::kComboBox, u"", IDC_FONT_SIZE, kLeftControl, 36, kNumberWidth, 150},
+    Label(u"Style:", kLeftLabel, 54),
+    {CControlKind::kComboBox, u"", IDC_FONT_STYLE, kLeftControl, 54, 80, 60, 0, kFontStyles},
+    Label(u"Alignment:", kLeftLabel, 72),
+    {CControlKind::kComboBox, u"", IDC_ALIGNMENT, kLeftControl, 72, 80, 40, 0, kAlignments},
+    Label(u"Background:", kRightLabel, 18, kRightLabelWidth),
+    {CControlKind::kPushButton, u"", IDC_BACKGROUND_COLOR, kRightControl, 18, kPickerWidth, kFieldHeight},
+    Label(u"Icon:", kRightLabel, 36, kRightLabelWidth),
+    {CControlKind::kPushButton, u"", IDC_ICON_COLOR, kRightControl, 36, kPickerWidth, kFieldHeight},
+    Label(u"Icon hover:", kRightLabel, 54, kRightLabelWidth),
+    {CControlKind::kPushButton, u"", IDC_ICON_HOVER_COLOR, kRightControl, 54, kPickerWidth, kFieldHeight},
+    Label(u"Text:", kRightLabel, 72, kRightLabelWidth),
+    {CControlKind::kPushButton, u"", IDC_TEXT_COLOR, kRightControl, 72, kPickerWidth, kFieldHeight},
+    Label(u"Text hover:", kRightLabel, 90, kRightLabelWidth),
+    {CControlKind::kPushButton, u"", IDC_TEXT_HOVER_COLOR, kRightControl, 90, kPickerWidth, kFieldHeight},
+    Label(u"Icon size:", kLeftLabel, 90),
+    {CControlKind::kEdit, u"", IDC_ICON_SIZE, kLeftControl, 90, kNumberWidth, kFieldHeight},
+    {CControlKind::kSpinButton, u"", IDC_ICON_SIZE_SPIN, kLeftControl + kNumberWidth, 90, kSpinWidth, kFieldHeight},
+    Label(u"Padding:", kLeftLabel, 108),
+    {CControlKind::kEdit, u"", IDC_PADDING, kLeftControl, 108, kNumberWidth, kFieldHeight},
+    {CControlKind::kSpinButton, u"", IDC_PADDING_SPIN, kLeftControl + kNumberWidth, 108, kSpinWidth, kFieldHeight},
+
+    {CControlKind::kGroupBox, u"Animation", IDC_STATIC, 6, 144, 338, 36},
+    Label(u"Easing:", kLeftLabel, 158),
+    {CControlKind::kComboBox, u"", IDC_EASING, kLeftControl, 158, 80, 90, 0, kEasings},
+    Label(u"Duration:", kRightLabel, 158, kRightLabelWidth),
+    {CControlKind::kEdit, u"", IDC_DURATION, kRightControl, 158, kNumberWidth, kFieldHeight},
+    {CControlKind::kSpinButton, u"", IDC_DURATION_SPIN, kRightControl + kNumberWidth, 158, kSpinWidth, kFieldHeight},
+
+    {CControlKind::kGroupBox, u"Box Shadow", IDC_STATIC, 6, 184, 338, 68},
+    Label(u"&Shadow:", kLeftLabel, 198),
+    {CControlKind::kPushButton, u"", IDC_SHADOW_COLOR, kLeftControl, 198, kPickerWidth, kFieldHeight},
+    Label(u"Offset x:", kLeftLabel, 216),
+    {CControlKind::kEdit, u"", IDC_SHADOW_OFFSET_X, kLeftControl, 216, kNumberWidth, kFieldHeight},
+    {CControlKind::kSpinButton, u"", IDC_SHADOW_OFFSET_X_SPIN, kLeftControl + kNumberWidth, 216, kSpinWidth, kFieldHeight},
+    Label(u"Offset y:", kRightLabel, 216, kRightLabelWidth),
+    {CControlKind::kEdit, u"", IDC_SHADOW_OFFSET_Y, kRightControl, 216, kNumberWidth, kFieldHeight},
+    {CControlKind::kSpinButton, u"", IDC_SHADOW_OFFSET_Y_SPIN, kRightControl + kNumberWidth, 216, kSpinWidth, kFieldHeight},
+    Label(u"Alpha:", kLeftLabel, 234),
+    {CControlKind::kEdit, u"", IDC_SHADOW_ALPHA, kLeftControl, 234, kNumberWidth, kFieldHeight},
+    {CControlKind::kSpinButton, u"", IDC_SHADOW_ALPHA_SPIN, kLeftControl + kNumberWidth, 234, kSpinWidth, kFieldHeight},
+    Label(u"Bl&ur:", kRightLabel, 234, kRightLabelWidth),
+    {CControlKind::kEdit, u"", IDC_SHADOW_BLUR, kRightControl, 234, kNumberWidth, kFieldHeight},
+    {CControlKind::kSpinButton, u"", IDC_SHADOW_BLUR_SPIN, kRightControl + kNumberWidth, 234, kSpinWidth, kFieldHeight},
+};
+
+constexpr CDialogTemplate kTemplate(u"Style", 350, 258, 0, kControls);
+
+}  // namespace
+
+const CDialogTemplate& StylePageTemplate() { return kTemplate; }
+
+}  // namespace orbalis

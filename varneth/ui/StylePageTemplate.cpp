@@ -1,0 +1,91 @@
+#include "varneth/ui/StylePageTemplate.h"
+
+#include <string_view>
+
+namespace varneth {
+
+namespace {
+
+// Two columns of a label and its control; list heights are those of the open list.
+constexpr int kLeftLabel = 14;
+constexpr int kLeftControl = 72;
+constexpr int kRightLabel = 184;
+constexpr int kRightControl = 256;
+constexpr int kLabelWidth = 56;
+constexpr int kRightLabelWidth = 70;
+constexpr int kPickerWidth = 60;
+constexpr int kNumberWidth = 44;
+constexpr int kSpinWidth = 10;
+constexpr int kFieldHeight = 14;
+constexpr int kLabelHeight = 8;
+constexpr int kCheckHeight = 10;
+// A label sits this much lower than its control, on the control's text line.
+constexpr int kLabelDrop = 3;
+
+constexpr std::u16string_view kFontStyles[] = {u"Normal", u"Italic", u"Bold", u"Bold Italic"};
+constexpr std::u16string_view kAnimations[] = {u"none", u"slide"};
+constexpr std::u16string_view kEasings[] = {u"linear", u"ease", u"ease-in", u"ease-out", u"ease-in-out", u"cubic-bezier"};
+
+constexpr CControlTemplate Label(std::u16string_view text, int x, int y, int width = kLabelWidth) {
+  return {CControlKind::kLabel, text, IDC_STATIC, x, y + kLabelDrop, width, kLabelHeight};
+}
+
+constexpr CControlTemplate CheckBox(std::u16string_view text, int id, int x, int y) {
+  return {CControlKind::kCheckBox, text, id, x, y + (kFieldHeight - kCheckHeight) / 2, 150, kCheckHeight};
+}
+
+constexpr CControlTemplate kControls[] = {
+    {CControlKind::kGroupBox, u"General", IDC_STATIC, 6, 4, 338, 51},
+    Label(u"Font:", kLeftLabel, 17),
+    {CControlKind::kComboBox, u"", IDC_FONT, kLeftControl, 17, 104, 150, kControlSorted},
+    Label(u"Size:", kLeftLabel, 35),
+    {CControlKind::kComboBox, u"", IDC_FONT_SIZE, kLeftControl, 35, kNumberWidth, 150},
+    Label(u"Style:", kRightLabel, 17, kRightLabelWidth),
+    {CControlKind::kComboBox, u"", IDC_FONT_STYLE, kRightControl, 17, 80, 60, 0, kFontStyles},
+    CheckBox(u"Close menu on link click", IDC_CLOSE_ON_LINK_CLICK, kRightLabel, 35),
+
+    {CControlKind::kGroupBox, u"Trigger Button", IDC_STATIC, 6, 59, 338, 66},
+    Label(u"Background:", kLeftLabel, 72),
+    {CControlKind::kPushButton, u"", IDC_BUTTON_BACK_COLOR, kLeftControl, 72, kPickerWidth, kFieldHeight},
+    Label(u"Icon:", kLeftLabel, 89),
+    {CControlKind::kPushButton, u"", IDC_ICON_COLOR, kLeftControl, 89, kPickerWidth, kFieldHeight},
+    Label(u"Icon size:", kLeftLabel, 106),
+    {CControlKind::kEdit, u"", IDC_BUTTON_ICON_SIZE, kLeftControl, 106, kNumberWidth, kFieldHeight},
+    {CControlKind::kSpinButton, u"", IDC_BUTTON_ICON_SIZE_SPIN, kLeftControl + kNumberWidth, 106, kSpinWidth, kFieldHeight},
+    Label(u"Background hover:", kRightLabel, 72, kRightLabelWidth),
+    {CControlKind::kPushButton, u"", IDC_BACK_HOVER_COLOR, kRightControl, 72, kPickerWidth, kFieldHeight},
+    Label(u"Icon hover:", kRightLabel, 89, kRightLabelWidth),
+    {CControlKind::kPushButton, u"", IDC_ICON_HOVER_COLOR, kRightControl, 89, kPickerWidth, kFieldHeight},
+    CheckBox(u"Fixed position", IDC_FIXED_POSITION, kRightLabel, 106),
+
+    {CControlKind::kGroupBox, u"Menu Items", IDC_STATIC, 6, 129, 338, 67},
+    Label(u"Background:", kLeftLabel, 142),
+    {CControlKind::kPushButton, u"", IDC_ITEM_BACK_COLOR, kLeftControl, 142, kPickerWidth, kFieldHeight},
+    Label(u"Text:", kLeftLabel, 159),
+    {CControlKind::kPushButton, u"", IDC_TEXT_COLOR, kLeftControl, 159, kPickerWidth, kFieldHeight},
+    Label(u"Width:", kLeftLabel, 176),
+    {CControlKind::kEdit, u"", IDC_ITEM_WIDTH, kLeftControl, 176, 80, kFieldHeight},
+    Label(u"Padding left:", kRightLabel, 142, kRightLabelWidth),
+    {CControlKind::kEdit, u"", IDC_PADDING_LEFT, kRightControl, 142, kNumberWidth, kFieldHeight},
+    {CControlKind::kSpinButton, u"", IDC_PADDING_LEFT_SPIN, kRightControl + kNumberWidth, 142, kSpinWidth, kFieldHeight},
+    Label(u"Padding right:", kRightLabel, 159, kRightLabelWidth),
+    {CControlKind::kEdit, u"", IDC_PADDING_RIGHT, kRightControl, 159, kNumberWidth, kFieldHeight},
+    {CControlKind::kSpinButton, u"", IDC_PADDING_RIGHT_SPIN, kRightControl + kNumberWidth, 159, kSpinWidth, kFieldHeight},
+
+    {CControlKind::kGroupBox, u"Animation", IDC_STATIC, 6, 200, 338, 50},
+    Label(u"Animation:", kLeftLabel, 213),
+    {CControlKind::kComboBox, u"", IDC_ANIMATION, kLeftControl, 213, 80, 40, 0, kAnimations},
+    Label(u"Easing:", kLeftLabel, 231),
+    {CControlKind::kComboBox, u"", IDC_EASING, kLeftControl, 231, 80, 90, 0, kEasings},
+    Label(u"Duration:", kRightLabel, 213, kRightLabelWidth),
+    {CControlKind::kEdit, u"", IDC_DURATION, kRightControl, 213, kNumberWidth, kFieldHeight},
+    {CControlKind::kSpinButton, u"", IDC_DURATION_SPIN, kRightControl + kNumberWidth, 213, kSpinWidth, kFieldHeight},
+};
+
+constexpr CDialogTemplate kTemplate(u"Style", 350, 256, 0, kControls);
+
+}  // namespace
+
+const CDialogTemplate& StylePageTemplate() { return kTemplate; }
+
+}  // namespace varneth
