@@ -5,6 +5,8 @@
 #include "framework/BreakpointRecord.h"
 #include "framework/DefaultMenuItems.h"
 #include "framework/RecordExchange.h"
+#include "orbalis/icons/MenuItemIconSource.h"
+#include "orbalis/ui/PropertySheet.h"
 
 namespace orbalis {
 
@@ -23,8 +25,8 @@ CZelvoraExtension::~CZelvoraExtension() = default;
 
 int CZelvoraExtension::GetVersion() { return kInterfaceVersion; }
 
-// There is no property sheet in this build: nothing of the object is edited here.
-void CZelvoraExtension::Properties(HWND) {}
+// The sheet edits copies; the object changes only when the user confirms.
+void CZelvoraExtension::Properties(HWND parent) { ShowPropertySheet(*this, MenuItemIconSource(), parent); }
 
 BOOL CZelvoraExtension::UseDIV() { return TRUE; }
 

@@ -116,6 +116,12 @@ void DDX_CBIndex(CDataExchange* pDX, int id, int& index) {
   }
 }
 
+void DDX_CBIndexKept(CDataExchange* pDX, int id, int& index) {
+  auto* box = qobject_cast<QComboBox*>(pDX->PrepareCtrl(id));
+  if (box == nullptr || (pDX->m_bSaveAndValidate && box->currentIndex() < 0)) return;
+  DDX_CBIndex(pDX, id, index);
+}
+
 void DDX_CBString(CDataExchange* pDX, int id, CString& value) {
   auto* box = qobject_cast<QComboBox*>(pDX->PrepareCtrl(id));
   if (box == nullptr) return;

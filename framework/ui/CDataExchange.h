@@ -38,6 +38,9 @@ void DDX_Text(CDataExchange* pDX, int id, int& value);
 void DDX_Check(CDataExchange* pDX, int id, int& value);
 // The selected entry of a combo box; -1 for none.
 void DDX_CBIndex(CDataExchange* pDX, int id, int& index);
+// The same for a field whose every value is an entry of the list: a list without a selection
+// (the field held a value the list does not offer) leaves the field as it was.
+void DDX_CBIndexKept(CDataExchange* pDX, int id, int& index);
 // Out of the box: its text. Into it: an editable box shows the text, a list selects the first
 // entry that begins with it, ignoring case (the selection stays when none does).
 void DDX_CBString(CDataExchange* pDX, int id, CString& value);

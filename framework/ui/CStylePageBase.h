@@ -8,11 +8,8 @@
 
 #include "framework/ui/CPropertyPage.h"
 #include "framework/ui/rules/ColorPopupMetrics.h"
+#include "framework/ui/rules/StylePageControls.h"
 #include "platform/CString.h"
-
-// The font list and the size list of both Style pages.
-inline constexpr int IDC_CAPTION_FONT = 5043;
-inline constexpr int IDC_CAPTION_FONT_SIZE = 5042;
 
 class CStylePageBase : public CPropertyPage {
   Q_OBJECT

@@ -30,11 +30,11 @@ BOOL CStylePage::OnInitDialog() {
 
 void CStylePage::DoDataExchange(CDataExchange* pDX) {
   CStylePageBase::DoDataExchange(pDX);
-  DDX_CBIndex(pDX, IDC_FONT_STYLE, m_nFontStyle);
+  DDX_CBIndexKept(pDX, IDC_FONT_STYLE, m_nFontStyle);
   DDX_Text(pDX, IDC_DURATION, m_nDuration);
-  DDX_CBIndex(pDX, IDC_EASING, m_nEasing);
+  DDX_CBIndexKept(pDX, IDC_EASING, m_nEasing);
   DDX_Text(pDX, IDC_ICON_SIZE, m_nIconSize);
-  DDX_CBIndex(pDX, IDC_ALIGNMENT, m_nAlignment);
+  DDX_CBIndexKept(pDX, IDC_ALIGNMENT, m_nAlignment);
   DDX_Text(pDX, IDC_PADDING, m_nPadding);
   DDX_Text(pDX, IDC_SHADOW_OFFSET_X, m_nShadowOffsetX);
   DDX_Text(pDX, IDC_SHADOW_OFFSET_Y, m_nShadowOffsetY);

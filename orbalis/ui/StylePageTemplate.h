@@ -4,8 +4,8 @@
 
 #include <array>
 
-#include "framework/ui/CStylePageBase.h"
 #include "framework/ui/rules/CDialogTemplate.h"
+#include "framework/ui/rules/StylePageControls.h"
 
 namespace orbalis {
 

@@ -11,6 +11,7 @@
 
 #include "extension/HelpFile.h"
 #include "framework/ui/CPropertySheet.h"
+#include "tests/widgets/RecordedHelp.h"
 #include "tests/widgets/RecordedMessageBoxes.h"
 #include "tests/widgets/SamplePages.h"
 
@@ -31,16 +32,6 @@ struct ShownSheet {
   CPropertySheet sheet{CString(u"Orbalis")};
 };
 
-// Keeps the path the Help button would open instead of opening it.
-class RecordedHelp {
- public:
-  RecordedHelp() : previous_(SetHelpFileOpener([this](const std::string& path) { paths.push_back(path); })) {}
-  ~RecordedHelp() { SetHelpFileOpener(previous_); }
-  std::vector<std::string> paths;
-
- private:
-  HelpFileOpener previous_;
-};
 
 }  // namespace
 

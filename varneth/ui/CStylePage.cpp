@@ -28,9 +28,9 @@ BOOL CStylePage::OnInitDialog() {
 
 void CStylePage::DoDataExchange(CDataExchange* pDX) {
   CStylePageBase::DoDataExchange(pDX);
-  DDX_CBIndex(pDX, IDC_FONT_STYLE, m_nFontStyle);
-  DDX_CBIndex(pDX, IDC_ANIMATION, m_nAnimation);
-  DDX_CBIndex(pDX, IDC_EASING, m_nEasing);
+  DDX_CBIndexKept(pDX, IDC_FONT_STYLE, m_nFontStyle);
+  DDX_CBIndexKept(pDX, IDC_ANIMATION, m_nAnimation);
+  DDX_CBIndexKept(pDX, IDC_EASING, m_nEasing);
   DDX_Text(pDX, IDC_BUTTON_ICON_SIZE, m_nButtonIconSize);
   DDX_Text(pDX, IDC_PADDING_LEFT, m_nPaddingLeft);
   DDX_Text(pDX, IDC_PADDING_RIGHT, m_nPaddingRight);

@@ -19,8 +19,10 @@ constexpr int kSpinWidth = 10;
 constexpr int kFieldHeight = 14;
 constexpr int kLabelHeight = 8;
 constexpr int kCheckHeight = 10;
-// A label sits this much lower than its control, on the control's text line.
+// A label sits this much lower than its control, on the control's text line, and a colour
+// button, less high than a field, this much lower than a field of its row.
 constexpr int kLabelDrop = 3;
+constexpr int kPickerDrop = 2;
 
 constexpr std::u16string_view kFontStyles[] = {u"Normal", u"Italic", u"Bold", u"Bold Italic"};
 constexpr std::u16string_view kAnimations[] = {u"none", u"slide"};
@@ -30,8 +32,13 @@ constexpr CControlTemplate Label(std::u16string_view text, int x, int y, int wid
   return {CControlKind::kLabel, text, IDC_STATIC, x, y + kLabelDrop, width, kLabelHeight};
 }
 
-constexpr CControlTemplate CheckBox(std::u16string_view text, int id, int x, int y) {
-  return {CControlKind::kCheckBox, text, id, x, y + (kFieldHeight - kCheckHeight) / 2, 150, kCheckHeight};
+// As wide as its text, which is what takes the clicks.
+constexpr CControlTemplate CheckBox(std::u16string_view text, int id, int x, int y, int width) {
+  return {CControlKind::kCheckBox, text, id, x, y + (kFieldHeight - kCheckHeight) / 2, width, kCheckHeight};
+}
+
+constexpr CControlTemplate Picker(int id, int x, int y) {
+  return {CControlKind::kPushButton, u"", id, x, y + kPickerDrop, kPickerWidth, kFieldHeight};
 }
 
 constexpr CControlTemplate kControls[] = {
@@ -42,27 +49,27 @@ constexpr CControlTemplate kControls[] = {
     {CControlKind::kComboBox, u"", IDC_FONT_SIZE, kLeftControl, 35, kNumberWidth, 150},
     Label(u"Style:", kRightLabel, 17, kRightLabelWidth),
     {CControlKind::kComboBox, u"", IDC_FONT_STYLE, kRightControl, 17, 80, 60, 0, kFontStyles},
-    CheckBox(u"Close menu on link click", IDC_CLOSE_ON_LINK_CLICK, kRightLabel, 35),
+    CheckBox(u"Close menu on link click", IDC_CLOSE_ON_LINK_CLICK, kRightLabel, 35, 110),
 
     {CControlKind::kGroupBox, u"Trigger Button", IDC_STATIC, 6, 59, 338, 66},
     Label(u"Background:", kLeftLabel, 72),
-    {CControlKind::kPushButton, u"", IDC_BUTTON_BACK_COLOR, kLeftControl, 72, kPickerWidth, kFieldHeight},
+    Picker(IDC_BUTTON_BACK_COLOR, kLeftControl, 72),
     Label(u"Icon:", kLeftLabel, 89),
-    {CControlKind::kPushButton, u"", IDC_ICON_COLOR, kLeftControl, 89, kPickerWidth, kFieldHeight},
+    Picker(IDC_ICON_COLOR, kLeftControl, 89),
     Label(u"Icon size:", kLeftLabel, 106),
     {CControlKind::kEdit, u"", IDC_BUTTON_ICON_SIZE, kLeftControl, 106, kNumberWidth, kFieldHeight},
     {CControlKind::kSpinButton, u"", IDC_BUTTON_ICON_SIZE_SPIN, kLeftControl + kNumberWidth, 106, kSpinWidth, kFieldHeight},
     Label(u"Background hover:", kRightLabel, 72, kRightLabelWidth),
-    {CControlKind::kPushButton, u"", IDC_BACK_HOVER_COLOR, kRightControl, 72, kPickerWidth, kFieldHeight},
+    Picker(IDC_BACK_HOVER_COLOR, kRightControl, 72),
     Label(u"Icon hover:", kRightLabel, 89, kRightLabelWidth),
-    {CControlKind::kPushButton, u"", IDC_ICON_HOVER_COLOR, kRightControl, 89, kPickerWidth, kFieldHeight},
-    CheckBox(u"Fixed position", IDC_FIXED_POSITION, kRightLabel, 106),
+    Picker(IDC_ICON_HOVER_COLOR, kRightControl, 89),
+    CheckBox(u"Fixed position", IDC_FIXED_POSITION, kRightLabel, 106, 70),
 
     {CControlKind::kGroupBox, u"Menu Items", IDC_STATIC, 6, 129, 338, 67},
     Label(u"Background:", kLeftLabel, 142),
-    {CControlKind::kPushButton, u"", IDC_ITEM_BACK_COLOR, kLeftControl, 142, kPickerWidth, kFieldHeight},
+    Picker(IDC_ITEM_BACK_COLOR, kLeftControl, 142),
     Label(u"Text:", kLeftLabel, 159),
-    {CControlKind::kPushButton, u"", IDC_TEXT_COLOR, kLeftControl, 159, kPickerWidth, kFieldHeight},
+    Picker(IDC_TEXT_COLOR, kLeftControl, 159),
     Label(u"Width:", kLeftLabel, 176),
     {CControlKind::kEdit, u"", IDC_ITEM_WIDTH, kLeftControl, 176, 80, kFieldHeight},
     Label(u"Padding left:", kRightLabel, 142, kRightLabelWidth),

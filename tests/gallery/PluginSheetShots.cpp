@@ -1,0 +1,30 @@
+// Both plug-ins' property sheets as Properties opens them on a new object: the General page in
+// front, then the Style page.
+
+#include "orbalis/CZelvoraExtension.h"
+#include "tests/gallery/GalleryShot.h"
+#include "tests/widgets/WhileSheetOpen.h"
+#include "varneth/CZelvoraExtension.h"
+
+namespace {
+
+void ShootSheet(CGalleryCamera& camera, CExtensionInterface& object, const QString& plugin) {
+  WhileSheetOpen([&] { object.Properties(nullptr); },
+                 [&](CPropertySheet& sheet) {
+                   camera.Take(plugin + "-sheet", sheet);
+                   sheet.SetActivePage(1);
+                   camera.Take(plugin + "-style-page", sheet);
+                 });
+}
+
+}  // namespace
+
+ZV_GALLERY_SHOT(OrbalisSheet) {
+  orbalis::CZelvoraExtension object;
+  ShootSheet(camera, object, "orbalis");
+}
+
+ZV_GALLERY_SHOT(VarnethSheet) {
+  varneth::CZelvoraExtension object;
+  ShootSheet(camera, object, "varneth");
+}
