@@ -7,11 +7,16 @@
 // calibrated for a high-end desktop (its benchmark index 1500 to 2000). On a slower host the
 // same factor emulates a far slower phone, and Lighthouse warns that the performance score
 // suffers; as its documentation on throttling advises, the factor is calibrated here to the
-// host's benchmark index, measured with Lighthouse's own benchmark just before each run (4
-// times at 1500, in proportion below and above, never below 1), so that every host emulates the
-// same phone however fast or busy it is. Every other setting is Lighthouse's default.
+// benchmark index that Lighthouse measures on the host at the start of the run (4 times at 1500,
+// in proportion below and above, never below 1), so that every host emulates the same phone
+// however fast or busy it is. The page is loaded once (Lighthouse's gather mode) and the saved
+// run audited with the calibrated factor, which the simulation alone uses, and with the default
+// one for the record. Every other setting is Lighthouse's default.
 import assert from 'node:assert/strict';
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { createServer } from 'node:net';
+import os from 'node:os';
+import path from 'node:path';
 import { after, before, test } from 'node:test';
 import { chromiumOrSkip, loadPlaywright, requiredEnvironment } from './support/BrowserSession.mjs';
 import { pageFiles } from './support/DemoSite.mjs';
@@ -19,7 +24,6 @@ import { startStaticServer } from './support/StaticServer.mjs';
 
 const executablePath = chromiumOrSkip();
 const { default: lighthouse } = await import('lighthouse');
-const { pageFunctions } = await import('lighthouse/core/lib/page-functions.js');
 
 const targetPerformance = 95;
 const defaultSlowdown = 4;
@@ -38,15 +42,6 @@ function freePort() {
   });
 }
 
-// Lighthouse's own benchmark of the host, the median of three.
-async function benchmarkIndex() {
-  const page = await browser.newPage();
-  const indexes = [];
-  for (let run = 0; run < 3; ++run) indexes.push(await page.evaluate(pageFunctions.computeBenchmarkIndex));
-  await page.close();
-  return indexes.sort((a, b) => a - b)[1];
-}
-
 before(async () => {
   const { chromium } = await loadPlaywright();
   debuggingPort = await freePort();
@@ -62,31 +57,53 @@ after(async () => {
   await plain?.close();
 });
 
-async function audit(url, categories) {
-  const index = await benchmarkIndex();
-  const cpuSlowdownMultiplier = Math.max(1, (defaultSlowdown * index) / defaultSlowdownBenchmark);
-  const { lhr } = await lighthouse(url, {
-    port: debuggingPort,
-    output: 'json',
-    logLevel: 'error',
-    onlyCategories: categories,
-    throttling: { cpuSlowdownMultiplier },
-  });
-  assert.equal(lhr.configSettings.formFactor, 'mobile');
-  assert.equal(lhr.configSettings.throttlingMethod, 'simulate');
-  assert.equal(lhr.runtimeError, undefined, lhr.runtimeError?.message);
-  const scores = Object.fromEntries(Object.entries(lhr.categories).map(([id, category]) => [id, Math.round(category.score * 100)]));
-  const metrics = ['first-contentful-paint', 'largest-contentful-paint', 'total-blocking-time', 'cumulative-layout-shift']
-    .map((id) => `${id} ${lhr.audits[id].displayValue}`)
-    .join(', ');
-  // What falls short, for the message of a failure.
-  const shortfalls = Object.values(lhr.categories).flatMap((category) =>
+function scoresOf(lhr) {
+  return Object.fromEntries(Object.entries(lhr.categories).map(([id, category]) => [id, Math.round(category.score * 100)]));
+}
+
+// What falls short, for the message of a failure.
+function shortfallsOf(lhr) {
+  return Object.values(lhr.categories).flatMap((category) =>
     category.auditRefs
       .filter((ref) => ref.weight > 0 && lhr.audits[ref.id].score !== null && lhr.audits[ref.id].score < 1)
       .map((ref) => `${category.id}/${ref.id} ${lhr.audits[ref.id].score}`),
   );
-  const host = `host benchmark ${index} (Lighthouse's ${lhr.environment.benchmarkIndex}), CPU slowed down ${cpuSlowdownMultiplier.toFixed(2)} times`;
-  return { scores, metrics: `${metrics}; ${host}`, shortfalls };
+}
+
+// The saved run of the folder audited with a CPU slowdown factor.
+async function auditSaved(url, flags, folder, cpuSlowdownMultiplier) {
+  const artifactsFile = path.join(folder, 'artifacts.json');
+  const artifacts = JSON.parse(readFileSync(artifactsFile, 'utf8'));
+  artifacts.settings.throttling.cpuSlowdownMultiplier = cpuSlowdownMultiplier;
+  writeFileSync(artifactsFile, JSON.stringify(artifacts));
+  const { lhr } = await lighthouse(url, { ...flags, auditMode: folder, throttling: { cpuSlowdownMultiplier } });
+  assert.equal(lhr.runtimeError, undefined, lhr.runtimeError?.message);
+  return lhr;
+}
+
+async function audit(url, categories) {
+  const flags = { port: debuggingPort, output: 'json', logLevel: 'error', onlyCategories: categories };
+  const folder = mkdtempSync(path.join(os.tmpdir(), 'zv-lighthouse-'));
+  try {
+    await lighthouse(url, { ...flags, gatherMode: folder });
+    const artifacts = JSON.parse(readFileSync(path.join(folder, 'artifacts.json'), 'utf8'));
+    assert.equal(artifacts.settings.formFactor, 'mobile');
+    // The page loaded at the host's full speed; only the simulation applies the factor.
+    assert.equal(artifacts.settings.throttlingMethod, 'simulate');
+    const benchmark = artifacts.BenchmarkIndex;
+    const cpuSlowdownMultiplier = Math.max(1, (defaultSlowdown * benchmark) / defaultSlowdownBenchmark);
+    const atDefault = await auditSaved(url, flags, folder, defaultSlowdown);
+    const lhr = await auditSaved(url, flags, folder, cpuSlowdownMultiplier);
+    const scores = scoresOf(lhr);
+    const metrics = ['first-contentful-paint', 'largest-contentful-paint', 'total-blocking-time', 'cumulative-layout-shift']
+      .map((id) => `${id} ${lhr.audits[id].displayValue}`)
+      .join(', ');
+    const host = `host benchmark ${benchmark}, CPU slowed down ${cpuSlowdownMultiplier.toFixed(2)} times; ` +
+      `at the default 4 times: performance ${scoresOf(atDefault).performance}`;
+    return { scores, metrics: `${metrics}; ${host}`, shortfalls: shortfallsOf(lhr) };
+  } finally {
+    rmSync(folder, { recursive: true, force: true });
+  }
 }
 
 // Simulated runs vary with the host's load: a performance score under the target is measured
