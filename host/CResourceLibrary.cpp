@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <optional>
 
+#include "framework/LinkPaths.h"
 #include "host/FontAwesomeStyleSheet.h"
 #include "host/HostError.h"
-#include "host/MessageText.h"
 #include "host/JQueryBuilds.h"
 #include "host/MenuAccessScript.h"
+#include "host/MessageText.h"
 
 namespace {
 
@@ -20,6 +21,10 @@ std::string QuotedCssText(const std::string& text) {
   }
   return quoted + "'";
 }
+
+// A published file beside the pages as an address: "#", "?", "%" or a space in its name
+// neither end the address nor change what it names.
+std::string AddressOf(const std::string& fileName) { return UrlPath(CString::FromUtf8(fileName)).ToUtf8(); }
 
 CString Utf8Line(const std::string& line) { return CString::FromUtf8(line + "\r\n"); }
 
@@ -65,7 +70,7 @@ std::string CResourceLibrary::IncludeSiteIcon() {
   // /favicon.ico otherwise, which a published site does not have.
   if (!site_.icon) return "data:,";
   files_.PublishSiteFile(*site_.icon);
-  return site_.icon->filename().string();
+  return AddressOf(site_.icon->filename().string());
 }
 
 CString CResourceLibrary::IncludeFonts(const CStringArray& fonts) {
@@ -79,7 +84,7 @@ CString CResourceLibrary::IncludeFonts(const CStringArray& fonts) {
     files_.PublishCaptionFont(carried->file, file);
     rules += Utf8Line("@font-face {");
     rules += Utf8Line("  font-family: " + QuotedCssText(carried->family.ToUtf8()) + ";");
-    rules += Utf8Line("  src: url(" + QuotedCssText(file.name) + ") format('" + file.format + "');");
+    rules += Utf8Line("  src: url(" + QuotedCssText(AddressOf(file.name)) + ") format('" + file.format + "');");
     // The text shows at once in a fall-back font and takes the caption font when it arrives.
     rules += Utf8Line("  font-display: swap;");
     rules += Utf8Line("}");
