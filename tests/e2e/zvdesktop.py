@@ -113,7 +113,11 @@ def describe(node):
 
 def outline(node, depth=0, limit=12):
     """The tree below node as text, one node a line, for a failure's message."""
-    lines = ["%s%s %s %s" % ("  " * depth, describe(node), tuple(node.position), tuple(node.size))]
+    try:
+        place = "%s %s" % (tuple(node.position), tuple(node.size))
+    except NotImplementedError:  # a node without a place on the screen, as a table's column header
+        place = "(no place)"
+    lines = ["%s%s %s" % ("  " * depth, describe(node), place)]
     if depth < limit:
         for child in node.children:
             lines.append(outline(child, depth + 1, limit))
