@@ -86,11 +86,14 @@ const std::vector<std::pair<const char*, std::function<void(CPropertySheet&)>>> 
 TEST(PluginPropertiesTest, TheSheetIsCaptionedWithThePluginAndHoldsGeneralThenStyleModalToTheHostsWindow) {
   orbalis::CZelvoraExtension orbalisObject;
   varneth::CZelvoraExtension varnethObject;
-  const std::pair<CExtensionInterface*, const char*> objects[] = {{&orbalisObject, "Orbalis"},
-                                                                  {&varnethObject, "Varneth"}};
-  for (const auto& [object, caption] : objects) {
+  struct Plugin {
+    CExtensionInterface* object;
+    const char* caption;
+  };
+  for (const Plugin& plugin : {Plugin{&orbalisObject, "Orbalis"}, Plugin{&varnethObject, "Varneth"}}) {
+    const char* caption = plugin.caption;
     QWidget host;
-    const bool opened = WhileSheetOpen([&] { object->Properties(&host); },
+    const bool opened = WhileSheetOpen([&] { plugin.object->Properties(&host); },
                                        [&](CPropertySheet& sheet) {
                                          EXPECT_EQ(sheet.windowTitle(), caption);
                                          EXPECT_EQ(sheet.parentWidget(), &host);
@@ -193,8 +196,9 @@ TEST(PluginPropertiesTest, OkAtBreakpointTwoWithSizeFourteenRecordsThePairForTha
 }
 
 TEST(PluginPropertiesTest, LeavingTheSheetWithoutOkAfterEditingBothPagesChangesNothing) {
-  for (const auto& [way, leave] : kWaysToCancel) {
-    SCOPED_TRACE(way);
+  for (const auto& way : kWaysToCancel) {
+    SCOPED_TRACE(way.first);
+    const std::function<void(CPropertySheet&)>& leave = way.second;
     orbalis::CZelvoraExtension orbalisObject;
     const std::vector<std::uint8_t> orbalisRecord = RecordOf(orbalisObject);
     RunSheet([&] { orbalisObject.Properties(nullptr); },

@@ -225,7 +225,9 @@ TEST(StylePagesTest, EachListStoresThePickedEntrysIndex) {
     ASSERT_TRUE(shown.PressOk());
     EXPECT_EQ(shown.page.*c.value, c.expected);
   }
-  for (const auto& [entry, expected] : {std::pair{"none", 0}, std::pair{"slide", 1}}) {
+  for (const auto& pick : {std::pair{"none", 0}, std::pair{"slide", 1}}) {
+    const char* entry = pick.first;
+    const int expected = pick.second;
     VarnethPage shown([expected](varneth::CStylePage& page) {
       FillVarnethDefaults(page);
       page.m_nAnimation = 1 - expected;
