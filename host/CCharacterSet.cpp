@@ -1,10 +1,12 @@
 #include "host/CCharacterSet.h"
 
+#include <array>
 #include <bit>
 #include <optional>
 #include <string>
 
 #include "host/HtmlCharacterReferences.h"
+#include "platform/TextScan.h"
 
 namespace {
 
@@ -57,22 +59,40 @@ std::optional<char32_t> ReferenceAt(std::u16string_view html, std::size_t positi
 
 CCharacterSet::CCharacterSet() : bits_(kCodePointCount / kWordBits, 0) {}
 
-void CCharacterSet::Add(char32_t codePoint) {
+void CCharacterSet::Add(char32_t codePoint) { AddNew(codePoint, nullptr); }
+
+void CCharacterSet::AddNew(char32_t codePoint, std::vector<char32_t>* added) {
   if (codePoint >= kCodePointCount) return;
-  bits_[codePoint / kWordBits] |= std::uint64_t{1} << (codePoint % kWordBits);
+  std::uint64_t& word = bits_[codePoint / kWordBits];
+  const std::uint64_t bit = std::uint64_t{1} << (codePoint % kWordBits);
+  if (added != nullptr && (word & bit) == 0) added->push_back(codePoint);
+  word |= bit;
 }
 
-void CCharacterSet::AddHtml(std::u16string_view html) {
-  for (std::size_t i = 0; i < html.size(); ++i) {
+void CCharacterSet::AddHtml(std::u16string_view html, std::vector<char32_t>* added) {
+  // A page is almost all plain ASCII: its runs are only marked, a block at a time, and the
+  // few references found by their "&".
+  std::array<bool, 0x80> ascii{};
+  std::size_t i = 0;
+  while (i < html.size()) {
+    const std::size_t run = AsciiPrefixLength(html.substr(i));
+    for (const char16_t unit : html.substr(i, run)) ascii[unit] = true;
+    i += run;
+    if (i == html.size()) break;
     const char16_t unit = html[i];
     if (IsHighSurrogate(unit) && i + 1 < html.size() && IsLowSurrogate(html[i + 1])) {
-      Add(0x10000 + ((static_cast<char32_t>(unit) - 0xD800) << 10) + (static_cast<char32_t>(html[i + 1]) - 0xDC00));
+      AddNew(0x10000 + ((static_cast<char32_t>(unit) - 0xD800) << 10) + (static_cast<char32_t>(html[i + 1]) - 0xDC00), added);
+      i += 2;
+    } else {
+      AddNew(unit, added);
       ++i;
-      continue;
     }
-    Add(unit);
-    if (unit != u'&') continue;
-    if (const std::optional<char32_t> referenced = ReferenceAt(html, i + 1)) Add(*referenced);
+  }
+  for (char32_t unit = 0; unit < ascii.size(); ++unit) {
+    if (ascii[unit]) AddNew(unit, added);
+  }
+  for (std::size_t at = FindCodeUnit(html, u'&'); at != std::u16string_view::npos; at = FindCodeUnit(html, u'&', at + 1)) {
+    if (const std::optional<char32_t> referenced = ReferenceAt(html, at + 1)) AddNew(*referenced, added);
   }
 }
 

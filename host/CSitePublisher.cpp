@@ -107,9 +107,8 @@ PageResult CSitePublisher::PublishPage(int page, const CObjectPublisher& publish
   try {
     const PageDescription& description = site_.pages[static_cast<std::size_t>(page)];
     const CString html = PageText(description, publisher, resources, result);
-    CCharacterSet characters;
-    characters.AddHtml(html.View());
-    result.characters = characters.CodePoints();
+    // Only what the pages this process published before did not show.
+    publishedCharacters_.AddHtml(html.View(), &result.characters);
     WriteWholeFile(folder / description.file, html.ToUtf8());
   } catch (...) {
     result.failure = PublishFailure::OfCurrentException();
@@ -165,6 +164,7 @@ PublishSummary CSitePublisher::Publish(const fs::path& outputFolder) {
 
   PublishSummary summary;
   characters_ = CCharacterSet();
+  publishedCharacters_ = CCharacterSet();
   const int pages = static_cast<int>(site_.pages.size());
   const int processes = std::min(options_.jobs, pages);
   if (processes <= 1) {

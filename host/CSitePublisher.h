@@ -62,4 +62,7 @@ class CSitePublisher {
   std::vector<PendingRecord> pendingRecords_;
   // The characters of the pages taken so far, for the caption fonts cut down to them.
   CCharacterSet characters_;
+  // The characters of the pages this process has published, each sent with the first page
+  // that shows it.
+  CCharacterSet publishedCharacters_;
 };

@@ -43,7 +43,8 @@ struct PublishFailure {
 struct PageResult {
   int page = -1;
   std::vector<ResourceRequest> resources;
-  // The characters the page shows, in ascending order.
+  // The characters the page shows that no page published before it by the same process
+  // showed: what every result brings together is every character of the site.
   std::vector<char32_t> characters;
   std::vector<PendingRecord> records;
   std::vector<LinkedFile> linkedFiles;

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <hb.h>
 
 #include <memory>
@@ -60,11 +62,27 @@ TEST(CharacterSetTest, GathersTheCharactersOfATextAndThoseItsReferencesName) {
       {u"&#;&#x;", {u'#', u'&', u';', u'x'}},
       {u"&nbsp", {u'&', u'b', u'n', u'p', u's'}},
       {u"& amp;", {u' ', u'&', u';', u'a', u'm', u'p'}},
+      // Past the first blocks of plain ASCII, as in a page.
+      {u"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\u00e9aaaaaaaaaaaaaaaaaaaaaa&lt;\U0001F600a",
+       {u'&', u';', u'<', u'a', u'l', u't', 0xE9, 0x1F600}},
       {u"", {}},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(CharactersOfHtml(c.html), c.characters) << CString(c.html).ToUtf8();
   }
+}
+
+// Each page's result carries only what the pages before it did not show.
+TEST(CharacterSetTest, TellsWhichCharactersOfATextItDidNotHoldYet) {
+  CCharacterSet set;
+  CodePoints added;
+  set.AddHtml(u"abc&amp;", &added);
+  std::sort(added.begin(), added.end());
+  EXPECT_EQ(added, (CodePoints{u'&', u';', u'a', u'b', u'c', u'm', u'p'}));
+  added.clear();
+  set.AddHtml(u"cab\u00e9&lt;", &added);
+  std::sort(added.begin(), added.end());
+  EXPECT_EQ(added, (CodePoints{u'<', u'l', u't', 0xE9}));
 }
 
 TEST(CharacterSetTest, KnowsTheNamedCharactersOfHtml) {
