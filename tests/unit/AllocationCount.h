@@ -1,7 +1,8 @@
 #pragma once
 // Counts the allocations made through operator new while an AllocationCount lives, so that a
 // test can show that some work allocates nothing. The counting replacement of operator new is
-// in AllocationCount.cpp and serves the whole test program.
+// in AllocationCount.cpp and serves the whole test program; under AddressSanitizer, which has
+// its own, nothing is counted.
 
 #include <cstddef>
 
@@ -14,6 +15,8 @@ class AllocationCount {
 
   // Allocations since this count began.
   std::size_t Made() const;
+  // Whether this build counts allocations at all.
+  static bool IsCounted();
 
  private:
   std::size_t start_;
