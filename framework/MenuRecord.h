@@ -1,7 +1,9 @@
 #pragma once
 // The array part of the menu records, shared by both node kinds.
 
+#include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "platform/CArchive.h"
@@ -10,6 +12,9 @@
 // of its children; an item of a project record also has its 32-bit expanded flag.
 constexpr std::size_t kMinBarItemRecordBytes = 5 + 2;
 constexpr std::size_t kMinItemRecordBytes = 5 + 4 + 2;
+// How many nodes of a list are made room for before they are read: every real list of
+// children fits, and the room that claims nested to the deepest level can take stays small.
+constexpr std::uint64_t kNodesReservedAhead = 1024;
 
 template <typename Node>
 void StoreNodes(CArchive& archive, const std::vector<Node>& nodes) {
@@ -18,12 +23,14 @@ void StoreNodes(CArchive& archive, const std::vector<Node>& nodes) {
 }
 
 // Refuses a count the rest of the record cannot hold, then lets every node read its own record.
-// The list grows as the nodes are read: a count is only a claim, and nodes made for it up front
-// would cost many times the bytes of the record at every level of nesting.
+// Beyond kNodesReservedAhead the list grows as the nodes are read: a count is only a claim, and
+// room made for all of it up front would cost many times the bytes of the record at every
+// level of nesting.
 template <typename Node>
 void LoadNodes(CArchive& archive, std::vector<Node>& nodes, std::size_t minNodeBytes) {
   const std::uint64_t count = archive.ReadCount();
   archive.CheckCount(count, minNodeBytes);
   nodes.clear();
+  nodes.reserve(static_cast<std::size_t>(std::min(count, kNodesReservedAhead)));
   for (std::uint64_t index = 0; index < count; ++index) nodes.emplace_back().Load(archive);
 }
