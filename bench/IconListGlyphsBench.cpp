@@ -1,7 +1,8 @@
 // The glyphs Orbalis's icon list draws for the first 10 to 500 entries of a library family
-// whose map holds about 2,000 icons: the list's lookup, which reads the map and the font name
-// once, and, for the ratio, a fresh plug-in object asked for each entry's font name and glyph,
-// which reads the whole map again per entry.
+// whose map holds about 2,000 icons, the module's map of it already made (as after the first
+// list or publish): the list's lookup, which takes the map and the font name once per list,
+// and, for the ratio, a fresh plug-in object asked for each entry's font name and glyph,
+// which looks for the font file, opens it and checks the map file's stamp per entry.
 // Counters: entry = time per drawn entry.
 
 #include <benchmark/benchmark.h>
@@ -14,6 +15,7 @@
 
 #include "GrowthTable.h"
 #include "IconMapFixture.h"
+#include "InstalledLongBefore.h"
 #include "RatioTable.h"
 #include "orbalis/CZelvoraExtension.h"
 #include "orbalis/icons/CIconListGlyphs.h"
@@ -31,6 +33,7 @@ struct ListLibrary {
     root = std::filesystem::temp_directory_path() / ("zv-bench-icon-list-" + std::to_string(getpid()));
     std::filesystem::create_directories(root / "List Icons");
     std::ofstream(root / "List Icons" / "icons.json", std::ios::binary) << MakeIconMapJson(kMapBytes);
+    MarkInstalledLongBefore({root / "List Icons" / "icons.json", root / "List Icons"});
     folder = CString::FromUtf8((root / "").string());
     orbalis::CZelvoraExtension extension;
     extension.fontLibraryFolder = folder;

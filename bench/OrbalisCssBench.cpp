@@ -7,7 +7,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -15,6 +14,7 @@
 #include <unistd.h>
 
 #include "GrowthTable.h"
+#include "InstalledLongBefore.h"
 #include "MenuFixtures.h"
 #include "RatioTable.h"
 #include "TextCopy.h"
@@ -44,11 +44,7 @@ class BenchIconLibrary {
     }
     map << "}}";
     map.close();
-    // Installed long before: a map file changed within the last seconds is read at every look,
-    // since a change made within its file system's time step may not show in its stamp.
-    const auto installed = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
-    std::filesystem::last_write_time(folder_ / "Bench Icons" / "icons.json", installed);
-    std::filesystem::last_write_time(folder_ / "Bench Icons", installed);
+    MarkInstalledLongBefore({folder_ / "Bench Icons" / "icons.json", folder_ / "Bench Icons"});
   }
   ~BenchIconLibrary() { std::filesystem::remove_all(folder_); }
 

@@ -3,6 +3,7 @@
 #include "framework/icons/FontAwesomeIconTable.h"
 #include "framework/icons/GlyphText.h"
 #include "orbalis/CZelvoraExtension.h"
+#include "orbalis/icons/CIconMapCache.h"
 #include "orbalis/icons/IconFamilies.h"
 #include "orbalis/icons/IconMapEntry.h"
 #include "orbalis/icons/MaterialIconTable.h"
@@ -16,11 +17,6 @@ constexpr int kFaceNameLength = 31;
 
 bool HasBuiltInTable(const CString& family) { return IsFontAwesomeFamily(family) || IsMaterialIconsFamily(family); }
 
-std::u16string LowerCase(const CString& text) {
-  CString lower = text;
-  return std::u16string(lower.MakeLower().View());
-}
-
 }  // namespace
 
 const CIconListGlyphs::FamilyGlyphs& CIconListGlyphs::Family(const CString& family, const CString& libraryFolder) {
@@ -33,15 +29,7 @@ const CIconListGlyphs::FamilyGlyphs& CIconListGlyphs::Family(const CString& fami
   extension.fontLibraryFolder = libraryFolder;
   FamilyGlyphs glyphs;
   glyphs.familyName = extension.GetFamilyName(family).Left(kFaceNameLength);
-  if (!HasBuiltInTable(family)) {
-    CStringArray entries;
-    extension.GetIconFontMap(family, entries);
-    // The first entry of a name wins, as a walk of the map from its start would find it.
-    for (const CString& entry : entries) {
-      glyphs.glyphsByName.try_emplace(LowerCase(ExtractField(entry, 0)),
-                                      GlyphTextOfCode(GlyphCodeOfField(ExtractField(entry, 1))));
-    }
-  }
+  if (!HasBuiltInTable(family)) glyphs.map = CIconMapCache::OfModule().MapOf(family, libraryFolder);
   return families_.emplace(key, std::move(glyphs)).first->second;
 }
 
@@ -52,9 +40,9 @@ CString CIconListGlyphs::GetFamilyName(const CString& family, const CString& lib
 CString CIconListGlyphs::GetGlyph(const CString& family, const CString& libraryFolder, const CString& identifier) {
   if (IsFontAwesomeFamily(family)) return LookupFontAwesomeGlyph(identifier);
   if (IsMaterialIconsFamily(family)) return LookupMaterialIconGlyph(identifier);
-  const FamilyGlyphs& glyphs = Family(family, libraryFolder);
-  const auto found = glyphs.glyphsByName.find(LowerCase(identifier));
-  return found == glyphs.glyphsByName.end() ? CString() : found->second;
+  // The first entry of the name, without regard to letter case, as the plug-in's own lookup.
+  const CString* field = Family(family, libraryFolder).map->FirstCodeFieldNoCase(identifier.View());
+  return field == nullptr ? CString() : GlyphTextOfCode(GlyphCodeOfField(*field));
 }
 
 }  // namespace orbalis

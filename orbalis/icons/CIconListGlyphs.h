@@ -1,14 +1,17 @@
 #pragma once
 // The glyphs Orbalis's icon list draws. Each family of each library folder is looked up once,
-// its map read and its font file asked for its name the first time it is drawn, and kept for
-// the life of the list, so that a list of thousands of icons does not read its map per entry.
+// its map taken from the module's maps and its font file asked for its name the first time it
+// is drawn, and kept for the life of the list, so that a list of thousands of icons neither
+// reads its map nor opens its font per entry, and shows one map however the file changes
+// while the list is open.
 
 #include <map>
+#include <memory>
 #include <string>
-#include <unordered_map>
 #include <utility>
 
 #include "framework/icons/CIconGlyphLookup.h"
+#include "orbalis/icons/CIconMap.h"
 
 namespace orbalis {
 
@@ -23,8 +26,8 @@ class CIconListGlyphs : public CIconGlyphLookup {
  private:
   struct FamilyGlyphs {
     CString familyName;
-    // Glyph text by icon name in lower case; empty for the families of the built-in tables.
-    std::unordered_map<std::u16string, CString> glyphsByName;
+    // Null for the families of the built-in tables.
+    std::shared_ptr<const CIconMap> map;
   };
 
   const FamilyGlyphs& Family(const CString& family, const CString& libraryFolder);
