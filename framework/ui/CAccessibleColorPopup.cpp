@@ -34,6 +34,12 @@ void CAccessibleColorPopup::Install() {
 
 CColorPopup* CAccessibleColorPopup::Popup() const { return static_cast<CColorPopup*>(widget()); }
 
+// Qt gives a window the application as its parent; the popup belongs to its picker.
+QAccessibleInterface* CAccessibleColorPopup::parent() const {
+  QWidget* picker = Popup()->parentWidget();
+  return picker != nullptr ? QAccessible::queryAccessibleInterface(picker) : QAccessibleWidget::parent();
+}
+
 int CAccessibleColorPopup::childCount() const { return static_cast<int>(childIds_.size()); }
 
 QAccessibleInterface* CAccessibleColorPopup::child(int index) const {

@@ -17,6 +17,7 @@ class CAccessibleColorPopup : public QAccessibleWidget {
   // Makes every popup made from now on report through this class; runs once.
   static void Install();
 
+  QAccessibleInterface* parent() const override;
   int childCount() const override;
   QAccessibleInterface* child(int index) const override;
   int indexOfChild(const QAccessibleInterface* child) const override;
