@@ -2,8 +2,9 @@
 // The palette window a colour picker opens: a grid of the 140 named colours, each with its
 // name as a tooltip, an optional automatic box above the grid and a box below it that opens
 // the colour dialog. The mouse and the arrow keys move the hover, which the popup reports
-// at once; a click or Enter ends the selection with the colour under it, Escape or a click
-// outside cancels it. The popup reports the end to its picker and deletes itself.
+// at once, and to assistive tools as the focus moving; a click or Enter ends the selection
+// with the colour under it, Escape or a click outside cancels it. The popup reports the end
+// to its picker and deletes itself.
 
 #include <QColorDialog>
 #include <QFont>
