@@ -7,6 +7,7 @@
 #include <QStyleOptionSlider>
 
 #include "framework/Formatting.h"
+#include "framework/ui/CAccessibleColorPicker.h"
 #include "framework/ui/CColorPopup.h"
 #include "framework/ui/CTemplateWindow.h"
 #include "framework/ui/rules/ColorPopupTable.h"
@@ -25,6 +26,8 @@ CColorPicker::CColorPicker(QWidget* parent, ColorPopupScaling scaling)
       backgroundColor_(GetSysColor(*this, SystemColor::ButtonFace)),
       textColor_(GetSysColor(*this, SystemColor::ButtonText)),
       scaling_(scaling) {
+  // Qt keeps the first report it makes of a widget; it must be ours.
+  CAccessibleColorPicker::Install();
   setAutoDefault(false);
   FitToMetrics();
   UpdateAccessibleDescription();

@@ -1,5 +1,6 @@
 #include "framework/ui/CColorPopup.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QColorDialog>
 #include <QFontMetrics>
@@ -13,8 +14,11 @@
 #include <QToolTip>
 #include <optional>
 
+#include "framework/ui/CAccessibleColorPopup.h"
 #include "framework/ui/CColorPicker.h"
+#include "framework/ui/rules/ColorPopupElementName.h"
 #include "framework/ui/rules/ColorPopupNavigation.h"
+#include "framework/ui/rules/ColorPopupReadingOrder.h"
 #include "framework/ui/rules/ColorPopupSelection.h"
 #include "framework/ui/rules/ColorPopupTable.h"
 #include "framework/ui/SystemColors.h"
@@ -74,6 +78,8 @@ CColorPopup::CColorPopup(QPoint position, COLORREF initialColor, CColorPicker* o
       initialColor_(initialColor),
       chosenColor_(initialColor),
       owner_(owner) {
+  // Qt keeps the first report it makes of a widget; it must be ours.
+  CAccessibleColorPopup::Install();
   setAttribute(Qt::WA_DeleteOnClose);
   setMouseTracking(true);
   setFont(font_);
@@ -126,10 +132,13 @@ void CColorPopup::ShowToolTip(QHelpEvent& event) {
 }
 
 CString CColorPopup::ElementName(int index) const {
-  if (index == kColorPopupDefaultBox) return defaultText_;
-  if (index == kColorPopupCustomBox) return customText_;
-  if (index >= 0 && index < kColorPopupColorCount) return CString(ColorPopupTable()[static_cast<std::size_t>(index)].name);
-  return CString();
+  return ColorPopupElementName(index, ColorPopupBoxTexts{defaultText_, customText_});
+}
+
+void CColorPopup::Choose(int index) {
+  if (ColorPopupPlaceOfElement(index, layout_.Boxes()) < 0) return;
+  if (index != hoverIndex_) ChangeHover(index);
+  EndSelection(true);
 }
 
 void CColorPopup::mouseMoveEvent(QMouseEvent* event) {
@@ -184,9 +193,20 @@ void CColorPopup::ChangeHover(int index) {
   UpdateElement(previous);
   UpdateElement(index);
   setAccessibleDescription(ToQString(ElementName(index)));
+  ReportFocusToAssistiveTools(index);
   const ColorPopupHoverReport report = ReportOfColorPopupHover(index, initialColor_);
   if (report.becomesChosen) chosenColor_ = report.color;
   emit SelectionChanged(report.color);
+}
+
+// The popup keeps the keyboard focus itself; a screen reader follows the hover as the focus
+// moving from element to element.
+void CColorPopup::ReportFocusToAssistiveTools(int index) {
+  const int place = ColorPopupPlaceOfElement(index, layout_.Boxes());
+  if (place < 0) return;
+  QAccessibleEvent event(this, QAccessible::Focus);
+  event.setChild(place);
+  QAccessible::updateAccessibility(&event);
 }
 
 void CColorPopup::UpdateElement(int index) {

@@ -2,8 +2,9 @@
 // The palette window a colour picker opens: a grid of the 140 named colours, each with its
 // name as a tooltip, an optional automatic box above the grid and a box below it that opens
 // the colour dialog. The mouse and the arrow keys move the hover, which the popup reports
-// at once; a click or Enter ends the selection with the colour under it, Escape or a click
-// outside cancels it. The popup reports the end to its picker and deletes itself.
+// at once, and to assistive tools as the focus moving; a click or Enter ends the selection
+// with the colour under it, Escape or a click outside cancels it. The popup reports the end
+// to its picker and deletes itself.
 
 #include <QColorDialog>
 #include <QFont>
@@ -38,6 +39,11 @@ class CColorPopup : public QWidget {
   // The colour dialog while the box below the grid has opened it, for whoever answers it.
   QColorDialog* ColorDialog() const { return colorDialog_; }
   BOOL IsDialogOpen() const { return colorDialog_ != nullptr ? TRUE : FALSE; }
+  // The cell's colour name or the box's caption, as the tooltips show it.
+  CString ElementName(int index) const;
+  // Ends the selection with the element as a click on it does (the colour dialog's box opens
+  // the dialog).
+  void Choose(int index);
 
  signals:
   // The hover moved: the colour under it (the initial colour on the colour dialog's box,
@@ -67,7 +73,7 @@ class CColorPopup : public QWidget {
   void Finish(bool ok);
   void ShowToolTip(QHelpEvent& event);
   void UpdateElement(int index);
-  CString ElementName(int index) const;
+  void ReportFocusToAssistiveTools(int index);
 
   void DrawElementBackground(CQtDeviceContext& dc, const RECT& rect, bool highlighted) const;
   void DrawCell(CQtDeviceContext& dc, int index) const;

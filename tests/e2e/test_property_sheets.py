@@ -13,11 +13,16 @@ import unittest
 import zvdesktop as desk
 
 def pick_indigo(picker):
-    """Opens the colour button's palette and chooses Indigo, the grid's third cell, as a keyboard
-    user does: from a colour the grid does not hold, Right goes to "More Colors...", then round
-    to the first cell and on. The button then reads out its new colour."""
+    """Opens the colour button's palette and chooses Indigo as a screen reader user does: the
+    keys move from cell to cell, each read out as it takes the focus (from a colour the grid
+    does not hold, Right goes to "More Colors...", then round to the first cell), and the cell
+    named Indigo is pressed. The button then reads out its new colour."""
     desk.click(picker)
-    desk.key("Right", "Right", "Right", "Right", "Return")
+    with desk.FocusEvents() as focus:
+        desk.key("Right", "Right")
+        desk.wait_until(lambda: focus.names()[-2:] == ["More Colors...", "Black"],
+                        "the focus read out on More Colors... and then on Black")
+    desk.press(desk.find(picker, "list item", "Indigo"))
     desk.wait_until(lambda: picker.description == "Indigo", "the button to show Indigo")
 
 

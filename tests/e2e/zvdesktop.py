@@ -23,6 +23,8 @@ _dogtail_config.config.logDebugToFile = False
 _dogtail_config.config.logDebugToStdOut = False
 _dogtail_config.config.searchShowingOnly = True
 from dogtail import tree  # noqa: E402
+import pyatspi  # noqa: E402
+from gi.repository import GLib  # noqa: E402
 
 ZVHOST = os.environ["ZVHOST"]
 TIMEOUT = float(os.environ.get("ZV_E2E_TIMEOUT", "20"))
@@ -122,6 +124,39 @@ def outline(node, depth=0, limit=12):
         for child in node.children:
             lines.append(outline(child, depth + 1, limit))
     return "\n".join(lines)
+
+
+class FocusEvents:
+    """Hears, while open, the nodes that take the focus, as a screen reader does: the names in
+    the order the bus announced them."""
+
+    _KIND = "object:state-changed:focused"
+
+    def __enter__(self):
+        self._names = []
+        pyatspi.Registry.registerEventListener(self._heard, self._KIND)
+        return self
+
+    def __exit__(self, *exception):
+        pyatspi.Registry.deregisterEventListener(self._heard, self._KIND)
+        return False
+
+    def _heard(self, event):
+        if event.detail1:
+            self._names.append(event.source.name)
+
+    def names(self):
+        # The bus's events arrive through the main context, which nothing else runs here.
+        context = GLib.MainContext.default()
+        while context.iteration(False):
+            pass
+        return list(self._names)
+
+
+def press(node):
+    """The node's own press action, as a screen reader gives it."""
+    if not node.doActionNamed("Press"):
+        raise Failure("%s could not be pressed" % describe(node))
 
 
 def _xdotool(*arguments):
