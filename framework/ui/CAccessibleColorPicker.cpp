@@ -2,25 +2,12 @@
 
 #include "framework/ui/CAccessibleColorPopup.h"
 #include "framework/ui/CColorPicker.h"
-
-namespace {
-
-QAccessibleInterface* ColorPickerFactory(const QString& className, QObject* object) {
-  if (className != QLatin1String("CColorPicker")) return nullptr;
-  auto* picker = qobject_cast<CColorPicker*>(object);
-  return picker != nullptr ? new CAccessibleColorPicker(picker) : nullptr;
-}
-
-}  // namespace
+#include "framework/ui/InstallAccessibleReport.h"
 
 CAccessibleColorPicker::CAccessibleColorPicker(CColorPicker* picker) : QAccessibleWidget(picker, QAccessible::Button) {}
 
 void CAccessibleColorPicker::Install() {
-  static const bool installed = [] {
-    QAccessible::installFactory(ColorPickerFactory);
-    return true;
-  }();
-  (void)installed;
+  InstallAccessibleReport<CColorPicker, CAccessibleColorPicker>();
   CAccessibleColorPopup::Install();
 }
 

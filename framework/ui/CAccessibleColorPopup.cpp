@@ -2,17 +2,8 @@
 
 #include "framework/ui/CAccessibleColorPopupElement.h"
 #include "framework/ui/CColorPopup.h"
+#include "framework/ui/InstallAccessibleReport.h"
 #include "framework/ui/rules/ColorPopupReadingOrder.h"
-
-namespace {
-
-QAccessibleInterface* ColorPopupFactory(const QString& className, QObject* object) {
-  if (className != QLatin1String("CColorPopup")) return nullptr;
-  auto* popup = qobject_cast<CColorPopup*>(object);
-  return popup != nullptr ? new CAccessibleColorPopup(popup) : nullptr;
-}
-
-}  // namespace
 
 CAccessibleColorPopup::CAccessibleColorPopup(CColorPopup* popup)
     : QAccessibleWidget(popup, QAccessible::List),
@@ -25,11 +16,7 @@ CAccessibleColorPopup::~CAccessibleColorPopup() {
 }
 
 void CAccessibleColorPopup::Install() {
-  static const bool installed = [] {
-    QAccessible::installFactory(ColorPopupFactory);
-    return true;
-  }();
-  (void)installed;
+  InstallAccessibleReport<CColorPopup, CAccessibleColorPopup>();
 }
 
 CColorPopup* CAccessibleColorPopup::Popup() const { return static_cast<CColorPopup*>(widget()); }

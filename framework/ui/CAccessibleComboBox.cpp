@@ -5,25 +5,13 @@
 #include <QKeySequence>
 #include <QLineEdit>
 
-namespace {
-
-// Qt makes a box's report as soon as the box exists, before any label names it.
-QAccessibleInterface* ComboBoxFactory(const QString& className, QObject* object) {
-  if (className != QLatin1String("QComboBox")) return nullptr;
-  auto* box = qobject_cast<QComboBox*>(object);
-  return box != nullptr ? new CAccessibleComboBox(box) : nullptr;
-}
-
-}  // namespace
+#include "framework/ui/InstallAccessibleReport.h"
 
 CAccessibleComboBox::CAccessibleComboBox(QComboBox* box) : QAccessibleWidget(box, QAccessible::ComboBox) {}
 
 void CAccessibleComboBox::Install() {
-  static const bool installed = [] {
-    QAccessible::installFactory(ComboBoxFactory);
-    return true;
-  }();
-  (void)installed;
+  // Qt makes a box's report as soon as the box exists, before any label names it.
+  InstallAccessibleReport<QComboBox, CAccessibleComboBox>();
 }
 
 QComboBox* CAccessibleComboBox::Box() const { return static_cast<QComboBox*>(widget()); }
