@@ -4,13 +4,11 @@
 #include <QSizeGrip>
 #include <vector>
 
+#include "platform/qt/QtConversions.h"
+
 namespace {
 
 constexpr CResizeDeclaration kNoResizeMap[] = {{-1, 0}};
-
-RECT ToRect(const QRect& rect) { return RECT{rect.left(), rect.top(), rect.right() + 1, rect.bottom() + 1}; }
-
-QRect ToQRect(const RECT& rect) { return QRect(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top); }
 
 }  // namespace
 
@@ -27,7 +25,7 @@ void CDialogResize::InitResize(BOOL addGrip, BOOL useMinTrackSize, DWORD forcedS
     const QSize side = grip_->sizeHint();
     grip_->setGeometry(client.cx - side.width(), client.cy - side.height(), side.width(), side.height());
     grip_->show();
-    layout_.AddGrip(ToRect(grip_->geometry()));
+    layout_.AddGrip(ToRECT(grip_->geometry()));
   }
   if (useMinTrackSize) {
     layout_.SetMinimumTrackSize(client);
@@ -36,7 +34,7 @@ void CDialogResize::InitResize(BOOL addGrip, BOOL useMinTrackSize, DWORD forcedS
   layout_.AddDeclared(GetDlgResizeMap(), [this](int id) -> std::optional<RECT> {
     const QWidget* control = GetDlgItem(id);
     if (control == nullptr) return std::nullopt;
-    return ToRect(control->geometry());
+    return ToRECT(control->geometry());
   });
   resizing_ = true;
 }
@@ -67,7 +65,7 @@ void CDialogResize::LayoutControls(SIZE clientSize) {
   current.reserve(entries.size());
   for (const AfxResizeData& entry : entries) {
     const QWidget* control = GetDlgItem(entry.id);
-    current.push_back(control != nullptr ? ToRect(control->geometry()) : entry.initial);
+    current.push_back(control != nullptr ? ToRECT(control->geometry()) : entry.initial);
   }
   const std::vector<RECT> placed = layout_.Layout(clientSize, current);
   for (std::size_t i = 0; i < entries.size(); ++i) {
