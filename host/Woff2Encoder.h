@@ -1,8 +1,7 @@
 #pragma once
-// WOFF 2.0, the compressed web font format that every current browser reads: the font's tables
-// unchanged (the null transform, also for glyf and loca) in one Brotli stream behind the WOFF2
-// header and table directory. The glyph transform would save a further tenth or so of a small
-// font; it is left out for the sake of a short, plainly correct encoder.
+// WOFF 2.0, the compressed web font format that every current browser reads, made by Debian's
+// WOFF2 library: the glyph outlines in its compact transform and every table in one Brotli
+// stream at its best quality.
 
 #include <string>
 #include <string_view>

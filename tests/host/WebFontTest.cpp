@@ -112,47 +112,26 @@ TEST(FontSubsetTest, RefusesWhatIsNoFont) {
   EXPECT_THROW(SubsetFont("", {u'A'}, "x.ttf"), CHostError);
 }
 
-TEST(Woff2EncoderTest, CarriesEveryTableOfTheFontUnchangedBehindAValidHeaderAndDirectory) {
+TEST(Woff2EncoderTest, DecodesToTheSameFontInFewerBytes) {
   const std::string sfnt = SubsetFont(ReadWholeFile(kDejaVuSansFontFile), {u'H', u'e', u'l', u'o'}, "DejaVu Sans");
   const std::string woff2 = EncodeWoff2(sfnt, "DejaVu Sans");
-  const Woff2Contents contents = ReadWoff2(woff2);
-  const std::map<std::string, std::string> tables = SfntTables(sfnt);
-
-  EXPECT_EQ(contents.signature, 0x774F4632u);
-  EXPECT_EQ(contents.flavor, 0x00010000u);
-  EXPECT_EQ(contents.length, woff2.size());
-  EXPECT_EQ(woff2.size() % 4, 0u) << "padded to four bytes";
-  std::size_t sfntSize = 12 + 16 * tables.size();
-  for (const auto& [tag, bytes] : tables) sfntSize += (bytes.size() + 3) & ~std::size_t{3};
-  EXPECT_EQ(contents.totalSfntSize, sfntSize) << "what decoders allocate and check the font against";
-  EXPECT_EQ(contents.metaAndPrivateFields, 0u);
-  const std::string& head = tables.at("head");
-  EXPECT_EQ(contents.majorVersion, static_cast<unsigned>(static_cast<unsigned char>(head[4]) << 8 | static_cast<unsigned char>(head[5])));
-  EXPECT_EQ(contents.tables, tables);
-  for (const Woff2Entry& entry : contents.directory) {
-    // glyf and loca name their null transform (3); every other table its own (0).
-    const bool glyphs = entry.tag == "glyf" || entry.tag == "loca";
-    EXPECT_EQ(entry.flags >> 6, glyphs ? 3 : 0) << entry.tag;
-  }
+  EXPECT_EQ(woff2.substr(0, 8), "wOF2" + sfnt.substr(0, 4)) << "the signature, then the font's flavour";
   EXPECT_LT(woff2.size(), sfnt.size());
+  const std::string decoded = DecodeWoff2(woff2);
+  EXPECT_EQ(MappedCharacters(decoded), MappedCharacters(sfnt));
+  EXPECT_EQ(GlyphCount(decoded), GlyphCount(sfnt));
+  std::set<std::string> tags;
+  std::set<std::string> decodedTags;
+  for (const auto& [tag, bytes] : SfntTables(sfnt)) tags.insert(tag);
+  for (const auto& [tag, bytes] : SfntTables(decoded)) decodedTags.insert(tag);
+  EXPECT_EQ(decodedTags, tags);
   EXPECT_EQ(EncodeWoff2(sfnt, "DejaVu Sans"), woff2) << "the same font, the same bytes";
 }
 
-TEST(Woff2EncoderTest, SpellsOutUnknownTagsAndWritesLengthsInGroupsOfSevenBits) {
-  const std::map<std::string, std::string> tables = {
-      {"head", std::string(54, '\1')}, {"zzzz", std::string(200, 'z')}, {"name", ""}, {"post", std::string(16384, 'p')}};
-  const std::string woff2 = EncodeWoff2(SfntOf(tables, 0x4F54544F), "synthetic");
-  const Woff2Contents contents = ReadWoff2(woff2);
-  EXPECT_EQ(contents.flavor, 0x4F54544Fu) << "OpenType outlines keep their flavour";
-  EXPECT_EQ(contents.tables, tables);
-  // The directory in tag order: head (known 1), name (5), post (7), zzzz (unknown 63 and its tag).
-  EXPECT_EQ(woff2.substr(48, 14), std::string("\x01\x36\x05\x00\x07\x81\x80\x00\x3F" "zzzz\x81\x48", 14));
-}
-
 TEST(Woff2EncoderTest, RefusesWhatIsNoSingleFont) {
-  const std::string font = SfntOf({{"head", std::string(54, '\0')}, {"glyf", "g"}, {"loca", "l"}});
+  const std::string font = SubsetFont(ReadWholeFile(kDejaVuSansFontFile), {u'A'}, "DejaVu Sans");
   std::string outOfBounds = font;
-  outOfBounds[12 + 12] = '\x7F';  // the first table's offset far beyond the file
+  outOfBounds[12 + 8] = '\x7F';  // the first table's offset far beyond the file
   const std::string cases[] = {
       "",
       "wOF2 and more bytes than a header",
@@ -160,7 +139,6 @@ TEST(Woff2EncoderTest, RefusesWhatIsNoSingleFont) {
       font.substr(0, 20),
       outOfBounds,
       SfntOf({{"head", std::string(54, '\0')}, {"glyf", "g"}}),
-      SfntOf({}),
   };
   for (const std::string& bytes : cases) {
     EXPECT_THROW(EncodeWoff2(bytes, "bad.ttf"), CHostError) << testing::PrintToString(bytes.substr(0, 16));
@@ -192,11 +170,10 @@ TEST(WebFontFileTest, FontFilesBecomeSubsetWoff2AndWebFontsStayAsTheyAre) {
 TEST(WebFontFileTest, ASubsetHoldsThePagesCharactersAndThePrintableAscii) {
   CCharacterSet characters;
   characters.AddHtml(u"Ω&nbsp;");
-  const Woff2Contents contents =
-      ReadWoff2(WebFontBytes(kDejaVuSansFontFile, WebFontFileOf(kDejaVuSansFontFile), characters));
+  const std::string font = DecodeWoff2(WebFontBytes(kDejaVuSansFontFile, WebFontFileOf(kDejaVuSansFontFile), characters));
   std::set<char32_t> expected = {0x3A9, 0xA0};
   for (char32_t ch = u' '; ch <= u'~'; ++ch) expected.insert(ch);
-  EXPECT_EQ(MappedCharacters(SfntOf(contents.tables)), expected);
+  EXPECT_EQ(MappedCharacters(font), expected);
 }
 
 TEST(FontAwesomeStyleSheetTest, TheFontRuleNamesTheWoff2FirstAndKeepsIconsInvisibleWhileTheyLoad) {

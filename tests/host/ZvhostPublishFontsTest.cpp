@@ -59,7 +59,7 @@ TEST_F(ZvhostPublishFontsTest, TheCaptionFontIsOneWoff2ForTheWholeSiteWithTheCha
               std::string::npos)
         << page;
   }
-  const std::set<char32_t> mapped = MappedCharacters(SfntOf(ReadWoff2(files.at("DejaVuSans.woff2")).tables));
+  const std::set<char32_t> mapped = MappedCharacters(DecodeWoff2(files.at("DejaVuSans.woff2")));
   // Ω of the first page, Ж and € of the second by reference, and the captions' letters.
   for (const char32_t ch : {char32_t{0x3A9}, char32_t{0x416}, char32_t{0x20AC}, char32_t{u'H'}, char32_t{u'm'}}) {
     EXPECT_TRUE(mapped.contains(ch)) << std::hex << static_cast<unsigned>(ch);
