@@ -24,6 +24,7 @@
 #include "framework/ui/rules/ColorPopupElement.h"
 #include "framework/ui/rules/ColorPopupTable.h"
 #include "platform/qt/QtConversions.h"
+#include "tests/widgets/OpenColorPopup.h"
 #include "framework/ui/SystemColors.h"
 #include "tests/widgets/ScopedApplicationStyle.h"
 #include "tests/widgets/ScopedScreenDpi.h"
@@ -118,13 +119,7 @@ class ColorPickerTest : public ::testing::Test {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&page_));
   }
 
-  CColorPopup* Open(COLORREF color) {
-    picker_->SetColor(color);
-    QTest::mouseClick(picker_, Qt::LeftButton);
-    CColorPopup* popup = picker_->Popup();
-    EXPECT_NE(popup, nullptr);
-    return popup;
-  }
+  CColorPopup* Open(COLORREF color) { return OpenColorPopup(*picker_, color); }
 
   // Two points of the element, so that the pointer moves even when it already stood on one.
   static void MoveTo(CColorPopup& popup, int element) {

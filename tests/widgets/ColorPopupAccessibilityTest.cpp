@@ -18,6 +18,7 @@
 #include "framework/ui/rules/ColorPopupElement.h"
 #include "framework/ui/rules/ColorPopupTable.h"
 #include "platform/qt/QtConversions.h"
+#include "tests/widgets/OpenColorPopup.h"
 
 namespace {
 
@@ -63,13 +64,7 @@ class ColorPopupAccessibilityTest : public ::testing::Test {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&page_));
   }
 
-  CColorPopup* Open(COLORREF color) {
-    picker_->SetColor(color);
-    QTest::mouseClick(picker_, Qt::LeftButton);
-    CColorPopup* popup = picker_->Popup();
-    EXPECT_NE(popup, nullptr);
-    return popup;
-  }
+  CColorPopup* Open(COLORREF color) { return OpenColorPopup(*picker_, color); }
 
   QAccessibleInterface* PickerReport() const { return QAccessible::queryAccessibleInterface(picker_); }
 
