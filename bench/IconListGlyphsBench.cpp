@@ -89,7 +89,8 @@ void BM_IconListGlyphsReadPerEntry(benchmark::State& state) {
 BENCHMARK(BM_IconListGlyphs)->Arg(10)->Arg(100)->Arg(500)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_IconListGlyphsReadPerEntry)->Arg(10)->Arg(100)->Arg(500)->Unit(benchmark::kMillisecond);
 
-// How many times longer reading the map per entry would take.
+// How many times longer a fresh plug-in object per entry takes: it looks for the font file and
+// checks the map file's stamp for every entry.
 const RatioRegistration kReadPerEntry("BM_IconListGlyphsReadPerEntry", "BM_IconListGlyphs");
 const GrowthRegistration kListGlyphsGrowth("BM_IconListGlyphs");
 const GrowthRegistration kReadPerEntryGrowth("BM_IconListGlyphsReadPerEntry");

@@ -18,8 +18,6 @@ class ScratchFolder : public TemporaryFolder {
 };
 
 std::string ReadBytes(const std::filesystem::path& file);
-// Every file under a folder with its bytes, by path inside the folder.
-std::map<std::string, std::string> FilesUnder(const std::filesystem::path& folder);
 void WriteBytes(const std::filesystem::path& file, std::string_view bytes);
 // Every file under a folder with its bytes, by path inside the folder.
 std::map<std::string, std::string> FilesUnder(const std::filesystem::path& folder);

@@ -139,6 +139,7 @@ TEST(Woff2EncoderTest, RefusesWhatIsNoSingleFont) {
       font.substr(0, 20),
       outOfBounds,
       SfntOf({{"head", std::string(54, '\0')}, {"glyf", "g"}}),
+      SfntOf({}),
   };
   for (const std::string& bytes : cases) {
     EXPECT_THROW(EncodeWoff2(bytes, "bad.ttf"), CHostError) << testing::PrintToString(bytes.substr(0, 16));

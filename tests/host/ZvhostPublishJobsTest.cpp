@@ -29,6 +29,8 @@ struct BrokenSite {
   std::function<void(const fs::path& folder)> breakIt;
   std::vector<std::string> options;
   int exitCode;
+  // What the first failure in page order names.
+  const char* firstFailure;
 };
 
 }  // namespace
@@ -43,15 +45,15 @@ TEST(ZvhostPublishJobsTest, FailsAsOneProcessWouldWhateverTheNumberOfProcesses) 
          Truncate(folder / "records" / "00005-svg.rec");
          Truncate(folder / "records" / "00007-icons.rec");
        },
-       {}, 3},
-      {"no jQuery where the npm packages should be", [](const fs::path&) {}, {"--node-modules", empty.string()}, 1},
+       {}, 3, "00005-svg.rec"},
+      {"no jQuery where the npm packages should be", [](const fs::path&) {}, {"--node-modules", empty.string()}, 1, "jquery"},
       {"the content of page 6 is not UTF-8, and page 8's record is malformed",
        [](const fs::path& folder) {
          WriteBytes(folder / "bad.html", "<p>\xFF</p>");
          EditSite(folder / "site.json", [](nlohmann::json& site) { site["pages"][5]["content"] = "bad.html"; });
          Truncate(folder / "records" / "00008-varneth.rec");
        },
-       {}, 1},
+       {}, 1, "bad.html"},
   };
   for (const BrokenSite& c : cases) {
     SCOPED_TRACE(c.what);
@@ -72,6 +74,7 @@ TEST(ZvhostPublishJobsTest, FailsAsOneProcessWouldWhateverTheNumberOfProcesses) 
       EXPECT_EQ(std::distance(fs::directory_iterator(scratch.Path()), fs::directory_iterator()), 2)
           << "nothing left beside the site and the empty folder";
     }
+    EXPECT_NE(results.front().err.find(c.firstFailure), std::string::npos) << results.front().err;
   }
 }
 

@@ -324,6 +324,13 @@ TEST(XmlDocumentTest, ReadsNestingUpToTheLimitAndRefusesDeeperText) {
 // left, making room to remember the way down failed in the middle of the destruction. Elements
 // of a JSON document have no parent link.
 TEST(XmlDocumentTest, DestroysTreesOfAnyDepthWithoutAllocating) {
+  if (!AllocationCount::IsCounted()) GTEST_SKIP() << "allocations are not counted under AddressSanitizer";
+  {
+    const AllocationCount probe;
+    CXmlDocument small;
+    small.Parse(CString(u"<a/>"));
+    ASSERT_GT(probe.Made(), 0u) << "the count sees the allocations of a parse";
+  }
   auto document = std::make_unique<CXmlDocument>();
   CXmlElement* element = &document->root;
   for (int i = 0; i < 500000; ++i) element = document->AddElement(element, u"a");

@@ -15,6 +15,7 @@
 #include "framework/ui/rules/SiteStructurePages.h"
 #include "platform/qt/QtConversions.h"
 #include "tests/widgets/NamedIcons.h"
+#include "tests/widgets/ShownStylePage.h"
 #include "tests/widgets/UnnamedControls.h"
 
 namespace {
@@ -45,10 +46,11 @@ class AddChildItemDlgTest : public ::testing::Test {
     return *dialog_->GetDlgItemAs<Control>(id);
   }
   QComboBox& Combo(int id) { return At<QComboBox>(id); }
-  // Chooses the entry as the user does, so that the dialog hears of the change.
+  // Chooses the entry as the user does, a click in the open list, so that choosing the entry
+  // already shown reaches the dialog too.
   void Choose(int id, int entry) {
     QComboBox& box = Combo(id);
-    box.setCurrentIndex(entry);
+    EXPECT_TRUE(PickEntry(box, box.itemText(entry))) << "no entry " << entry;
   }
   QString LinkLabel() { return At<QLabel>(IDC_LINK_LABEL).text(); }
   bool Shown(int id) { return At(id).isVisible(); }

@@ -18,6 +18,7 @@ namespace {
 struct ListCase {
   const char* list;
   const char* label;
+  const char* name;  // what a screen reader reads for the list
   std::function<QComboBox*()> make;
   QStringList entries;  // empty: the list fills itself
   const char* chosen;
@@ -26,10 +27,10 @@ struct ListCase {
 TEST(ComboBoxAccessibilityTest, ScreenReadersNameEachListByItsLabelAndReadTheChosenEntrysName) {
   CAccessibleComboBox::Install();
   const ListCase cases[] = {
-      {"Orbalis icons", "&Icon:", [] { return new CIconComboBox(std::make_unique<orbalis::CIconListGlyphs>()); },
+      {"Orbalis icons", "&Icon:", "Icon:", [] { return new CIconComboBox(std::make_unique<orbalis::CIconListGlyphs>()); },
        {"(none)", "adjust", "home"}, "home"},
-      {"Varneth icons", "&Icon:", [] { return new CIconComboBox(); }, {"(None)", "500px", "adjust"}, "adjust"},
-      {"fonts", "Font:", [] { return new CFontCombobox(nullptr, CFontCombobox::Drawing::OwnerDrawn); }, {}, "DejaVu Sans"},
+      {"Varneth icons", "&Icon:", "Icon:", [] { return new CIconComboBox(); }, {"(None)", "500px", "adjust"}, "adjust"},
+      {"fonts", "Font:", "Font:", [] { return new CFontCombobox(nullptr, CFontCombobox::Drawing::OwnerDrawn); }, {}, "DejaVu Sans"},
   };
   for (const ListCase& c : cases) {
     SCOPED_TRACE(c.list);
@@ -48,7 +49,7 @@ TEST(ComboBoxAccessibilityTest, ScreenReadersNameEachListByItsLabelAndReadTheCho
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(combo);
     ASSERT_NE(accessible, nullptr);
     EXPECT_EQ(accessible->role(), QAccessible::ComboBox);
-    EXPECT_EQ(accessible->text(QAccessible::Name), CAccessibleNames::WithoutMnemonics(QString::fromUtf8(c.label)));
+    EXPECT_EQ(accessible->text(QAccessible::Name), QString::fromUtf8(c.name));
     EXPECT_EQ(accessible->text(QAccessible::Value), QString::fromUtf8(c.chosen));
     // The open list reads each entry by its name, whatever is drawn beside it.
     QAccessibleInterface* list = accessible->child(0);

@@ -11,7 +11,6 @@
 #include <memory>
 
 #include "extension/HelpFile.h"
-#include "framework/CMenuBarItem.h"
 #include "framework/MenuClipboardPayload.h"
 #include "framework/ui/CAddChildItemDlg.h"
 #include "framework/ui/CMenuTreeCtrl.h"
@@ -20,6 +19,7 @@
 #include "platform/CClipboard.h"
 #include "tests/unit/MenuTreeOutline.h"
 #include "tests/unit/TemporaryFolder.h"
+#include "tests/widgets/RecordedHelp.h"
 #include "tests/widgets/RecordedMessageBoxes.h"
 #include "tests/widgets/ScopedScreenDpi.h"
 #include "tests/unit/MenuItemOf.h"
@@ -82,14 +82,6 @@ class ShownPage {
 
 // Menu(A(A1 A2) B C).
 CMenuItemArray SmallMenu() { return {MenuItemOf(u"A", {MenuItemOf(u"A1"), MenuItemOf(u"A2")}), MenuItemOf(u"B"), MenuItemOf(u"C")}; }
-
-std::vector<std::uint8_t> ClipboardArchiveOf(const CMenuItemArray& menu) {
-  CMenuBarItemArray items;
-  for (const CMenuItem& item : menu) items.emplace_back(item);
-  CArchive archive;
-  SerializeMenuBarItems(archive, items);
-  return archive.GetBuffer();
-}
 
 }  // namespace
 
@@ -244,7 +236,7 @@ TEST(PropertiesDlgTest, AMenuCopiedInOrbalisPastesIntoVarnethWithEveryText) {
   EXPECT_TRUE(orbalis.Button(IDC_PASTE_MENU).isEnabled());
   const std::optional<std::vector<std::uint8_t>> bytes = CClipboard::System().GetData(kMenuClipboardFormat);
   ASSERT_TRUE(bytes.has_value());
-  EXPECT_EQ(*bytes, ClipboardArchiveOf(menu)) << "the archive of the menu, without expansion flags";
+  EXPECT_EQ(*bytes, EncodeMenuClipboardPayload({menu.begin(), menu.end()})) << "the archive of the menu, without expansion flags";
 
   ShownPage varneth(false, {MenuItemOf(u"Old")});
   EXPECT_TRUE(varneth.Button(IDC_PASTE_MENU).isEnabled());
@@ -271,7 +263,7 @@ TEST(PropertiesDlgTest, CopyTakesTheTreeAsItIsNowWithUnsavedEdits) {
   shown.Press(IDC_COPY_MENU);
   const CMenuItemArray now{MenuItemOf(u"A", {MenuItemOf(u"A1", {MenuItemOf(u"A1b")}), MenuItemOf(u"A2")}),
                            MenuItemOf(u"C"), MenuItemOf(u"B")};
-  EXPECT_EQ(CClipboard::System().GetData(kMenuClipboardFormat), ClipboardArchiveOf(now));
+  EXPECT_EQ(CClipboard::System().GetData(kMenuClipboardFormat), EncodeMenuClipboardPayload({now.begin(), now.end()}));
 }
 
 TEST(PropertiesDlgTest, PasteIsEnabledOnlyWhileTheClipboardOffersAMenu) {
@@ -369,13 +361,11 @@ TEST(PropertiesDlgTest, SizesTheTreeIconsByDensityInOrbalisOnly) {
 }
 
 TEST(PropertiesDlgTest, HelpOpensThePluginsManual) {
-  std::vector<std::string> opened;
-  const HelpFileOpener previous = SetHelpFileOpener([&](const std::string& path) { opened.push_back(path); });
+  RecordedHelp help;
   ShownPage shown(false);
   QTest::mouseClick(shown.Sheet().HelpButton(), Qt::LeftButton);
-  SetHelpFileOpener(previous);
-  ASSERT_EQ(opened.size(), 1u);
-  EXPECT_EQ(opened[0], HelpFilePathOf(GetModuleFilePath()).ToUtf8());
+  ASSERT_EQ(help.paths.size(), 1u);
+  EXPECT_EQ(help.paths[0], HelpFilePathOf(GetModuleFilePath()).ToUtf8());
 }
 
 TEST(PropertiesDlgTest, EveryControlIsNamedForScreenReaders) {
