@@ -79,16 +79,19 @@ void CPublishFolder::CheckReplaceable(const fs::path& target) {
   throw CHostError(target.string() + " holds files that zvhost publish did not write; give a new or empty folder");
 }
 
+std::string CPublishFolder::SiblingPrefix(const std::string& purpose) const {
+  return "." + target_.filename().string() + "." + purpose + "-";
+}
+
 fs::path CPublishFolder::SiblingName(const std::string& purpose) const {
   // Hidden, beside the target (so that renaming stays within one file system), and unique
   // to this process.
-  const std::string name = "." + target_.filename().string() + "." + purpose + "-" + std::to_string(getpid());
-  return target_.parent_path() / name;
+  return target_.parent_path() / (SiblingPrefix(purpose) + std::to_string(getpid()));
 }
 
 void CPublishFolder::TidyAfterEarlierRuns() const {
-  const std::string building = "." + target_.filename().string() + "." + kBuilding + "-";
-  const std::string previous = "." + target_.filename().string() + "." + kPrevious + "-";
+  const std::string building = SiblingPrefix(kBuilding);
+  const std::string previous = SiblingPrefix(kPrevious);
   std::error_code error;
   for (const fs::directory_entry& entry : fs::directory_iterator(target_.parent_path(), error)) {
     const std::string name = entry.path().filename().string();

@@ -31,6 +31,8 @@ class CPublishFolder {
 
  private:
   static void CheckReplaceable(const std::filesystem::path& target);
+  // The name of a hidden folder beside the target for a purpose, up to the process id.
+  std::string SiblingPrefix(const std::string& purpose) const;
   std::filesystem::path SiblingName(const std::string& purpose) const;
   // The folders beside the target that runs no longer running left; puts back an output
   // folder one of them had moved aside when there is no output folder.

@@ -60,10 +60,19 @@ CPublishWorkers::CPublishWorkers(int processes, int pages, PageWork work) : proc
   std::cout.flush();
   std::cerr.flush();
   std::fflush(nullptr);
-  Start(work);
+  try {
+    Start(work);
+  } catch (...) {
+    // No destructor runs for a half-made object: the workers already started must not go on
+    // writing pages into a folder that is being removed.
+    Stop();
+    throw;
+  }
 }
 
-CPublishWorkers::~CPublishWorkers() {
+CPublishWorkers::~CPublishWorkers() { Stop(); }
+
+void CPublishWorkers::Stop() {
   for (Worker& worker : workers_) {
     if (worker.pid > 0) kill(worker.pid, SIGKILL);
   }

@@ -46,6 +46,8 @@ class CPublishWorkers {
   };
 
   void Start(const PageWork& work);
+  // Kills and waits for the workers, and gives back the shared counter.
+  void Stop();
   [[noreturn]] void RunWorker(int pipe, const PageWork& work);
   // Waits for what the workers send next and keeps the results it completes.
   void Receive();

@@ -1,6 +1,7 @@
 #include "host/CSitePublisher.h"
 
 #include <algorithm>
+#include <iterator>
 #include <set>
 
 #include "host/CCharacterSet.h"
@@ -86,9 +87,12 @@ CString CSitePublisher::PageText(const PageDescription& page, const CObjectPubli
     // object would copy all of it: publishing would grow with the square of the pages.
     const int known = resourceNames.GetSize();
     parts.objects.push_back(publisher.Publish(object, description, resourceNames, fonts));
-    const PublishedObject& published = parts.objects.back();
-    result.linkedFiles.insert(result.linkedFiles.end(), published.linkedFiles.begin(), published.linkedFiles.end());
-    result.warnings.insert(result.warnings.end(), published.warnings.begin(), published.warnings.end());
+    // The page's markup reads neither, so they move to the result.
+    PublishedObject& published = parts.objects.back();
+    result.linkedFiles.insert(result.linkedFiles.end(), std::make_move_iterator(published.linkedFiles.begin()),
+                              std::make_move_iterator(published.linkedFiles.end()));
+    result.warnings.insert(result.warnings.end(), std::make_move_iterator(published.warnings.begin()),
+                           std::make_move_iterator(published.warnings.end()));
     CheckResources(site_, resourceNames, known, description);
   }
   NameMenus(page, parts.objects);
@@ -108,7 +112,7 @@ PageResult CSitePublisher::PublishPage(int page, const CObjectPublisher& publish
     const PageDescription& description = site_.pages[static_cast<std::size_t>(page)];
     const CString html = PageText(description, publisher, resources, result);
     // Only what the pages this process published before did not show.
-    publishedCharacters_.AddHtml(html.View(), &result.characters);
+    characters_.AddHtml(html.View(), &result.characters);
     WriteWholeFile(folder / description.file, html.ToUtf8());
   } catch (...) {
     result.failure = PublishFailure::OfCurrentException();
@@ -164,7 +168,6 @@ PublishSummary CSitePublisher::Publish(const fs::path& outputFolder) {
 
   PublishSummary summary;
   characters_ = CCharacterSet();
-  publishedCharacters_ = CCharacterSet();
   const int pages = static_cast<int>(site_.pages.size());
   const int processes = std::min(options_.jobs, pages);
   if (processes <= 1) {

@@ -60,9 +60,7 @@ class CSitePublisher {
   const SiteDescription& site_;
   PublishOptions options_;
   std::vector<PendingRecord> pendingRecords_;
-  // The characters of the pages taken so far, for the caption fonts cut down to them.
+  // The characters of the pages this process has published or taken from its workers, for
+  // the caption fonts cut down to them; a page's result carries those it was the first to show.
   CCharacterSet characters_;
-  // The characters of the pages this process has published, each sent with the first page
-  // that shows it.
-  CCharacterSet publishedCharacters_;
 };
