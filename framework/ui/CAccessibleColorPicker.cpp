@@ -1,6 +1,5 @@
 #include "framework/ui/CAccessibleColorPicker.h"
 
-#include "framework/ui/CAccessibleColorPopup.h"
 #include "framework/ui/CColorPicker.h"
 #include "framework/ui/InstallAccessibleReport.h"
 
@@ -8,7 +7,6 @@ CAccessibleColorPicker::CAccessibleColorPicker(CColorPicker* picker) : QAccessib
 
 void CAccessibleColorPicker::Install() {
   InstallAccessibleReport<CColorPicker, CAccessibleColorPicker>();
-  CAccessibleColorPopup::Install();
 }
 
 CColorPicker* CAccessibleColorPicker::Picker() const { return static_cast<CColorPicker*>(widget()); }

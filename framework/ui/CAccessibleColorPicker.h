@@ -11,7 +11,8 @@ class CAccessibleColorPicker : public QAccessibleWidget {
  public:
   explicit CAccessibleColorPicker(CColorPicker* picker);
 
-  // Makes every picker and popup made from now on report through these reports; runs once.
+  // Makes every picker made from now on report through this class; runs once. Each popup
+  // installs its own report as it is made.
   static void Install();
 
   QAccessible::State state() const override;

@@ -34,30 +34,32 @@ QString FontAwesomeGlyphAt(int index) {
 
 CIconComboBox::CIconComboBox(std::unique_ptr<CIconGlyphLookup> glyphs, QWidget* parent)
     : COwnerDrawnComboBox(true, parent),
-      dpi_(CScreen::GetLogicalDpi()),
-      geometry_(CIconEntryGeometry::Scaled(dpi_)),
+      geometry_(CIconEntryGeometry::Scaled(CScreen::GetLogicalDpi())),
       glyphs_(std::move(glyphs)) {}
 
 CIconComboBox::CIconComboBox(QWidget* parent)
-    : COwnerDrawnComboBox(true, parent), dpi_(CScreen::GetLogicalDpi()), geometry_(CIconEntryGeometry::Fixed(dpi_)) {}
+    : COwnerDrawnComboBox(true, parent), geometry_(CIconEntryGeometry::Fixed(CScreen::GetLogicalDpi())) {}
 
 CIconComboBox::~CIconComboBox() = default;
 
-int CIconComboBox::Scale(int n) const { return CIconEntryGeometry::Scale(n, dpi_); }
-
 void CIconComboBox::SetFamily(const CString& family) {
   family_ = family;
+  glyphFont_.reset();
   update();
 }
 
 void CIconComboBox::SetLibraryFolder(const CString& libraryFolder) {
   libraryFolder_ = libraryFolder;
+  glyphFont_.reset();
   update();
 }
 
 QFont CIconComboBox::GlyphFont() const {
-  const QString face = glyphs_ ? ToQString(glyphs_->GetFamilyName(family_, libraryFolder_)) : QString(kFontAwesomeFace);
-  return GlyphFontOf(face, geometry_.GlyphPixelSize());
+  if (!glyphFont_) {
+    const QString face = glyphs_ ? ToQString(glyphs_->GetFamilyName(family_, libraryFolder_)) : QString(kFontAwesomeFace);
+    glyphFont_ = GlyphFontOf(face, geometry_.GlyphPixelSize());
+  }
+  return *glyphFont_;
 }
 
 QString CIconComboBox::GlyphOfEntry(int index) const {

@@ -9,6 +9,7 @@
 
 #include <QFont>
 #include <memory>
+#include <optional>
 
 #include "framework/icons/CIconGlyphLookup.h"
 #include "framework/ui/COwnerDrawnComboBox.h"
@@ -19,21 +20,14 @@ class CIconComboBox : public COwnerDrawnComboBox {
   Q_OBJECT
 
  public:
-  // Orbalis's list: the glyphs of Family() come from the plug-in's lookup.
+  // Orbalis's list: the glyphs of its family come from the plug-in's lookup.
   explicit CIconComboBox(std::unique_ptr<CIconGlyphLookup> glyphs, QWidget* parent = nullptr);
   // Varneth's list.
   explicit CIconComboBox(QWidget* parent = nullptr);
   ~CIconComboBox() override;
 
-  // n pixels at 96 dots per inch at the density the list was made at.
-  int Scale(int n) const;
-  int Dpi() const { return dpi_; }
-  const CIconEntryGeometry& Geometry() const { return geometry_; }
-
   // The family and library folder whose icons the list holds; set before the list is filled.
-  const CString& Family() const { return family_; }
   void SetFamily(const CString& family);
-  const CString& LibraryFolder() const { return libraryFolder_; }
   void SetLibraryFolder(const CString& libraryFolder);
 
   // The font the glyphs are drawn in, and the glyph of an entry ("" for entry 0 and for an
@@ -48,11 +42,12 @@ class CIconComboBox : public COwnerDrawnComboBox {
   void PaintEntryContent(QPainter& painter, const QRect& entry, int index) const override;
 
  private:
-  // Read when the list is made, as the screen's density then is.
-  const int dpi_;
+  // Made for the screen's density when the list is made.
   const CIconEntryGeometry geometry_;
   // None in Varneth's list.
   std::unique_ptr<CIconGlyphLookup> glyphs_;
   CString family_;
   CString libraryFolder_;
+  // The family's font, looked up when first drawn and kept until the family or folder changes.
+  mutable std::optional<QFont> glyphFont_;
 };

@@ -17,7 +17,6 @@ class COwnerDrawnComboBox : public QComboBox {
   virtual int EntryHeight() const = 0;
   // How far in from the entry's left edge the entry's name starts.
   virtual int TextIndent() const { return 0; }
-  bool IsOwnerDrawn() const { return ownerDrawn_; }
 
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;

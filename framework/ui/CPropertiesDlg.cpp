@@ -26,6 +26,14 @@ namespace {
 constexpr char16_t kCopyFailed[] = u"The menu could not be copied: the clipboard is not available.";
 constexpr char16_t kPasteUnreadable[] = u"The clipboard holds no menu that can be read.";
 
+// What the item dialog's OK gives the item; the caption's second copy follows the caption.
+void TakeDialogFields(const CAddChildItemDlg& dialog, CMenuItem& item) {
+  item.m_strText = item.m_strTextCopy = dialog.m_strText;
+  item.m_strURL = dialog.m_strURL;
+  item.m_strTarget = dialog.m_strTarget;
+  item.m_strIcon = dialog.m_strIcon;
+}
+
 }  // namespace
 
 CPropertiesDlg::CPropertiesDlg(QWidget* parent)
@@ -137,10 +145,7 @@ void CPropertiesDlg::OnAdd() {
   QTreeWidgetItem* parent = SelectedNode();
   if (!parent) parent = tree->RootNode();
   CMenuItem item;
-  item.m_strText = item.m_strTextCopy = dialog->m_strText;
-  item.m_strURL = dialog->m_strURL;
-  item.m_strTarget = dialog->m_strTarget;
-  item.m_strIcon = dialog->m_strIcon;
+  TakeDialogFields(*dialog, item);
   access.Append(parent, item);
   parent->setExpanded(true);
 }
@@ -158,10 +163,7 @@ void CPropertiesDlg::OnEdit() {
   dialog->m_strTarget = item.m_strTarget;
   dialog->m_strIcon = item.m_strIcon;
   if (runItemDialog_(*dialog) != IDOK) return;
-  item.m_strText = item.m_strTextCopy = dialog->m_strText;
-  item.m_strURL = dialog->m_strURL;
-  item.m_strTarget = dialog->m_strTarget;
-  item.m_strIcon = dialog->m_strIcon;
+  TakeDialogFields(*dialog, item);
   access.SetItem(node, item);
 }
 
