@@ -56,12 +56,12 @@ CPublishFolder::CPublishFolder(const fs::path& target) {
   fs::create_directories(target_.parent_path(), error);
   if (error) throw CHostError("cannot create " + target_.parent_path().string() + ": " + error.message());
   TidyAfterEarlierRuns();
-  CheckReplaceable(target_);
+  const bool replacing = CheckReplaceable(target_);
   build_ = SiblingName(kBuilding);
   if (!fs::create_directory(build_, error) || error) {
     throw CHostError("cannot create " + build_.string() + ": " + (error ? error.message() : "it exists"));
   }
-  if (fs::is_directory(fs::symlink_status(target_, error))) KeepModeAndGroup(target_, build_);
+  if (replacing) KeepModeAndGroup(target_, build_);
 }
 
 CPublishFolder::~CPublishFolder() {
@@ -70,12 +70,12 @@ CPublishFolder::~CPublishFolder() {
   fs::remove_all(build_, error);
 }
 
-void CPublishFolder::CheckReplaceable(const fs::path& target) {
+bool CPublishFolder::CheckReplaceable(const fs::path& target) {
   std::error_code error;
   const fs::file_status status = fs::symlink_status(target, error);
-  if (!fs::exists(status)) return;
+  if (!fs::exists(status)) return false;
   if (!fs::is_directory(status)) throw CHostError(target.string() + " exists and is not a folder");
-  if (fs::is_empty(target, error) || fs::is_regular_file(target / kMarkerFile, error)) return;
+  if (fs::is_empty(target, error) || fs::is_regular_file(target / kMarkerFile, error)) return true;
   throw CHostError(target.string() + " holds files that zvhost publish did not write; give a new or empty folder");
 }
 
@@ -139,11 +139,10 @@ void CPublishFolder::PutInPlace(bool replacing) {
 
 void CPublishFolder::Commit() {
   WriteWholeFile(build_ / kMarkerFile, "Published by zvhost publish; the next run replaces this whole folder.\n");
-  CheckReplaceable(target_);
-  std::error_code error;
-  const bool replacing = fs::exists(fs::symlink_status(target_, error));
+  const bool replacing = CheckReplaceable(target_);
   PutInPlace(replacing);
   committed_ = true;
   // The build folder's name now holds the site of the run before.
+  std::error_code error;
   if (replacing) fs::remove_all(build_, error);
 }

@@ -30,7 +30,8 @@ class CPublishFolder {
   void Commit();
 
  private:
-  static void CheckReplaceable(const std::filesystem::path& target);
+  // Throws unless the target may be replaced; whether a folder is there to replace.
+  static bool CheckReplaceable(const std::filesystem::path& target);
   // The name of a hidden folder beside the target for a purpose, up to the process id.
   std::string SiblingPrefix(const std::string& purpose) const;
   std::filesystem::path SiblingName(const std::string& purpose) const;

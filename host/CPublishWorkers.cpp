@@ -136,11 +136,7 @@ PageResult CPublishWorkers::ResultOf(int page) {
 }
 
 void CPublishWorkers::Finish() {
-  for (Worker& worker : workers_) {
-    if (worker.pipe >= 0) close(worker.pipe);
-    worker.pipe = -1;
-    Reap(worker);
-  }
+  for (Worker& worker : workers_) Reap(worker);
 }
 
 void CPublishWorkers::Receive() {
@@ -162,8 +158,6 @@ void CPublishWorkers::Receive() {
     const ssize_t count = read(worker.pipe, buffer, sizeof buffer);
     if (count < 0 && errno == EINTR) continue;
     if (count <= 0) {
-      close(worker.pipe);
-      worker.pipe = -1;
       Reap(worker);
       continue;
     }
@@ -180,14 +174,15 @@ void CPublishWorkers::Receive() {
 }
 
 void CPublishWorkers::Reap(Worker& worker) {
+  // Closed first: a worker still writing a page then ends instead of waiting for a reader.
+  if (worker.pipe >= 0) close(worker.pipe);
+  worker.pipe = -1;
   if (worker.pid <= 0) return;
   int status = 0;
   while (waitpid(worker.pid, &status, 0) < 0 && errno == EINTR) {
   }
   worker.status = status;
   worker.pid = -1;
-  if (worker.pipe >= 0) close(worker.pipe);
-  worker.pipe = -1;
 }
 
 std::string CPublishWorkers::HowAWorkerEnded() const {

@@ -51,6 +51,7 @@ class CPublishWorkers {
   [[noreturn]] void RunWorker(int pipe, const PageWork& work);
   // Waits for what the workers send next and keeps the results it completes.
   void Receive();
+  // Closes the worker's pipe and waits for it to end.
   void Reap(Worker& worker);
   std::string HowAWorkerEnded() const;
 

@@ -1,7 +1,7 @@
 #include "host/PageResult.h"
 
-#include <cstring>
 #include <exception>
+#include <utility>
 
 #include "host/HostError.h"
 #include "platform/CArchiveException.h"
@@ -10,20 +10,36 @@ namespace {
 
 constexpr std::size_t kLengthBytes = 4;
 
+// Four bytes, least significant first.
+void PutNumber(char* at, std::uint32_t value) {
+  for (std::size_t i = 0; i < kLengthBytes; ++i) at[i] = static_cast<char>((value >> (8 * i)) & 0xFF);
+}
+
+std::uint32_t NumberAt(std::string_view bytes, std::size_t at) {
+  std::uint32_t value = 0;
+  for (std::size_t i = 0; i < kLengthBytes; ++i) {
+    value |= static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at + i])) << (8 * i);
+  }
+  return value;
+}
+
+// A message: its length, then its numbers and texts; the length is filled in when it is taken.
 class CMessageWriter {
  public:
+  CMessageWriter() : bytes_(kLengthBytes, '\0') {}
+
   void Number(std::uint32_t value) {
-    for (int shift = 0; shift < 32; shift += 8) bytes_ += static_cast<char>((value >> shift) & 0xFF);
+    char number[kLengthBytes];
+    PutNumber(number, value);
+    bytes_.append(number, kLengthBytes);
   }
   void Text(std::string_view text) {
     Number(static_cast<std::uint32_t>(text.size()));
     bytes_ += text;
   }
   std::string Take() {
-    std::string message;
-    const auto length = static_cast<std::uint32_t>(bytes_.size());
-    for (int shift = 0; shift < 32; shift += 8) message += static_cast<char>((length >> shift) & 0xFF);
-    return message + bytes_;
+    PutNumber(bytes_.data(), static_cast<std::uint32_t>(bytes_.size() - kLengthBytes));
+    return std::move(bytes_);
   }
 
  private:
@@ -36,8 +52,7 @@ class CMessageReader {
 
   std::uint32_t Number() {
     Need(kLengthBytes);
-    std::uint32_t value = 0;
-    for (std::size_t i = 0; i < kLengthBytes; ++i) value |= static_cast<std::uint32_t>(static_cast<unsigned char>(bytes_[at_ + i])) << (8 * i);
+    const std::uint32_t value = NumberAt(bytes_, at_);
     at_ += kLengthBytes;
     return value;
   }
@@ -58,12 +73,6 @@ class CMessageReader {
   std::string_view bytes_;
   std::size_t at_ = 0;
 };
-
-std::uint32_t LengthAt(std::string_view bytes) {
-  std::uint32_t length = 0;
-  for (std::size_t i = 0; i < kLengthBytes; ++i) length |= static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[i])) << (8 * i);
-  return length;
-}
 
 }  // namespace
 
@@ -127,7 +136,7 @@ std::string EncodePageResult(const PageResult& result) {
 
 std::size_t DecodePageResult(std::string_view bytes, PageResult& result) {
   if (bytes.size() < kLengthBytes) return 0;
-  const std::uint32_t length = LengthAt(bytes);
+  const std::uint32_t length = NumberAt(bytes, 0);
   if (bytes.size() - kLengthBytes < length) return 0;
   CMessageReader message(bytes.substr(kLengthBytes, length));
   result = PageResult();
