@@ -3,13 +3,13 @@
 
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <set>
 #include <string>
-#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -58,8 +58,8 @@ benchmark::ConsoleReporter::OutputOptions ChooseOutput(int argc, char** argv) {
     const std::string argument = argv[i];
     if (argument.rfind(flag, 0) == 0) color = argument.substr(flag.size());
   }
-  const bool colored = color == "auto" ? isatty(fileno(stdout)) != 0
-                                       : color == "true" || color == "yes" || color == "1";
+  const bool colored =
+      color == "auto" ? isatty(fileno(stdout)) != 0 : color == "true" || color == "yes" || color == "1";
   return colored ? benchmark::ConsoleReporter::OO_ColorTabular : benchmark::ConsoleReporter::OO_Tabular;
 }
 

@@ -23,8 +23,8 @@ inline std::string MakeIconMapJson(std::size_t targetBytes) {
                     icon, second, icon);
     } else if (icon % 16 == 11) {
       std::snprintf(member, sizeof member,
-                    "    \"%x\": {\"name\": \"%s-%s-%u\", \"meta\": {\"tags\": \"%s, %s\", \"grid\": 16}},\n", code, first,
-                    second, icon, first, second);
+                    "    \"%x\": {\"name\": \"%s-%s-%u\", \"meta\": {\"tags\": \"%s, %s\", \"grid\": 16}},\n", code,
+                    first, second, icon, first, second);
     } else if (icon % 64 == 7) {
       std::snprintf(member, sizeof member, "    \"%x\": {\"name\": \"caf\\u00e9-%s-%u\"},\n", code, first, icon);
     } else {

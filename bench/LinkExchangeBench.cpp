@@ -6,8 +6,8 @@
 
 #include <vector>
 
-#include "MenuFixtures.h"
 #include "GrowthTable.h"
+#include "MenuFixtures.h"
 #include "RatioTable.h"
 #include "framework/MenuLinkOrder.h"
 #include "varneth/CZelvoraExtension.h"

@@ -7,11 +7,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 
 #include "GrowthTable.h"
 #include "InstalledLongBefore.h"
@@ -86,7 +86,8 @@ void WriteSheet(benchmark::State& state, CZelvoraExtension& extension) {
     benchmark::DoNotOptimize(sheet.GetString());
   }
   const double items = static_cast<double>(extension.menuItems.size());
-  state.counters["item"] = benchmark::Counter(items, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  state.counters["item"] =
+      benchmark::Counter(items, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
   state.counters["chars"] = static_cast<double>(length);
 }
 
@@ -102,7 +103,9 @@ void UseFontAwesomeSvg(CZelvoraExtension& extension, int items) {
   extension.menuItems = MenuWithIcons(items, FontAwesomeIcon);
 }
 
-void UseFontAwesome(CZelvoraExtension& extension, int items) { extension.menuItems = MenuWithIcons(items, FontAwesomeIcon); }
+void UseFontAwesome(CZelvoraExtension& extension, int items) {
+  extension.menuItems = MenuWithIcons(items, FontAwesomeIcon);
+}
 
 // The sheet of a menu of state.range(0) items set up by use, or (copy) one copy of that sheet.
 void RunSheet(benchmark::State& state, void (*use)(CZelvoraExtension&, int)) {

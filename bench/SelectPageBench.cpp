@@ -22,7 +22,8 @@ CString SiteOfPages(int pages) {
   std::string xml = "<website>";
   for (int page = 0; page < pages; ++page) {
     const int folder = page / kPagesPerFolder;
-    if (page % (kPagesPerFolder * kPagesPerFolder) == 0) xml += "<folder name=\"Section " + std::to_string(folder) + "\">";
+    if (page % (kPagesPerFolder * kPagesPerFolder) == 0)
+      xml += "<folder name=\"Section " + std::to_string(folder) + "\">";
     if (page % kPagesPerFolder == 0) xml += "<folder name=\"Folder " + std::to_string(folder) + "\">";
     xml += "<page name=\"Page " + std::to_string(page) + "\" url=\"./page-" + std::to_string(page) + ".html\"/>";
     if (page % kPagesPerFolder == kPagesPerFolder - 1 || page == pages - 1) xml += "</folder>";

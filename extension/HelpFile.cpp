@@ -44,9 +44,7 @@ CString HelpFilePathOf(const CString& moduleFile) {
   return moduleFile.Left(nameStart) + name;
 }
 
-HelpFileOpener SetHelpFileOpener(HelpFileOpener opener) {
-  return std::exchange(CurrentOpener(), std::move(opener));
-}
+HelpFileOpener SetHelpFileOpener(HelpFileOpener opener) { return std::exchange(CurrentOpener(), std::move(opener)); }
 
 void OpenHelpFile() {
   const HelpFileOpener& opener = CurrentOpener();

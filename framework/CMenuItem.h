@@ -32,4 +32,3 @@ class CMenuItem {
   int m_bExpanded = 1;
   std::vector<CMenuItem> m_Items;
 };
-

@@ -78,14 +78,10 @@ int CXmlDocument::Parse(CString xml) {
 bool CXmlDocument::ApplyTag(std::u16string_view tagText) {
   const TagKind kind = ParseTag(tagText, tagInner_);
   switch (kind) {
-    case kTagIgnored:
-      return true;
-    case kTagEnd:
-      GoUp();
-      return true;
+    case kTagIgnored: return true;
+    case kTagEnd: GoUp(); return true;
     case kTagStart:
-    case kTagEmpty:
-      break;
+    case kTagEmpty: break;
   }
   CXmlElement* element = &root;
   if (!root.name.IsEmpty()) {

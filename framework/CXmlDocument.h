@@ -40,8 +40,8 @@ class CXmlDocument {
   int LoadJSON(const CString& path);
 
   // Appends a child (without a parent link) named name trimmed; value is stored escaped.
-  CXmlElement* AddElement(CXmlElement* parentElement, const CString& elementName, const char16_t* elementValue = nullptr,
-                          const char16_t* elementAttributeText = nullptr);
+  CXmlElement* AddElement(CXmlElement* parentElement, const CString& elementName,
+                          const char16_t* elementValue = nullptr, const char16_t* elementAttributeText = nullptr);
 
   static CString EncodeEntities(const CString& plain, int flags);
   static CString DecodeEntities(const CString& encoded);

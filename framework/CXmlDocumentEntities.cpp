@@ -59,23 +59,12 @@ CString CXmlDocument::EncodeEntities(const CString& plain, int flags) {
   out.reserve(static_cast<std::size_t>(plain.GetLength()) + plain.GetLength() / 8 + 16);
   for (const char16_t ch : plain.View()) {
     switch (ch) {
-      case u'&':
-        out.append(u"&amp;");
-        continue;
-      case u'<':
-        out.append(u"&lt;");
-        continue;
-      case u'>':
-        out.append(u"&gt;");
-        continue;
-      case u'\'':
-        out.append(quotes ? u"&apos;" : u"'");
-        continue;
-      case u'"':
-        out.append(quotes ? u"&quot;" : u"\"");
-        continue;
-      default:
-        break;
+      case u'&': out.append(u"&amp;"); continue;
+      case u'<': out.append(u"&lt;"); continue;
+      case u'>': out.append(u"&gt;"); continue;
+      case u'\'': out.append(quotes ? u"&apos;" : u"'"); continue;
+      case u'"': out.append(quotes ? u"&quot;" : u"\""); continue;
+      default: break;
     }
     if (ch < 0x80) {
       out.push_back(ch);

@@ -51,8 +51,8 @@ void CXmlDocument::BuildJSONTree(const JsonTokenizer& tokenizer, const CString& 
   const int count = static_cast<int>(tokens.size());
   const std::u16string_view characters = json.View();
   const auto textOf = [&](const JsonToken& token) {
-    return CString(characters.substr(static_cast<std::size_t>(token.start),
-                                     static_cast<std::size_t>(token.end - token.start)));
+    return CString(
+        characters.substr(static_cast<std::size_t>(token.start), static_cast<std::size_t>(token.end - token.start)));
   };
   const auto tokenAt = [&](int index) -> const JsonToken& { return tokens[static_cast<std::size_t>(index)]; };
 
@@ -70,17 +70,14 @@ void CXmlDocument::BuildJSONTree(const JsonTokenizer& tokenizer, const CString& 
         // A string with a child is a key: it names the element.
         if (element) (token.size > 0 ? element->name : element->value) = textOf(token);
         return 1;
-      case JsonToken::kObject:
-        stack.push_back(BuildFrame{index, element, CString()});
-        return kBuiltLater;
+      case JsonToken::kObject: stack.push_back(BuildFrame{index, element, CString()}); return kBuiltLater;
       case JsonToken::kArray: {
         // The items of a member's array are named after the member's key.
         const bool named = token.parent != -1 && tokenAt(token.parent).type == JsonToken::kString;
         stack.push_back(BuildFrame{index, element, named ? textOf(tokenAt(token.parent)) : CString(u"unknown")});
         return kBuiltLater;
       }
-      default:
-        return 0;
+      default: return 0;
     }
   };
 

@@ -21,8 +21,7 @@ CString ColorToRgba(COLORREF color, int alpha) {
   // The single-precision value nearest to 1/255, applied in double precision.
   constexpr double kOpacityPerStep = static_cast<double>(0.0039215689f);
   CString text;
-  text.Format(u"rgba(%d,%d,%d,%0.2f)", GetRValue(color), GetGValue(color), GetBValue(color),
-              alpha * kOpacityPerStep);
+  text.Format(u"rgba(%d,%d,%d,%0.2f)", GetRValue(color), GetGValue(color), GetBValue(color), alpha * kOpacityPerStep);
   return text;
 }
 
@@ -31,12 +30,13 @@ CString FormatPixelSize(int points) {
     int points;
     const char16_t* pixels;
   };
-  static constexpr Row kRows[] = {
-      {6, u"8"},   {7, u"9.3"}, {8, u"11"},  {9, u"12"},  {10, u"13"}, {11, u"15"}, {12, u"16"},
-      {13, u"17"}, {14, u"19"}, {15, u"20"}, {16, u"21"}, {18, u"24"}, {20, u"27"}, {22, u"29"},
-      {24, u"32"}, {26, u"35"}, {28, u"37"}, {32, u"43"}, {36, u"48"}, {40, u"53"}, {48, u"64"},
-      {56, u"75"}, {64, u"85"}, {72, u"96"}, {80, u"107"}, {96, u"128"}};
-  const auto row = std::find_if(std::begin(kRows), std::end(kRows), [points](const Row& r) { return points <= r.points; });
+  static constexpr Row kRows[] = {{6, u"8"},    {7, u"9.3"}, {8, u"11"},  {9, u"12"},  {10, u"13"}, {11, u"15"},
+                                  {12, u"16"},  {13, u"17"}, {14, u"19"}, {15, u"20"}, {16, u"21"}, {18, u"24"},
+                                  {20, u"27"},  {22, u"29"}, {24, u"32"}, {26, u"35"}, {28, u"37"}, {32, u"43"},
+                                  {36, u"48"},  {40, u"53"}, {48, u"64"}, {56, u"75"}, {64, u"85"}, {72, u"96"},
+                                  {80, u"107"}, {96, u"128"}};
+  const auto row =
+      std::find_if(std::begin(kRows), std::end(kRows), [points](const Row& r) { return points <= r.points; });
   // Sizes beyond the table have always been written as "12".
   return row == std::end(kRows) ? CString(u"12") : CString(row->pixels);
 }

@@ -22,10 +22,8 @@ bool IsEscapedCharacter(char16_t ch) {
     case u'f':
     case u'n':
     case u'r':
-    case u't':
-      return true;
-    default:
-      return false;
+    case u't': return true;
+    default: return false;
   }
 }
 
@@ -37,10 +35,8 @@ bool EndsPrimitive(char16_t ch) {
     case u' ':
     case u',':
     case u']':
-    case u'}':
-      return true;
-    default:
-      return false;
+    case u'}': return true;
+    default: return false;
   }
 }
 
@@ -94,8 +90,7 @@ int JsonTokenizer::Tokenize(std::u16string_view json) {
     switch (ch) {
       case u'\t':
       case u'\r':
-      case u'\n':
-        break;
+      case u'\n': break;
       case u'{':
       case u'[': {
         const int container = AddToken(ch == u'{' ? JsonToken::kObject : JsonToken::kArray, j, -1, attachTo);
@@ -118,18 +113,14 @@ int JsonTokenizer::Tokenize(std::u16string_view json) {
         j = closing;
         break;
       }
-      case u':':
-        attachTo = static_cast<int>(tokens_.size()) - 1;
-        break;
+      case u':': attachTo = static_cast<int>(tokens_.size()) - 1; break;
       case u',':
         if (attachTo != -1 && tokens_[static_cast<std::size_t>(attachTo)].type != JsonToken::kObject &&
             tokens_[static_cast<std::size_t>(attachTo)].type != JsonToken::kArray) {
           attachTo = tokens_[static_cast<std::size_t>(attachTo)].parent;
         }
         break;
-      case u'/':
-        inComment = true;
-        break;
+      case u'/': inComment = true; break;
       default: {
         const int end = ScanPrimitive(json, j);
         if (end < 0) return kJsonInvalid;

@@ -41,7 +41,8 @@ void CreateFolderPath(const CString& path) {
   // Every file of a sub-folder asks for it again; a folder that is there has all of its path.
   if (FolderExists(path)) return;
   // A separator at the very start names the root, which is never made.
-  for (int separator = path.Find(kPathSeparator, 1); separator >= 1; separator = path.Find(kPathSeparator, separator + 1)) {
+  for (int separator = path.Find(kPathSeparator, 1); separator >= 1;
+       separator = path.Find(kPathSeparator, separator + 1)) {
     CreateFolder(path.Left(separator));
   }
   CreateFolder(path);

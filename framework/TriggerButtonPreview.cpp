@@ -17,9 +17,9 @@ void DrawThreeBarIcon(CDeviceContext& dc, const RECT& square, int iconWidth, int
   const std::int64_t left = square.left + offset;
   std::int64_t top = square.top + offset;
   for (int bar = 0; bar < 3; ++bar) {
-    dc.FillSolidRect(RECT{SaturateToInt(left), SaturateToInt(top), SaturateToInt(left + iconWidth),
-                          SaturateToInt(top + barHeight)},
-                     color);
+    dc.FillSolidRect(
+        RECT{SaturateToInt(left), SaturateToInt(top), SaturateToInt(left + iconWidth), SaturateToInt(top + barHeight)},
+        color);
     top += 2 * static_cast<std::int64_t>(barHeight);
   }
 }

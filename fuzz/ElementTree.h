@@ -46,7 +46,8 @@ inline bool SameElementTree(const CXmlElement& first, const CXmlElement& second)
         !(a->attributes == b->attributes) || a->children.size() != b->children.size()) {
       return false;
     }
-    for (std::size_t i = 0; i < a->children.size(); ++i) pending.emplace_back(a->children[i].get(), b->children[i].get());
+    for (std::size_t i = 0; i < a->children.size(); ++i)
+      pending.emplace_back(a->children[i].get(), b->children[i].get());
   }
   return true;
 }

@@ -1,9 +1,9 @@
 // The clipboard payload: an array of menu nodes without the expansion flag, as the record
 // reads it and as Paste reads it.
 
+#include "RoundTrip.h"
 #include "framework/CMenuBarItem.h"
 #include "framework/MenuClipboardPayload.h"
-#include "RoundTrip.h"
 
 namespace {
 

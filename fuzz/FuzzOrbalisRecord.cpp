@@ -1,7 +1,7 @@
 // An Orbalis project record, as another program may have written it.
 
-#include "orbalis/CZelvoraExtension.h"
 #include "RoundTrip.h"
+#include "orbalis/CZelvoraExtension.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   CheckRoundTrip<orbalis::CZelvoraExtension>(std::span<const std::uint8_t>(data, size));

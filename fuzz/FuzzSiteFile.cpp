@@ -17,22 +17,26 @@ namespace {
 namespace fs = std::filesystem;
 
 bool HoldsControlCharacter(const std::string& text) {
-  return std::any_of(text.begin(), text.end(), [](char ch) { return static_cast<unsigned char>(ch) < 0x20 || ch == 0x7F; });
+  return std::any_of(text.begin(), text.end(),
+                     [](char ch) { return static_cast<unsigned char>(ch) < 0x20 || ch == 0x7F; });
 }
 
 void CheckSite(const SiteDescription& site) {
   Require(!site.pages.empty(), "a site without pages");
   Require(fs::is_regular_file(site.siteStructureFile), "a site structure that is not a file");
-  for (const CString& rule : site.publishFolders) Require(IsPublishFolderRule(rule.ToUtf8()), "a rule outside the page's folder");
+  for (const CString& rule : site.publishFolders)
+    Require(IsPublishFolderRule(rule.ToUtf8()), "a rule outside the page's folder");
   std::set<std::string> files;
   for (const PageDescription& page : site.pages) {
     Require(files.insert(page.file).second, "two pages of one name");
-    Require(page.file.find('/') == std::string::npos && !page.file.starts_with(".") && !HoldsControlCharacter(page.file),
-            "a page file name that is no plain name");
+    Require(
+        page.file.find('/') == std::string::npos && !page.file.starts_with(".") && !HoldsControlCharacter(page.file),
+        "a page file name that is no plain name");
     Require(page.file.ends_with(".html") || page.file.ends_with(".htm"), "a page file that is no HTML file");
     std::set<std::string> ids;
     for (const ObjectDescription& object : page.objects) {
-      Require(IsObjectIdentifier(object.id) && ids.insert(object.id).second, "an object identifier that is no identifier");
+      Require(IsObjectIdentifier(object.id) && ids.insert(object.id).second,
+              "an object identifier that is no identifier");
       Require(IsSitePluginReference(object.plugin), "a plug-in outside the plug-in folder");
       Require(object.rect.left >= 0 && object.rect.top >= 0 && object.rect.right > object.rect.left &&
                   object.rect.bottom > object.rect.top,

@@ -2,8 +2,8 @@
 // Shared by the record targets: what loads must store, load again and store the same bytes.
 
 #include <cstdint>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <span>
 #include <vector>
 

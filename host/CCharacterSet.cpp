@@ -81,7 +81,8 @@ void CCharacterSet::AddHtml(std::u16string_view html, std::vector<char32_t>* add
     if (i == html.size()) break;
     const char16_t unit = html[i];
     if (IsHighSurrogate(unit) && i + 1 < html.size() && IsLowSurrogate(html[i + 1])) {
-      AddNew(0x10000 + ((static_cast<char32_t>(unit) - 0xD800) << 10) + (static_cast<char32_t>(html[i + 1]) - 0xDC00), added);
+      AddNew(0x10000 + ((static_cast<char32_t>(unit) - 0xD800) << 10) + (static_cast<char32_t>(html[i + 1]) - 0xDC00),
+             added);
       i += 2;
     } else {
       AddNew(unit, added);
@@ -91,7 +92,8 @@ void CCharacterSet::AddHtml(std::u16string_view html, std::vector<char32_t>* add
   for (char32_t unit = 0; unit < ascii.size(); ++unit) {
     if (ascii[unit]) AddNew(unit, added);
   }
-  for (std::size_t at = FindCodeUnit(html, u'&'); at != std::u16string_view::npos; at = FindCodeUnit(html, u'&', at + 1)) {
+  for (std::size_t at = FindCodeUnit(html, u'&'); at != std::u16string_view::npos;
+       at = FindCodeUnit(html, u'&', at + 1)) {
     if (const std::optional<char32_t> referenced = ReferenceAt(html, at + 1)) AddNew(*referenced, added);
   }
 }

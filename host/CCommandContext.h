@@ -15,8 +15,8 @@
 
 class CCommandContext {
  public:
-  CCommandContext(CParsedArguments arguments, std::optional<std::filesystem::path> pluginFolder,
-                  std::ostream& out, std::ostream& err);
+  CCommandContext(CParsedArguments arguments, std::optional<std::filesystem::path> pluginFolder, std::ostream& out,
+                  std::ostream& err);
   ~CCommandContext();
   CCommandContext(const CCommandContext&) = delete;
   CCommandContext& operator=(const CCommandContext&) = delete;

@@ -2,8 +2,7 @@
 
 #include "host/HostError.h"
 
-CHostObject::CHostObject(const CPluginLibrary& library)
-    : library_(library), object_(library.CreateExtensionObject()) {
+CHostObject::CHostObject(const CPluginLibrary& library) : library_(library), object_(library.CreateExtensionObject()) {
   if (object_ == nullptr) throw CHostError(library.GetFileName() + " could not create an object");
   try {
     version_ = object_->GetVersion();

@@ -26,7 +26,9 @@ std::string Describe(const nlohmann::json& value) {
 
 }  // namespace
 
-nlohmann::json CJsonField::ParseFile(const std::filesystem::path& file) { return ParseJsonFile(file, kLargestSiteFile); }
+nlohmann::json CJsonField::ParseFile(const std::filesystem::path& file) {
+  return ParseJsonFile(file, kLargestSiteFile);
+}
 
 void CJsonField::Fail(const std::string& problem) const {
   throw CHostError(file_.string() + ": " + (path_.empty() ? "the whole file" : path_) + ": " + problem);
@@ -60,7 +62,8 @@ std::vector<std::pair<std::string, CJsonField>> CJsonField::Members() const {
   if (!value_.is_object()) Fail("must be an object, not " + Describe(value_));
   std::vector<std::pair<std::string, CJsonField>> members;
   members.reserve(value_.size());
-  for (const auto& [key, member] : value_.items()) members.emplace_back(key, CJsonField(member, JoinKey(path_, key), file_));
+  for (const auto& [key, member] : value_.items())
+    members.emplace_back(key, CJsonField(member, JoinKey(path_, key), file_));
   return members;
 }
 

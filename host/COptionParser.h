@@ -43,8 +43,7 @@ class COptionParser {
 
  private:
   const OptionDefinition* Find(const std::string& name) const;
-  std::size_t ParseInto(std::span<const std::string> arguments, CParsedArguments& parsed,
-                        bool stopAtOperand) const;
+  std::size_t ParseInto(std::span<const std::string> arguments, CParsedArguments& parsed, bool stopAtOperand) const;
 
   std::vector<OptionDefinition> definitions_;
 };

@@ -19,11 +19,12 @@ CPageLinkRewriter::CPageLinkRewriter(const SiteDescription& site, const CSiteStr
     const std::string where = site.siteFile.string() + ": " + PageField(i) + ": ";
     const CString* address = structure.FindPageAddress(*page.name);
     if (address == nullptr) {
-      throw CHostError(where + "no page named " + QuotedText(page.name->ToUtf8()) + " in " + site.siteStructureFile.string());
+      throw CHostError(where + "no page named " + QuotedText(page.name->ToUtf8()) + " in " +
+                       site.siteStructureFile.string());
     }
     if (address->IsEmpty()) {
-      throw CHostError(where + "the page " + QuotedText(page.name->ToUtf8()) + " of " + site.siteStructureFile.string() +
-                       " has no url");
+      throw CHostError(where + "the page " + QuotedText(page.name->ToUtf8()) + " of " +
+                       site.siteStructureFile.string() + " has no url");
     }
     if (!fileByAddress_.try_emplace(*address, CString::FromUtf8(page.file)).second) {
       throw CHostError(where + "another page is published for the address " + address->ToUtf8());

@@ -130,7 +130,8 @@ PageResult CPublishWorkers::ResultOf(int page) {
     }
     bool running = false;
     for (const Worker& worker : workers_) running = running || worker.pipe >= 0;
-    if (!running) throw CHostError("a publishing process ended " + HowAWorkerEnded() + " before it had published the page");
+    if (!running)
+      throw CHostError("a publishing process ended " + HowAWorkerEnded() + " before it had published the page");
     Receive();
   }
 }
@@ -187,7 +188,8 @@ void CPublishWorkers::Reap(Worker& worker) {
 
 std::string CPublishWorkers::HowAWorkerEnded() const {
   for (const Worker& worker : workers_) {
-    if (WIFSIGNALED(worker.status)) return "with signal " + std::to_string(WTERMSIG(worker.status)) + " (" + strsignal(WTERMSIG(worker.status)) + ")";
+    if (WIFSIGNALED(worker.status))
+      return "with signal " + std::to_string(WTERMSIG(worker.status)) + " (" + strsignal(WTERMSIG(worker.status)) + ")";
     if (WIFEXITED(worker.status) && WEXITSTATUS(worker.status) != 0) {
       return "with exit status " + std::to_string(WEXITSTATUS(worker.status));
     }

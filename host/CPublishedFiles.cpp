@@ -40,5 +40,6 @@ bool CPublishedFiles::IsPublishedFrom(const std::string& path, const std::filesy
 bool CPublishedFiles::IsSameFile(const Origin& published, const Origin& origin) const {
   if (published.source.empty() || origin.source.empty()) return false;
   if (published.source == origin.source && published.copiedAsIs == origin.copiedAsIs) return true;
-  return published.copiedAsIs && origin.copiedAsIs && SameFileContent(FromPath(published.source), FromPath(origin.source));
+  return published.copiedAsIs && origin.copiedAsIs &&
+         SameFileContent(FromPath(published.source), FromPath(origin.source));
 }

@@ -11,7 +11,10 @@ namespace fs = std::filesystem;
 
 CResourceFileWriter::CResourceFileWriter(const SiteDescription& site, fs::path nodeModules, fs::path outputFolder,
                                          CPublishedFiles& published)
-    : site_(site), nodeModules_(std::move(nodeModules)), outputFolder_(std::move(outputFolder)), published_(published) {}
+    : site_(site),
+      nodeModules_(std::move(nodeModules)),
+      outputFolder_(std::move(outputFolder)),
+      published_(published) {}
 
 void CResourceFileWriter::PublishJQuery(const std::string& name, const std::string& version) {
   const fs::path package = nodeModules_ / ("jquery-" + version);
@@ -48,7 +51,8 @@ void CResourceFileWriter::PublishFontAwesome() {
   if (IsWrittenFrom(kFontAwesomeStyleSheet, styleSheet)) return;
   const std::optional<std::string> rewritten =
       RewriteFontAwesomeStyleSheet(ReadWholeFile(styleSheet), kFontAwesomeWoff2File, kFontAwesomeFontFile);
-  if (!rewritten) throw CHostError(styleSheet.string() + " has no @font-face rule; it is not the Font Awesome style sheet");
+  if (!rewritten)
+    throw CHostError(styleSheet.string() + " has no @font-face rule; it is not the Font Awesome style sheet");
   WriteIntoOutput(*rewritten, kFontAwesomeStyleSheet, styleSheet, false);
 }
 

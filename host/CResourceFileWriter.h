@@ -15,8 +15,8 @@
 
 class CResourceFileWriter : public CResourceFiles {
  public:
-  CResourceFileWriter(const SiteDescription& site, std::filesystem::path nodeModules, std::filesystem::path outputFolder,
-                      CPublishedFiles& published);
+  CResourceFileWriter(const SiteDescription& site, std::filesystem::path nodeModules,
+                      std::filesystem::path outputFolder, CPublishedFiles& published);
 
   // Each throws CHostError when a file cannot be found, read, recognised or written.
   void PublishJQuery(const std::string& name, const std::string& version) override;

@@ -76,9 +76,9 @@ std::string CResourceLibrary::IncludeSiteIcon() {
 CString CResourceLibrary::IncludeFonts(const CStringArray& fonts) {
   CString rules;
   for (const CString& family : fonts) {
-    const auto carried = std::find_if(site_.webFonts.begin(), site_.webFonts.end(), [&](const WebFontDescription& font) {
-      return font.family.CompareNoCase(family) == 0;
-    });
+    const auto carried =
+        std::find_if(site_.webFonts.begin(), site_.webFonts.end(),
+                     [&](const WebFontDescription& font) { return font.family.CompareNoCase(family) == 0; });
     if (carried == site_.webFonts.end()) continue;
     const WebFontFile file = WebFontFileOf(carried->file);
     files_.PublishCaptionFont(carried->file, file);

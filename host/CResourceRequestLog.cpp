@@ -8,7 +8,9 @@ void CResourceRequestLog::PublishJQuery(const std::string& name, const std::stri
   requests_.push_back({ResourceRequest::Kind::kJQuery, name, version, {}, {}});
 }
 
-void CResourceRequestLog::PublishFontAwesome() { requests_.push_back({ResourceRequest::Kind::kFontAwesome, {}, {}, {}, {}}); }
+void CResourceRequestLog::PublishFontAwesome() {
+  requests_.push_back({ResourceRequest::Kind::kFontAwesome, {}, {}, {}, {}});
+}
 
 void CResourceRequestLog::PublishMenuAccessScript() {
   requests_.push_back({ResourceRequest::Kind::kMenuAccessScript, {}, {}, {}, {}});

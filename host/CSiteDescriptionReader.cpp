@@ -9,8 +9,8 @@
 #include "host/CJsonField.h"
 #include "host/HostError.h"
 #include "host/HostText.h"
-#include "host/PluginFolder.h"
 #include "host/MessageText.h"
+#include "host/PluginFolder.h"
 #include "platform/FileSystem.h"
 
 namespace {
@@ -171,7 +171,8 @@ class CReader {
       const CJsonField id = object.Member("id");
       description.id = id.Text();
       if (!IsObjectIdentifier(description.id)) {
-        id.Fail(QuotedText(description.id) + " is not an identifier (letters, digits, _ and -, not starting with a digit)");
+        id.Fail(QuotedText(description.id) +
+                " is not an identifier (letters, digits, _ and -, not starting with a digit)");
       }
       if (!ids.insert(description.id).second) id.Fail("two objects of the page are called " + description.id);
       if (auto name = object.OptionalMember("name")) description.name = CString::FromUtf8(name->NonEmptyText());

@@ -14,7 +14,8 @@ inline constexpr const char* kDefaultFontAwesomeFolder = "/usr/share/fonts-font-
 enum class SiteRecords { kMustExist, kMayBeNew };
 
 // Throws CHostError when the file cannot be read or describes no publishable site.
-SiteDescription ReadSiteDescription(const std::filesystem::path& siteFile, SiteRecords records = SiteRecords::kMustExist);
+SiteDescription ReadSiteDescription(const std::filesystem::path& siteFile,
+                                    SiteRecords records = SiteRecords::kMustExist);
 
 // Letters, digits, "_" and "-", not starting with a digit or "-": valid as an HTML id, a CSS
 // class name and a CSS identifier alike.

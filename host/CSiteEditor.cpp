@@ -14,7 +14,9 @@
 namespace fs = std::filesystem;
 
 CSiteEditor::CSiteEditor(CCommandContext& context, const fs::path& siteFile)
-    : context_(context), originalText_(ReadWholeFile(siteFile)), layout_(ReadSiteDescription(siteFile, SiteRecords::kMayBeNew)) {
+    : context_(context),
+      originalText_(ReadWholeFile(siteFile)),
+      layout_(ReadSiteDescription(siteFile, SiteRecords::kMayBeNew)) {
   objects_.resize(layout_.PageCount());
   for (std::size_t page = 0; page < layout_.PageCount(); ++page) {
     for (const ObjectDescription& description : layout_.Objects(page)) {
@@ -42,7 +44,9 @@ void CSiteEditor::HandOver(const CHostObject& object, const ObjectDescription& d
   HandOverSiteSettings(Site(), object, description);
 }
 
-const CHostObject& CSiteEditor::Object(std::size_t page, std::size_t index) const { return *objects_.at(page).at(index); }
+const CHostObject& CSiteEditor::Object(std::size_t page, std::size_t index) const {
+  return *objects_.at(page).at(index);
+}
 
 std::vector<RECT> CSiteEditor::Boxes(std::size_t page) const {
   std::vector<RECT> boxes;

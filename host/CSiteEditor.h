@@ -30,7 +30,9 @@ class CSiteEditor {
   const SiteDescription& Site() const { return layout_.Site(); }
   std::size_t PageCount() const { return layout_.PageCount(); }
   std::size_t ObjectCount(std::size_t page) const { return layout_.Objects(page).size(); }
-  const ObjectDescription& Description(std::size_t page, std::size_t index) const { return layout_.Object(page, index); }
+  const ObjectDescription& Description(std::size_t page, std::size_t index) const {
+    return layout_.Object(page, index);
+  }
   const CHostObject& Object(std::size_t page, std::size_t index) const;
   // The boxes of a page's objects in drawing order.
   std::vector<RECT> Boxes(std::size_t page) const;
@@ -42,7 +44,8 @@ class CSiteEditor {
   // Places a new object of the plug-in on top of the page's objects, with its top-left corner
   // at `from` and its size either the default size or the box drawn to `to`, never below
   // the object's minimum size. Answers its index.
-  std::size_t Place(std::size_t page, const CPluginLibrary& library, POINT from, std::optional<POINT> to = std::nullopt);
+  std::size_t Place(std::size_t page, const CPluginLibrary& library, POINT from,
+                    std::optional<POINT> to = std::nullopt);
   // The record file is left where it is: other objects and sites may share it.
   void Remove(std::size_t page, std::size_t index);
 

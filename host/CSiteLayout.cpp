@@ -103,7 +103,8 @@ std::size_t CSiteLayout::AddObject(std::size_t page, const std::string& plugin, 
 
 void CSiteLayout::RemoveObject(std::size_t page, std::size_t index) {
   std::vector<ObjectDescription>& objects = MutableObjects(page);
-  if (index >= objects.size()) throw CHostError("no object " + std::to_string(index) + " on page " + std::to_string(page));
+  if (index >= objects.size())
+    throw CHostError("no object " + std::to_string(index) + " on page " + std::to_string(page));
   objects.erase(objects.begin() + static_cast<std::ptrdiff_t>(index));
   Renumber(page);
   dirty_ = true;

@@ -40,7 +40,8 @@ void CheckResources(const SiteDescription& site, const CStringArray& resources, 
 
 void NameMenus(const PageDescription& page, std::vector<PublishedObject>& objects) {
   std::vector<CString> names;
-  for (const ObjectDescription& description : page.objects) names.push_back(description.name.value_or(kDefaultMenuName));
+  for (const ObjectDescription& description : page.objects)
+    names.push_back(description.name.value_or(kDefaultMenuName));
   const std::vector<CString> distinct = DistinctMenuNames(names);
   for (std::size_t i = 0; i < objects.size(); ++i) objects[i].name = distinct[i];
 }
@@ -144,7 +145,8 @@ void CSitePublisher::CheckPluginFiles() const {
       const fs::path file = ResolveSitePlugin(object.plugin, folder);
       std::error_code error;
       if (!fs::is_regular_file(file, error)) {
-        throw CHostError(site_.siteFile.string() + ": " + object.field + ".plugin: plug-in file not found: " + file.string());
+        throw CHostError(site_.siteFile.string() + ": " + object.field +
+                         ".plugin: plug-in file not found: " + file.string());
       }
       found.insert(object.plugin);
     }
@@ -195,7 +197,8 @@ PublishSummary CSitePublisher::Publish(const fs::path& outputFolder) {
 
   for (const PendingRecord& record : pendingRecords_) {
     // A record shared by several objects is written once, as the first of them had it.
-    if (std::find(summary.savedRecords.begin(), summary.savedRecords.end(), record.file) != summary.savedRecords.end()) {
+    if (std::find(summary.savedRecords.begin(), summary.savedRecords.end(), record.file) !=
+        summary.savedRecords.end()) {
       continue;
     }
     SaveRecordFile(record.bytes, record.file);

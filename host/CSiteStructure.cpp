@@ -25,7 +25,8 @@ CSiteStructure::CSiteStructure(const CString& xml, const std::filesystem::path& 
   // stack: a deep document must not exhaust the call stack.
   std::vector<const CXmlElement*> pending;
   const CXmlElement& outermost = document.root;
-  for (auto child = outermost.children.rbegin(); child != outermost.children.rend(); ++child) pending.push_back(child->get());
+  for (auto child = outermost.children.rbegin(); child != outermost.children.rend(); ++child)
+    pending.push_back(child->get());
   while (!pending.empty()) {
     const CXmlElement& element = *pending.back();
     pending.pop_back();
@@ -35,7 +36,8 @@ CSiteStructure::CSiteStructure(const CString& xml, const std::filesystem::path& 
       key.MakeLower();
       addressByName_.try_emplace(key, element.GetAttribute(u"url"));
     }
-    for (auto child = element.children.rbegin(); child != element.children.rend(); ++child) pending.push_back(child->get());
+    for (auto child = element.children.rbegin(); child != element.children.rend(); ++child)
+      pending.push_back(child->get());
   }
 }
 

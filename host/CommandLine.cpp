@@ -7,8 +7,8 @@
 #include "host/CommandTable.h"
 #include "host/ExitCode.h"
 #include "host/HostError.h"
-#include "host/Usage.h"
 #include "host/MessageText.h"
+#include "host/Usage.h"
 #include "platform/CArchiveException.h"
 
 namespace {

@@ -4,13 +4,7 @@
 
 const std::vector<HostCommand>& CommandTable() {
   static const std::vector<HostCommand> commands = {
-      InfoCommand(),
-      NewCommand(),
-      DumpCommand(),
-      PreviewCommand(),
-      PublishCommand(),
-      EditCommand(),
-      GuiCommand(),
+      InfoCommand(), NewCommand(), DumpCommand(), PreviewCommand(), PublishCommand(), EditCommand(), GuiCommand(),
   };
   return commands;
 }

@@ -13,9 +13,9 @@
 #include "host/HostError.h"
 #include "host/HostText.h"
 #include "host/LinkedFileCheck.h"
-#include "platform/FileSystem.h"
-#include "host/NumberParsing.h"
 #include "host/MessageText.h"
+#include "host/NumberParsing.h"
+#include "platform/FileSystem.h"
 
 namespace {
 
@@ -37,11 +37,8 @@ DumpArgument ArgumentOf(const DumpQuery& query, const std::vector<std::string>& 
   DumpArgument argument;
   const std::string what = "the " + query.argumentName + " of dump " + query.name;
   switch (query.argumentKind) {
-    case DumpArgumentKind::kNone:
-      break;
-    case DumpArgumentKind::kNumber:
-      argument.number = ParseInt(operands[kArgumentOperand], what);
-      break;
+    case DumpArgumentKind::kNone: break;
+    case DumpArgumentKind::kNumber: argument.number = ParseInt(operands[kArgumentOperand], what); break;
     case DumpArgumentKind::kFolder:
       // Handed over as the host hands its page folder: ending with a separator.
       argument.text = ArgumentToText(operands[kArgumentOperand], what);
@@ -63,7 +60,8 @@ int RunDump(CCommandContext& context) {
   if (query.copiesLinkedFiles) {
     std::vector<LinkedFile> files;
     std::vector<std::string> warnings;
-    CheckLinkedFiles(object, settings.publishFolders.value_or(CStringArray()), operands[kPluginOperand], files, warnings);
+    CheckLinkedFiles(object, settings.publishFolders.value_or(CStringArray()), operands[kPluginOperand], files,
+                     warnings);
     for (const std::string& warning : warnings) context.Err() << WarningLine(warning);
     CPublishedFiles published;
     ClaimLinkedFiles(files, published);
@@ -90,10 +88,11 @@ HostCommand DumpCommand() {
       .minOperands = 2,
       .maxOperands = 3,
       .options = DumpSettingOptions(),
-      .summary = "Creates an object, loads its record when one is given, hands it the settings of the\n"
-                 "options in the order the host does (record, id, site structure, publish rules, font\n"
-                 "folders, breakpoint, box, new link addresses) and writes its answer to WHAT to\n"
-                 "standard output.",
+      .summary =
+          "Creates an object, loads its record when one is given, hands it the settings of the\n"
+          "options in the order the host does (record, id, site structure, publish rules, font\n"
+          "folders, breakpoint, box, new link addresses) and writes its answer to WHAT to\n"
+          "standard output.",
       .details = DumpDetails(),
       .run = RunDump,
   };

@@ -62,8 +62,10 @@ std::vector<DumpQuery> MakeDumpQueries() {
   using enum DumpArgumentKind;
   return {
       {"record", kNone, "", "the stored record, raw bytes", Record},
-      {"html", kNone, "", "the markup (GetHtml)", [](const CHostObject& o, const DumpArgument&) { return Text(o->GetHtml(u"")); }},
-      {"css", kNone, "", "the style sheet (GetCSS)", [](const CHostObject& o, const DumpArgument&) { return Text(o->GetCSS()); }},
+      {"html", kNone, "", "the markup (GetHtml)",
+       [](const CHostObject& o, const DumpArgument&) { return Text(o->GetHtml(u"")); }},
+      {"css", kNone, "", "the style sheet (GetCSS)",
+       [](const CHostObject& o, const DumpArgument&) { return Text(o->GetCSS()); }},
       {"script", kNone, "", "the start-up script (GetDocumentReadyScript)",
        [](const CHostObject& o, const DumpArgument&) { return Text(o->GetDocumentReadyScript()); }},
       {"resources", kNone, "", "the resource files to include, one a line (IncludeResource)", Resources},
@@ -78,8 +80,8 @@ std::vector<DumpQuery> MakeDumpQueries() {
       {"url", kNumber, "N", "link number N (GetURL)",
        [](const CHostObject& o, const DumpArgument& index) { return Text(o->GetURL(index.number)); }},
       {"links", kNone, "", "every link by number: N, a tab, the address (GetURL)", Links},
-      {"copy-files", kFolder, "DIR", "copies the linked files into the page folder DIR; 1 for TRUE (CopyFiles)", CopyFiles,
-       true},
+      {"copy-files", kFolder, "DIR", "copies the linked files into the page folder DIR; 1 for TRUE (CopyFiles)",
+       CopyFiles, true},
       {"version", kNone, "", "the interface version (GetVersion)",
        [](const CHostObject& o, const DumpArgument&) { return NumberLine(o.GetVersion()); }},
       {"min-size", kNone, "", "the minimum width and height, tab-separated (GetMinimumSize)", MinimumSize},

@@ -3,10 +3,10 @@
 #include "host/CSiteDescriptionReader.h"
 #include "host/HostError.h"
 #include "host/HostText.h"
-#include "platform/FileSystem.h"
+#include "host/MessageText.h"
 #include "host/NumberParsing.h"
 #include "host/RecordFile.h"
-#include "host/MessageText.h"
+#include "platform/FileSystem.h"
 
 namespace {
 
@@ -102,7 +102,8 @@ DumpSettings ParseDumpSettings(const CParsedArguments& arguments) {
   settings.breakpoint = ParseIntOption(arguments, kBreakpointOption);
   if (const std::string* rect = arguments.Value(kRectOption)) settings.rect = ParseRect(*rect, kRectOption);
   if (arguments.Has(kSetUrlOption)) {
-    for (const std::string& setting : arguments.Values(kSetUrlOption)) settings.newAddresses.push_back(NewAddress(setting));
+    for (const std::string& setting : arguments.Values(kSetUrlOption))
+      settings.newAddresses.push_back(NewAddress(setting));
   }
   return settings;
 }

@@ -37,7 +37,8 @@ std::vector<OptionDefinition> EditOptions() {
 // Checked before the sheet opens, so that no edit is made that cannot be kept.
 void CheckWritable(const std::filesystem::path& record) {
   const std::filesystem::path folder = record.has_parent_path() ? record.parent_path() : ".";
-  if (access(folder.c_str(), W_OK) != 0) throw CHostError("cannot write into " + folder.string() + ", the folder of the record");
+  if (access(folder.c_str(), W_OK) != 0)
+    throw CHostError("cannot write into " + folder.string() + ", the folder of the record");
 }
 
 int RunEdit(CCommandContext& context) {
@@ -66,13 +67,14 @@ HostCommand EditCommand() {
       .minOperands = 1,
       .maxOperands = 1,
       .options = EditOptions(),
-      .summary = "Opens the object's property sheet on the display, as the host does when a user edits a\n"
-                 "menu: loads the record, hands over the site structure, the icon font folders and the\n"
-                 "breakpoint, then calls Properties. When the sheet ends, the record is written back,\n"
-                 "through a temporary file renamed over it, only if the object now stores a record other\n"
-                 "than before: OK with changes saves them and prints \"saved record FILE\"; Cancel, and\n"
-                 "OK without changes, leave the file untouched and print nothing. Needs a display\n"
-                 "(DISPLAY or WAYLAND_DISPLAY; QT_QPA_PLATFORM chooses another Qt platform).",
+      .summary =
+          "Opens the object's property sheet on the display, as the host does when a user edits a\n"
+          "menu: loads the record, hands over the site structure, the icon font folders and the\n"
+          "breakpoint, then calls Properties. When the sheet ends, the record is written back,\n"
+          "through a temporary file renamed over it, only if the object now stores a record other\n"
+          "than before: OK with changes saves them and prints \"saved record FILE\"; Cancel, and\n"
+          "OK without changes, leave the file untouched and print nothing. Needs a display\n"
+          "(DISPLAY or WAYLAND_DISPLAY; QT_QPA_PLATFORM chooses another Qt platform).",
       .details = "",
       .run = RunEdit,
   };

@@ -5,7 +5,8 @@ std::string FontAwesomeFontFace(std::string_view woff2File, std::string_view tru
   // loads.
   return "@font-face {\n"
          "  font-family: 'FontAwesome';\n"
-         "  src: url('" + std::string(woff2File) + "') format('woff2'), url('" + std::string(trueTypeFile) +
+         "  src: url('" +
+         std::string(woff2File) + "') format('woff2'), url('" + std::string(trueTypeFile) +
          "') format('truetype');\n"
          "  font-weight: normal;\n"
          "  font-style: normal;\n"

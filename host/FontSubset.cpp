@@ -25,7 +25,8 @@ using Input = std::unique_ptr<hb_subset_input_t, InputRelease>;
 }  // namespace
 
 std::string SubsetFont(std::string_view font, const std::vector<char32_t>& characters, const std::string& what) {
-  const Blob blob(hb_blob_create(font.data(), static_cast<unsigned>(font.size()), HB_MEMORY_MODE_READONLY, nullptr, nullptr));
+  const Blob blob(
+      hb_blob_create(font.data(), static_cast<unsigned>(font.size()), HB_MEMORY_MODE_READONLY, nullptr, nullptr));
   const Face face(hb_face_create(blob.get(), 0));
   if (hb_face_get_glyph_count(face.get()) == 0) throw CHostError(what + " is not a TrueType or OpenType font");
   const Input input(hb_subset_input_create_or_fail());

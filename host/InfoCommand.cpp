@@ -45,8 +45,9 @@ HostCommand InfoCommand() {
       .minOperands = 0,
       .maxOperands = 0,
       .options = {},
-      .summary = "One line per plug-in file of the plug-in folder, sorted by name: file name, toolbar\n"
-                 "text, description and interface version, separated by tabs.",
+      .summary =
+          "One line per plug-in file of the plug-in folder, sorted by name: file name, toolbar\n"
+          "text, description and interface version, separated by tabs.",
       .details = "",
       .run = RunInfo,
   };

@@ -19,24 +19,15 @@ struct Edges {
 
 Edges EdgesOf(BoxPart part) {
   switch (part) {
-    case BoxPart::kBody:
-      return {true, true, true, true};
-    case BoxPart::kLeft:
-      return {true, false, false, false};
-    case BoxPart::kTopLeft:
-      return {true, true, false, false};
-    case BoxPart::kTop:
-      return {false, true, false, false};
-    case BoxPart::kTopRight:
-      return {false, true, true, false};
-    case BoxPart::kRight:
-      return {false, false, true, false};
-    case BoxPart::kBottomRight:
-      return {false, false, true, true};
-    case BoxPart::kBottom:
-      return {false, false, false, true};
-    case BoxPart::kBottomLeft:
-      return {true, false, false, true};
+    case BoxPart::kBody: return {true, true, true, true};
+    case BoxPart::kLeft: return {true, false, false, false};
+    case BoxPart::kTopLeft: return {true, true, false, false};
+    case BoxPart::kTop: return {false, true, false, false};
+    case BoxPart::kTopRight: return {false, true, true, false};
+    case BoxPart::kRight: return {false, false, true, false};
+    case BoxPart::kBottomRight: return {false, false, true, true};
+    case BoxPart::kBottom: return {false, false, false, true};
+    case BoxPart::kBottomLeft: return {true, false, false, true};
   }
   return {};
 }
@@ -98,8 +89,8 @@ std::vector<BoxHandle> HandlesOf(const RECT& box, int handleSize) {
   };
 }
 
-std::optional<BoxHit> HitTestBoxes(const std::vector<RECT>& boxes, std::optional<std::size_t> selected,
-                                   POINT point, int handleSize) {
+std::optional<BoxHit> HitTestBoxes(const std::vector<RECT>& boxes, std::optional<std::size_t> selected, POINT point,
+                                   int handleSize) {
   if (selected && *selected < boxes.size()) {
     for (const BoxHandle& handle : HandlesOf(boxes[*selected], handleSize)) {
       if (BoxContains(handle.square, point)) return BoxHit{*selected, handle.part};

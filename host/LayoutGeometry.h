@@ -31,8 +31,8 @@ std::vector<BoxHandle> HandlesOf(const RECT& box, int handleSize = kHandleSize);
 
 // What lies under the point: a handle of the selected box first, then the topmost box (the
 // last in drawing order) whose area holds the point; nothing on empty page.
-std::optional<BoxHit> HitTestBoxes(const std::vector<RECT>& boxes, std::optional<std::size_t> selected,
-                                   POINT point, int handleSize = kHandleSize);
+std::optional<BoxHit> HitTestBoxes(const std::vector<RECT>& boxes, std::optional<std::size_t> selected, POINT point,
+                                   int handleSize = kHandleSize);
 
 // The box after its part was dragged by (dx, dy) from where it stood at the start. Moving
 // keeps the size; resizing keeps the opposite edges where they were.

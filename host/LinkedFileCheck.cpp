@@ -21,7 +21,8 @@ void CheckLinkedFiles(const CHostObject& object, const CStringArray& publishFold
       continue;
     }
     const std::filesystem::path file = std::filesystem::absolute(ToPath(source)).lexically_normal();
-    files.push_back({links.PublishedPathOf(source).ToUtf8(), file, "the file " + file.string() + " of " + link + " of " + objectName});
+    files.push_back({links.PublishedPathOf(source).ToUtf8(), file,
+                     "the file " + file.string() + " of " + link + " of " + objectName});
   }
 }
 

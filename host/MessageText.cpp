@@ -21,6 +21,7 @@ std::string QuotedText(std::string_view text) {
   std::string quoted = "\"";
   for (const char ch : shown) quoted += static_cast<unsigned char>(ch) < 0x20 || ch == 0x7F ? ' ' : ch;
   quoted += '"';
-  if (shown.size() < text.size()) quoted.insert(quoted.size() - 1, "...") += " (" + std::to_string(text.size()) + " bytes)";
+  if (shown.size() < text.size())
+    quoted.insert(quoted.size() - 1, "...") += " (" + std::to_string(text.size()) + " bytes)";
   return quoted;
 }

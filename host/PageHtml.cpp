@@ -167,7 +167,8 @@ CString StyleElementText(const CString& css) {
   CString written;
   written.Reserve(css.GetLength());
   std::size_t from = 0;
-  for (std::size_t at = FindCodeUnit(text, u'<'); at != std::u16string_view::npos; at = FindCodeUnit(text, u'<', at + 1)) {
+  for (std::size_t at = FindCodeUnit(text, u'<'); at != std::u16string_view::npos;
+       at = FindCodeUnit(text, u'<', at + 1)) {
     if (!endsTheElement(text.substr(at))) continue;
     written.Append(text.substr(from, at + 1 - from));
     written.AppendChar(u'\\');

@@ -66,8 +66,9 @@ std::filesystem::path ResolvePluginArgument(const std::string& argument, const s
 
 bool IsSitePluginReference(const std::string& reference) {
   if (FindNamedPlugin(reference)) return true;
-  const bool plainName = !reference.empty() && reference.front() != '.' && reference.find('/') == std::string::npos &&
-                         std::none_of(reference.begin(), reference.end(), [](char ch) { return static_cast<unsigned char>(ch) < 0x20; });
+  const bool plainName =
+      !reference.empty() && reference.front() != '.' && reference.find('/') == std::string::npos &&
+      std::none_of(reference.begin(), reference.end(), [](char ch) { return static_cast<unsigned char>(ch) < 0x20; });
   return plainName && HasPluginExtension(reference);
 }
 
@@ -80,7 +81,8 @@ std::string DescribeSitePluginReference() {
   std::string text;
   for (const NamedPlugin& plugin : kNamedPlugins) text += std::string(plugin.name) + ", ";
   text += "or the name of a plug-in file in the plug-in folder (";
-  for (std::size_t i = 0; i < kPluginExtensions.size(); ++i) text += (i ? ", " : "") + std::string(kPluginExtensions[i]);
+  for (std::size_t i = 0; i < kPluginExtensions.size(); ++i)
+    text += (i ? ", " : "") + std::string(kPluginExtensions[i]);
   return text + ")";
 }
 

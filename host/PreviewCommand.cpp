@@ -57,7 +57,9 @@ PreviewRequest ParseRequest(const CParsedArguments& arguments) {
 
 QImage DrawPreview(const CHostObject& object, const RECT& box) {
   QImage page(box.right, box.bottom, QImage::Format_RGB32);
-  if (page.isNull()) throw CHostError("cannot make a page of " + std::to_string(box.right) + " x " + std::to_string(box.bottom) + " pixels");
+  if (page.isNull())
+    throw CHostError("cannot make a page of " + std::to_string(box.right) + " x " + std::to_string(box.bottom) +
+                     " pixels");
   page.fill(Qt::white);
   CQtDeviceContext dc(&page);
   object->Draw(&dc, &box);
@@ -71,7 +73,8 @@ void WritePng(const QImage& page, const std::filesystem::path& file) {
   QBuffer buffer(&png);
   buffer.open(QIODevice::WriteOnly);
   QImageWriter writer(&buffer, "png");
-  if (!writer.write(page)) throw CHostError("cannot write " + file.string() + ": " + writer.errorString().toStdString());
+  if (!writer.write(page))
+    throw CHostError("cannot write " + file.string() + ": " + writer.errorString().toStdString());
   WriteWholeFile(file, std::string_view(png.constData(), static_cast<std::size_t>(png.size())));
 }
 
@@ -99,8 +102,9 @@ HostCommand PreviewCommand() {
               {kRectOption, "L,T,R,B", false, "the object's box on the page (Move, then Draw)"},
               {kOutOption, "FILE", false, "the PNG file to write"},
           },
-      .summary = "Draws the object's editor preview into its box on a white page that reaches from the\n"
-                 "page's origin to the box's right and bottom edges, and writes the page as a PNG file.",
+      .summary =
+          "Draws the object's editor preview into its box on a white page that reaches from the\n"
+          "page's origin to the box's right and bottom edges, and writes the page as a PNG file.",
       .details = "",
       .run = RunPreview,
   };

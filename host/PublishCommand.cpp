@@ -56,22 +56,25 @@ HostCommand PublishCommand() {
       .options =
           {
               {kSaveRecordsOption, "", false, "write each object's record back to its record file"},
-              {kNodeModulesOption, "DIR", false, "where the project's npm packages are (default: the project's node_modules)"},
+              {kNodeModulesOption, "DIR", false,
+               "where the project's npm packages are (default: the project's node_modules)"},
               {kJobsOption, "N", false, "publish pages on N processes at once (default: the number of cores)"},
           },
-      .summary = "Publishes the pages of the site file SITE (JSON) into OUTDIR: every object of every page\n"
-                 "is driven through the host's publishing calls and its markup, style sheets and script\n"
-                 "are written into the page with the resource files it asks for. OUTDIR is replaced\n"
-                 "only when every page succeeded, and only when it is new, empty or made by publish.\n"
-                 "Prints the path of each page written, one a line. The pages are published by\n"
-                 "--jobs processes, each with its own plug-ins loaded; what is written, and what\n"
-                 "is reported when a page fails, is the same whatever their number.",
-      .details = "      Each object names its plug-in as orbalis, varneth or the name of a plug-in file in the\n"
-                 "      plug-in folder, and its record by a file that exists (without one it is a new object).\n"
-                 "      The local files the menus link to are copied beside the pages: one that cannot be read\n"
-                 "      is reported as a warning and left out; one whose published name is that of a page, a\n"
-                 "      resource or another linked file of other bytes stops the run (rename the file, or give\n"
-                 "      its type a publish folder).\n",
+      .summary =
+          "Publishes the pages of the site file SITE (JSON) into OUTDIR: every object of every page\n"
+          "is driven through the host's publishing calls and its markup, style sheets and script\n"
+          "are written into the page with the resource files it asks for. OUTDIR is replaced\n"
+          "only when every page succeeded, and only when it is new, empty or made by publish.\n"
+          "Prints the path of each page written, one a line. The pages are published by\n"
+          "--jobs processes, each with its own plug-ins loaded; what is written, and what\n"
+          "is reported when a page fails, is the same whatever their number.",
+      .details =
+          "      Each object names its plug-in as orbalis, varneth or the name of a plug-in file in the\n"
+          "      plug-in folder, and its record by a file that exists (without one it is a new object).\n"
+          "      The local files the menus link to are copied beside the pages: one that cannot be read\n"
+          "      is reported as a warning and left out; one whose published name is that of a page, a\n"
+          "      resource or another linked file of other bytes stops the run (rename the file, or give\n"
+          "      its type a publish folder).\n",
       .run = RunPublish,
   };
 }

@@ -11,4 +11,3 @@
 // Record files inside the site file's folder are written relative to it. Throws CHostError
 // when the original is not a site file of the same pages.
 std::string SiteFileText(const std::string& original, const SiteDescription& site);
-

@@ -1,6 +1,7 @@
 #include "host/SiteSettings.h"
 
-void HandOverSiteSettings(const SiteDescription& site, const CHostObject& object, const ObjectDescription& description) {
+void HandOverSiteSettings(const SiteDescription& site, const CHostObject& object,
+                          const ObjectDescription& description) {
   object->LoadBreakpointData(site.baseBreakpoint, 0);
   CStringArray rules = site.publishFolders;
   object->SetPublishFolders(rules);

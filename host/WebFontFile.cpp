@@ -12,7 +12,8 @@ namespace fs = std::filesystem;
 
 WebFontFile WebFontFileOf(const fs::path& source) {
   std::string extension = source.extension().string();
-  std::transform(extension.begin(), extension.end(), extension.begin(), [](unsigned char ch) { return std::tolower(ch); });
+  std::transform(extension.begin(), extension.end(), extension.begin(),
+                 [](unsigned char ch) { return std::tolower(ch); });
   const std::string stem = source.stem().string();
   if (extension == ".ttf" || extension == ".otf") return {stem + ".woff2", "woff2", true};
   if (extension == ".woff2") return {source.filename().string(), "woff2", false};

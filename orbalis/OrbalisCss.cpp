@@ -13,8 +13,8 @@
 #include "framework/Formatting.h"
 #include "framework/icons/GlyphText.h"
 #include "orbalis/CZelvoraExtension.h"
-#include "orbalis/icons/CIconMapCache.h"
 #include "orbalis/icons/CIconImageCache.h"
+#include "orbalis/icons/CIconMapCache.h"
 #include "orbalis/icons/IconClassName.h"
 #include "orbalis/icons/IconFamilies.h"
 #include "orbalis/icons/IconMapEntry.h"
@@ -143,14 +143,13 @@ class SvgIconCache {
 };
 
 void WriteSvgImage(CssWriter& css, const SvgIcon& icon, COLORREF color) {
-  css.Declaration(u"background-image: url(\"data:image/svg+xml;charset=utf8,%3Csvg xmlns='http://www.w3.org/2000/svg' fill='%23",
-                  ColorToHex(color).Mid(1), u"' viewBox='0 0 ", icon.width, u" ", icon.height,
-                  u"'%3E%3Cpath d='", icon.path, u"'/%3E%3C/svg%3E\");");
+  css.Declaration(
+      u"background-image: url(\"data:image/svg+xml;charset=utf8,%3Csvg xmlns='http://www.w3.org/2000/svg' fill='%23",
+      ColorToHex(color).Mid(1), u"' viewBox='0 0 ", icon.width, u" ", icon.height, u"'%3E%3Cpath d='", icon.path,
+      u"'/%3E%3C/svg%3E\");");
 }
 
-void WriteGlyphContent(CssWriter& css, const CString& escape) {
-  css.Declaration(u"content: \"", escape, u"\";");
-}
+void WriteGlyphContent(CssWriter& css, const CString& escape) { css.Declaration(u"content: \"", escape, u"\";"); }
 
 // The icon rules by class name that close the sheet.
 void WriteIconRules(CssWriter& css, const CZelvoraExtension& extension, const CStringArray& icons, int size,
@@ -261,8 +260,8 @@ void WriteFrame(CssWriter& css, const CZelvoraExtension& extension, const SheetV
   css.Declaration(u"border-radius: ", v.a / 2, u"px;");
   css.Declaration(u"background: ", ColorToHex(extension.backColor), u";");
   if (v.shadowOn) css.Declaration(u"box-shadow: 0px 1px 4px ", v.shadow, u";");
-  css.Declaration(u"transition: height ", extension.duration, u"ms, box-shadow ", extension.duration, u"ms ",
-                  v.easing, u";");
+  css.Declaration(u"transition: height ", extension.duration, u"ms, box-shadow ", extension.duration, u"ms ", v.easing,
+                  u";");
   css.End();
 
   css.Rule(u".$ID$.show ");

@@ -15,10 +15,10 @@ constexpr std::uint16_t kWordEscape = 0xFFFF;
 constexpr std::uint32_t kDWordEscape = 0xFFFFFFFF;
 
 // 0x80 to 0x9F of Windows-1252; the five unassigned bytes keep their own value.
-constexpr char16_t kWindows1252High[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+constexpr char16_t kWindows1252High[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                           0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+                                           0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                           0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
 }  // namespace
 
@@ -102,9 +102,8 @@ void CArchive::WriteString(const CString& text) {
 
 void CArchive::Require(std::uint64_t size) const {
   if (size > GetRemaining()) {
-    throw CArchiveException(CArchiveException::endOfFile,
-                            "record ends early at byte " + std::to_string(position_) + " of " +
-                                std::to_string(bytes_.size()));
+    throw CArchiveException(CArchiveException::endOfFile, "record ends early at byte " + std::to_string(position_) +
+                                                              " of " + std::to_string(bytes_.size()));
   }
 }
 
@@ -167,9 +166,9 @@ CString CArchive::ReadString() {
     }
   }
   if (length > GetRemaining() / charSize) {
-    throw CArchiveException(CArchiveException::endOfFile,
-                            "string of " + std::to_string(length) + " characters at byte " +
-                                std::to_string(position_) + " does not fit in the record");
+    throw CArchiveException(CArchiveException::endOfFile, "string of " + std::to_string(length) +
+                                                              " characters at byte " + std::to_string(position_) +
+                                                              " does not fit in the record");
   }
   const std::span<const std::uint8_t> body(bytes_.data() + position_, static_cast<std::size_t>(length * charSize));
   position_ += body.size();
@@ -188,9 +187,8 @@ CString CArchive::ReadString() {
 void CArchive::CheckCount(std::uint64_t count, std::size_t minBytesEach) const {
   if (minBytesEach == 0) minBytesEach = 1;
   if (count > GetRemaining() / minBytesEach) {
-    throw CArchiveException(CArchiveException::badIndex,
-                            "count of " + std::to_string(count) + " at byte " + std::to_string(position_) +
-                                " does not fit in the record");
+    throw CArchiveException(CArchiveException::badIndex, "count of " + std::to_string(count) + " at byte " +
+                                                             std::to_string(position_) + " does not fit in the record");
   }
 }
 

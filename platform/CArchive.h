@@ -68,16 +68,46 @@ class CArchive {
     CArchive& archive_;
   };
 
-  CArchive& operator<<(std::int32_t value) { WriteInt(value); return *this; }
-  CArchive& operator<<(std::uint32_t value) { WriteDWord(value); return *this; }
-  CArchive& operator<<(std::uint16_t value) { WriteWord(value); return *this; }
-  CArchive& operator<<(std::uint8_t value) { WriteByte(value); return *this; }
-  CArchive& operator<<(const CString& text) { WriteString(text); return *this; }
-  CArchive& operator>>(std::int32_t& value) { value = ReadInt(); return *this; }
-  CArchive& operator>>(std::uint32_t& value) { value = ReadDWord(); return *this; }
-  CArchive& operator>>(std::uint16_t& value) { value = ReadWord(); return *this; }
-  CArchive& operator>>(std::uint8_t& value) { value = ReadByte(); return *this; }
-  CArchive& operator>>(CString& text) { text = ReadString(); return *this; }
+  CArchive& operator<<(std::int32_t value) {
+    WriteInt(value);
+    return *this;
+  }
+  CArchive& operator<<(std::uint32_t value) {
+    WriteDWord(value);
+    return *this;
+  }
+  CArchive& operator<<(std::uint16_t value) {
+    WriteWord(value);
+    return *this;
+  }
+  CArchive& operator<<(std::uint8_t value) {
+    WriteByte(value);
+    return *this;
+  }
+  CArchive& operator<<(const CString& text) {
+    WriteString(text);
+    return *this;
+  }
+  CArchive& operator>>(std::int32_t& value) {
+    value = ReadInt();
+    return *this;
+  }
+  CArchive& operator>>(std::uint32_t& value) {
+    value = ReadDWord();
+    return *this;
+  }
+  CArchive& operator>>(std::uint16_t& value) {
+    value = ReadWord();
+    return *this;
+  }
+  CArchive& operator>>(std::uint8_t& value) {
+    value = ReadByte();
+    return *this;
+  }
+  CArchive& operator>>(CString& text) {
+    text = ReadString();
+    return *this;
+  }
 
  private:
   void Require(std::uint64_t size) const;

@@ -9,7 +9,8 @@
 
 class CBitmap {
  public:
-  CBitmap(int width, int height) : width_(width), height_(height), pixels_(static_cast<std::size_t>(width * height * 3)) {}
+  CBitmap(int width, int height)
+      : width_(width), height_(height), pixels_(static_cast<std::size_t>(width * height * 3)) {}
 
   int GetWidth() const { return width_; }
   int GetHeight() const { return height_; }

@@ -10,9 +10,7 @@ namespace {
 
 constexpr std::size_t kNotFound = std::u16string::npos;
 
-int ToIndex(std::size_t position) {
-  return position == kNotFound ? -1 : static_cast<int>(position);
-}
+int ToIndex(std::size_t position) { return position == kNotFound ? -1 : static_cast<int>(position); }
 
 bool IsSpace(char16_t ch) {
   return ch == u' ' || ch == u'\t' || ch == u'\r' || ch == u'\n' || ch == u'\v' || ch == u'\f';
@@ -104,8 +102,8 @@ std::string FormatNumber(const FormatDirective& directive, const CFormatArgument
   if (directive.width >= 0) format += std::to_string(directive.width);
   if (directive.precision >= 0) format += "." + std::to_string(directive.precision);
   const char conversion = directive.conversion == 'i' ? 'd' : directive.conversion;
-  const bool floating = conversion == 'f' || conversion == 'e' || conversion == 'g' ||
-                        conversion == 'E' || conversion == 'G';
+  const bool floating =
+      conversion == 'f' || conversion == 'e' || conversion == 'g' || conversion == 'E' || conversion == 'G';
   if (!floating) format += "ll";
   format += conversion;
 
@@ -517,15 +515,23 @@ void CString::AppendFormatList(const char16_t* format, std::initializer_list<CFo
         Pad(text_, std::u16string_view(&ch, 1), directive);
         break;
       }
-      case 'd': case 'i': case 'u': case 'x': case 'X': case 'o':
-      case 'f': case 'e': case 'E': case 'g': case 'G': {
+      case 'd':
+      case 'i':
+      case 'u':
+      case 'x':
+      case 'X':
+      case 'o':
+      case 'f':
+      case 'e':
+      case 'E':
+      case 'g':
+      case 'G': {
         if (std::holds_alternative<std::u16string_view>(value)) break;
         const std::string number = FormatNumber(directive, value);
         for (const char c : number) text_.push_back(static_cast<char16_t>(static_cast<unsigned char>(c)));
         break;
       }
-      default:
-        break;
+      default: break;
     }
   }
 }

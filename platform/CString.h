@@ -143,7 +143,5 @@ constexpr char16_t ToAsciiLowerChar(char16_t ch) {
 
 template <>
 struct std::hash<CString> {
-  std::size_t operator()(const CString& text) const noexcept {
-    return std::hash<std::u16string>()(text.Str());
-  }
+  std::size_t operator()(const CString& text) const noexcept { return std::hash<std::u16string>()(text.Str()); }
 };

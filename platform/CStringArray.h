@@ -27,9 +27,7 @@ class CStringArray {
     return GetUpperBound();
   }
   void InsertAt(int index, const CString& text) { items_.insert(items_.begin() + index, text); }
-  void RemoveAt(int index, int count = 1) {
-    items_.erase(items_.begin() + index, items_.begin() + index + count);
-  }
+  void RemoveAt(int index, int count = 1) { items_.erase(items_.begin() + index, items_.begin() + index + count); }
   void RemoveAll() { items_.clear(); }
   void SetSize(int size) { items_.resize(static_cast<std::size_t>(size)); }
   void Copy(const CStringArray& other) { items_ = other.items_; }

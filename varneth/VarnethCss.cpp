@@ -15,8 +15,8 @@ namespace {
 // Room for the whole sheet, so that it is written without growing.
 constexpr std::size_t kSheetCapacity = 8192;
 
-constexpr std::u16string_view kTransitionPrefixes[] = {
-    u"-webkit-transition: all ", u"-moz-transition: all ", u"-ms-transition: all ", u"transition: all "};
+constexpr std::u16string_view kTransitionPrefixes[] = {u"-webkit-transition: all ", u"-moz-transition: all ",
+                                                       u"-ms-transition: all ", u"transition: all "};
 constexpr std::u16string_view kTransformPrefixes[] = {u"-webkit-transform: ", u"-ms-transform: ", u"transform: "};
 
 // The values the rules share, computed once per sheet.
@@ -171,7 +171,8 @@ void WriteIconRules(CssWriter& css, const CZelvoraExtension& menu, const SheetVa
   css.Declaration(u"width: ", menu.buttonIconSize, u"px;");
   css.Declaration(u"height: ", barHeight, u"px;");
   css.Declaration(u"margin-left: ", SaturateToInt((std::int64_t{values.side} - menu.buttonIconSize) / 2), u"px;");
-  css.Declaration(u"margin-top: ", static_cast<int>((static_cast<float>(values.side) - values.barHeight) * 0.5f), u"px;");
+  css.Declaration(u"margin-top: ", static_cast<int>((static_cast<float>(values.side) - values.barHeight) * 0.5f),
+                  u"px;");
   css.Declaration(u"position: absolute;");
   css.Declaration(u"left: 0;");
   css.Declaration(u"top: 0;");
@@ -189,7 +190,8 @@ void WriteIconRules(CssWriter& css, const CZelvoraExtension& menu, const SheetVa
   const CString twoSteps = FormatDecimal(values.barHeight + values.barHeight);
 
   css.Rule(u".$ID$-menu-icon::before ");
-  for (const std::u16string_view prefix : kTransformPrefixes) css.Declaration(prefix, u"translateY(-", twoSteps, u"px);");
+  for (const std::u16string_view prefix : kTransformPrefixes)
+    css.Declaration(prefix, u"translateY(-", twoSteps, u"px);");
   css.End();
 
   css.Rule(u".$ID$-menu-icon::after ");

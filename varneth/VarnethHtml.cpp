@@ -57,8 +57,9 @@ bool IsNoLink(const CString& address) { return address.IsEmpty() || address.Comp
 std::size_t EstimatedSize(const std::vector<CMenuItem>& items, int level) {
   std::size_t size = 0;
   for (const CMenuItem& item : items) {
-    size += kItemOverhead + 9 * static_cast<std::size_t>(level) + 2 * static_cast<std::size_t>(item.m_strText.GetLength()) +
-            static_cast<std::size_t>(item.m_strURL.GetLength() + item.m_strTarget.GetLength() + item.m_strIcon.GetLength());
+    size +=
+        kItemOverhead + 9 * static_cast<std::size_t>(level) + 2 * static_cast<std::size_t>(item.m_strText.GetLength()) +
+        static_cast<std::size_t>(item.m_strURL.GetLength() + item.m_strTarget.GetLength() + item.m_strIcon.GetLength());
     size += EstimatedSize(item.m_Items, level + 1);
   }
   return size;

@@ -48,7 +48,8 @@ CArchive MakeRecord(const CJsonField& recipe, std::span<const RecipeSetting<Obje
   if (const std::optional<CJsonField> breakpoints = recipe.OptionalMember("breakpoints")) {
     ApplyBreakpoints(object, *breakpoints);
   }
-  if (const std::optional<CJsonField> items = recipe.OptionalMember("items")) object.menuItems = ReadRecipeItems(*items);
+  if (const std::optional<CJsonField> items = recipe.OptionalMember("items"))
+    object.menuItems = ReadRecipeItems(*items);
   CArchive archive;
   object.Serialize(archive);
   return archive;

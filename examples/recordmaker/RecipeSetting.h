@@ -32,6 +32,8 @@ void ApplyRecipeSetting(Object& object, const RecipeSetting<Object>& setting, co
     case SettingKind::kNumber: object.*std::get<int Object::*>(setting.member) = value.Integer(); break;
     case SettingKind::kFlag: object.*std::get<int Object::*>(setting.member) = value.Boolean() ? TRUE : FALSE; break;
     case SettingKind::kColor: object.*std::get<COLORREF Object::*>(setting.member) = ParseRecipeColor(value); break;
-    case SettingKind::kText: object.*std::get<CString Object::*>(setting.member) = CString::FromUtf8(value.Text()); break;
+    case SettingKind::kText:
+      object.*std::get<CString Object::*>(setting.member) = CString::FromUtf8(value.Text());
+      break;
   }
 }

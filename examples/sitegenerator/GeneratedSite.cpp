@@ -21,9 +21,9 @@ constexpr int kVarnethChildren = 3;
 constexpr const char* kGuide = "file://files/guide.pdf";
 
 constexpr std::array<const char*, kItemsPerMenu> kIcons = {
-    "home",  "user",  "users",   "gear",   "envelope", "file-pdf-o", "book",       "bell",          "calendar", "camera",
-    "cloud", "comment", "heart", "star",   "search",   "phone",      "globe",      "map-marker",    "shopping-cart",
-    "question-circle"};
+    "home",   "user",     "users",  "gear",       "envelope",      "file-pdf-o",     "book",
+    "bell",   "calendar", "camera", "cloud",      "comment",       "heart",          "star",
+    "search", "phone",    "globe",  "map-marker", "shopping-cart", "question-circle"};
 
 std::string PageNumber(int page) {
   char text[16];
@@ -75,10 +75,13 @@ json VarnethRecipe(int page, int pages) {
   for (int item = 0; item < kItemsPerMenu; item += kVarnethChildren + 1) {
     json parent = Item(page, pages, item);
     parent["items"] = json::array();
-    for (int child = item + 1; child <= item + kVarnethChildren; ++child) parent["items"].push_back(Item(page, pages, child));
+    for (int child = item + 1; child <= item + kVarnethChildren; ++child)
+      parent["items"].push_back(Item(page, pages, child));
     items.push_back(parent);
   }
-  return {{"plugin", "varneth"}, {"settings", {{"fontName", "DejaVu Sans"}}}, {"breakpoints", {{"1", 9}}},
+  return {{"plugin", "varneth"},
+          {"settings", {{"fontName", "DejaVu Sans"}}},
+          {"breakpoints", {{"1", 9}}},
           {"items", items}};
 }
 
@@ -92,9 +95,12 @@ json Object(const std::string& plugin, const std::string& id, int left, int widt
 
 json WritePage(const fs::path& folder, int page, int pages) {
   const std::string stem = "records/" + PageNumber(page);
-  MakeRecipeRecord(VarnethRecipe(page, pages), folder / (stem + "-varneth.json")).WriteToFile(folder / (stem + "-varneth.rec"));
-  MakeRecipeRecord(OrbalisRecipe(page, pages, true), folder / (stem + "-svg.json")).WriteToFile(folder / (stem + "-svg.rec"));
-  MakeRecipeRecord(OrbalisRecipe(page, pages, false), folder / (stem + "-icons.json")).WriteToFile(folder / (stem + "-icons.rec"));
+  MakeRecipeRecord(VarnethRecipe(page, pages), folder / (stem + "-varneth.json"))
+      .WriteToFile(folder / (stem + "-varneth.rec"));
+  MakeRecipeRecord(OrbalisRecipe(page, pages, true), folder / (stem + "-svg.json"))
+      .WriteToFile(folder / (stem + "-svg.rec"));
+  MakeRecipeRecord(OrbalisRecipe(page, pages, false), folder / (stem + "-icons.json"))
+      .WriteToFile(folder / (stem + "-icons.rec"));
   return {{"file", PageFile(page)},
           {"title", PageName(page)},
           {"name", PageName(page)},

@@ -22,10 +22,9 @@ class IconNameIndex {
 
   // The first row, in table order, whose name equals name exactly.
   const Row* Find(std::u16string_view name) const {
-    const auto found = std::lower_bound(positions_.begin(), positions_.end(), name,
-                                        [this](std::size_t position, std::u16string_view key) {
-                                          return rows_[position].name < key;
-                                        });
+    const auto found =
+        std::lower_bound(positions_.begin(), positions_.end(), name,
+                         [this](std::size_t position, std::u16string_view key) { return rows_[position].name < key; });
     if (found == positions_.end() || rows_[*found].name != name) return nullptr;
     return &rows_[*found];
   }

@@ -5,9 +5,7 @@
 
 CAccessibleColorPicker::CAccessibleColorPicker(CColorPicker* picker) : QAccessibleWidget(picker, QAccessible::Button) {}
 
-void CAccessibleColorPicker::Install() {
-  InstallAccessibleReport<CColorPicker, CAccessibleColorPicker>();
-}
+void CAccessibleColorPicker::Install() { InstallAccessibleReport<CColorPicker, CAccessibleColorPicker>(); }
 
 CColorPicker* CAccessibleColorPicker::Picker() const { return static_cast<CColorPicker*>(widget()); }
 

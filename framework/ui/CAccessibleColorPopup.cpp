@@ -15,9 +15,7 @@ CAccessibleColorPopup::~CAccessibleColorPopup() {
   }
 }
 
-void CAccessibleColorPopup::Install() {
-  InstallAccessibleReport<CColorPopup, CAccessibleColorPopup>();
-}
+void CAccessibleColorPopup::Install() { InstallAccessibleReport<CColorPopup, CAccessibleColorPopup>(); }
 
 CColorPopup* CAccessibleColorPopup::Popup() const { return static_cast<CColorPopup*>(widget()); }
 

@@ -14,9 +14,7 @@ bool CAccessibleColorPopupElement::isValid() const { return popup_ != nullptr; }
 // for the popup's report.
 QObject* CAccessibleColorPopupElement::object() const { return nullptr; }
 
-QWindow* CAccessibleColorPopupElement::window() const {
-  return popup_ != nullptr ? popup_->windowHandle() : nullptr;
-}
+QWindow* CAccessibleColorPopupElement::window() const { return popup_ != nullptr ? popup_->windowHandle() : nullptr; }
 
 QAccessibleInterface* CAccessibleColorPopupElement::parent() const {
   return popup_ != nullptr ? QAccessible::queryAccessibleInterface(popup_.data()) : nullptr;
@@ -74,7 +72,8 @@ void CAccessibleColorPopupElement::doAction(const QString& actionName) {
   const QPointer<CColorPopup> popup = popup_;
   const int element = element_;
   QMetaObject::invokeMethod(
-      popup_.data(), [popup, element] {
+      popup_.data(),
+      [popup, element] {
         if (popup != nullptr) popup->Choose(element);
       },
       Qt::QueuedConnection);

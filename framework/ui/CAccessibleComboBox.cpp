@@ -25,12 +25,9 @@ QString CAccessibleComboBox::text(QAccessible::Text kind) const {
     case QAccessible::Name:
       if (!Box()->accessibleName().isEmpty()) return Box()->accessibleName();
       return Value();
-    case QAccessible::Value:
-      return Value();
-    case QAccessible::Accelerator:
-      return QKeySequence(Qt::Key_Down).toString(QKeySequence::NativeText);
-    default:
-      return QAccessibleWidget::text(kind);
+    case QAccessible::Value: return Value();
+    case QAccessible::Accelerator: return QKeySequence(Qt::Key_Down).toString(QKeySequence::NativeText);
+    default: return QAccessibleWidget::text(kind);
   }
 }
 
@@ -62,7 +59,8 @@ QStringList CAccessibleComboBox::actionNames() const {
 }
 
 void CAccessibleComboBox::doAction(const QString& actionName) {
-  if (actionName != QAccessibleActionInterface::showMenuAction() && actionName != QAccessibleActionInterface::pressAction()) {
+  if (actionName != QAccessibleActionInterface::showMenuAction() &&
+      actionName != QAccessibleActionInterface::pressAction()) {
     return;
   }
   if (Box()->view()->isVisible()) {

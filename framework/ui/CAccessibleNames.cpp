@@ -23,8 +23,8 @@ bool MayName(const QWidget& control) {
 }  // namespace
 
 QString CAccessibleNames::WithoutMnemonics(const QString& text) {
-  const std::u16string plain =
-      ::WithoutMnemonics(std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())));
+  const std::u16string plain = ::WithoutMnemonics(
+      std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())));
   return QString::fromUtf16(plain.data(), static_cast<qsizetype>(plain.size()));
 }
 

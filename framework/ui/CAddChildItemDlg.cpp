@@ -10,11 +10,11 @@
 
 #include "framework/icons/FontAwesomeIconTable.h"
 #include "framework/ui/CAccessibleNames.h"
-#include "framework/ui/ChildSignals.h"
 #include "framework/ui/CDataExchange.h"
 #include "framework/ui/CHistoryCombo.h"
 #include "framework/ui/CIconComboBox.h"
 #include "framework/ui/CSelectPageDlg.h"
+#include "framework/ui/ChildSignals.h"
 #include "framework/ui/ComboBoxStrings.h"
 #include "framework/ui/rules/AddChildItemTemplate.h"
 #include "platform/qt/QtConversions.h"

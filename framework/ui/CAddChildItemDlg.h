@@ -7,8 +7,8 @@
 #include <functional>
 #include <optional>
 
-#include "framework/ui/CDialog.h"
 #include "framework/icons/CMenuItemIconSource.h"
+#include "framework/ui/CDialog.h"
 #include "framework/ui/rules/CMenuItemForm.h"
 
 class CHistoryCombo;

@@ -10,8 +10,8 @@
 #include "framework/ui/CAccessibleColorPicker.h"
 #include "framework/ui/CColorPopup.h"
 #include "framework/ui/CTemplateWindow.h"
-#include "framework/ui/rules/ColorPopupTable.h"
 #include "framework/ui/SystemColors.h"
+#include "framework/ui/rules/ColorPopupTable.h"
 #include "platform/qt/CQtDeviceContext.h"
 #include "platform/qt/QtConversions.h"
 
@@ -36,9 +36,7 @@ CColorPicker::CColorPicker(QWidget* parent, ColorPopupScaling scaling)
 
 CColorPicker::~CColorPicker() = default;
 
-COLORREF CColorPicker::GetColor() const {
-  return selectionMode_ == kTextColorMode ? textColor_ : backgroundColor_;
-}
+COLORREF CColorPicker::GetColor() const { return selectionMode_ == kTextColorMode ? textColor_ : backgroundColor_; }
 
 void CColorPicker::SetColor(COLORREF color) {
   if (selectionMode_ == kTextColorMode) {
@@ -165,8 +163,8 @@ void CColorPicker::paintEvent(QPaintEvent*) {
 
 void CColorPicker::DrawArrow(QPainter& painter, const RECT& arrow, bool selected) {
   if (theme_.IsAppThemed() && theme_.OpenThemeData(window(), kThemeClass) != nullptr &&
-      theme_.DrawThemeBackground(painter, CP_DROPDOWNBUTTON, selected ? CBXS_PRESSED : CBXS_NORMAL, arrow,
-                                 nullptr) == S_OK) {
+      theme_.DrawThemeBackground(painter, CP_DROPDOWNBUTTON, selected ? CBXS_PRESSED : CBXS_NORMAL, arrow, nullptr) ==
+          S_OK) {
     return;
   }
   DrawClassicArrow(painter, arrow, selected);

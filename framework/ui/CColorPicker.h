@@ -9,9 +9,9 @@
 #include <QPushButton>
 
 #include "framework/ui/CColorPopup.h"
+#include "framework/ui/ThemeAccess.h"
 #include "framework/ui/rules/ColorPickerGeometry.h"
 #include "framework/ui/rules/ColorPopupMetrics.h"
-#include "framework/ui/ThemeAccess.h"
 #include "platform/CString.h"
 #include "platform/Types.h"
 

@@ -16,12 +16,12 @@
 
 #include "framework/ui/CAccessibleColorPopup.h"
 #include "framework/ui/CColorPicker.h"
+#include "framework/ui/SystemColors.h"
 #include "framework/ui/rules/ColorPopupElementName.h"
 #include "framework/ui/rules/ColorPopupNavigation.h"
 #include "framework/ui/rules/ColorPopupReadingOrder.h"
 #include "framework/ui/rules/ColorPopupSelection.h"
 #include "framework/ui/rules/ColorPopupTable.h"
-#include "framework/ui/SystemColors.h"
 #include "platform/CScreen.h"
 #include "platform/qt/CQtDeviceContext.h"
 #include "platform/qt/QtConversions.h"
@@ -31,7 +31,9 @@ namespace {
 constexpr COLORREF kHighlightFill = RGB(252, 241, 194);
 constexpr COLORREF kHighlightFrame = RGB(242, 149, 54);
 
-RECT Deflated(const RECT& rect, int by) { return RECT{rect.left + by, rect.top + by, rect.right - by, rect.bottom - by}; }
+RECT Deflated(const RECT& rect, int by) {
+  return RECT{rect.left + by, rect.top + by, rect.right - by, rect.bottom - by};
+}
 
 SIZE TextSize(const QFontMetrics& metrics, const CString& text) {
   return SIZE{metrics.horizontalAdvance(ToQString(text)), metrics.height()};
@@ -53,16 +55,11 @@ RECT ScreenRectAt(QPoint position) {
 
 std::optional<ColorPopupArrow> ArrowOfKey(int key) {
   switch (key) {
-    case Qt::Key_Left:
-      return ColorPopupArrow::Left;
-    case Qt::Key_Up:
-      return ColorPopupArrow::Up;
-    case Qt::Key_Right:
-      return ColorPopupArrow::Right;
-    case Qt::Key_Down:
-      return ColorPopupArrow::Down;
-    default:
-      return std::nullopt;
+    case Qt::Key_Left: return ColorPopupArrow::Left;
+    case Qt::Key_Up: return ColorPopupArrow::Up;
+    case Qt::Key_Right: return ColorPopupArrow::Right;
+    case Qt::Key_Down: return ColorPopupArrow::Down;
+    default: return std::nullopt;
   }
 }
 
@@ -100,14 +97,12 @@ CColorPopup::~CColorPopup() {
 }
 
 ColorPopupLayout CColorPopup::MakeLayout(QPoint position, const QFont& font, const CString& defaultText,
-                                         const CString& customText, ColorPopupScaling scaling,
-                                         const QWidget* owner) {
+                                         const CString& customText, ColorPopupScaling scaling, const QWidget* owner) {
   const QStyle& style = owner != nullptr ? *owner->style() : *QApplication::style();
   const QFontMetrics metrics(font);
   const ColorPopupBoxes boxes{!defaultText.IsEmpty(), !customText.IsEmpty()};
   const ColorPopupTextSizes texts{TextSize(metrics, defaultText), TextSize(metrics, customText)};
-  const ColorPopupMetrics sizes =
-      ColorPopupMetricsFor(scaling, CScreen::GetLogicalDpi(), EdgeWidth(style));
+  const ColorPopupMetrics sizes = ColorPopupMetricsFor(scaling, CScreen::GetLogicalDpi(), EdgeWidth(style));
   ColorPopupLayout layout(POINT{position.x(), position.y()}, sizes, boxes, texts);
   layout.KeepOnScreen(ScreenRectAt(position), owner != nullptr ? owner->height() : 0);
   return layout;
@@ -161,15 +156,12 @@ void CColorPopup::keyPressEvent(QKeyEvent* event) {
   switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-    case Qt::Key_Space:
-      EndSelection(true);
-      return;
+    case Qt::Key_Space: EndSelection(true); return;
     case Qt::Key_Escape:
       chosenColor_ = initialColor_;
       EndSelection(false);
       return;
-    default:
-      break;
+    default: break;
   }
   if (const std::optional<ColorPopupArrow> arrow = ArrowOfKey(event->key())) {
     ChangeHover(MoveColorPopupHover(hoverIndex_, *arrow, layout_.Boxes()));

@@ -3,10 +3,10 @@
 #include <QPushButton>
 #include <QShowEvent>
 
-
 CDialog::CDialog(const CDialogTemplate& dialogTemplate, QWidget* parent)
     : QDialog(parent), CTemplateWindow(*this, dialogTemplate), style_(dialogTemplate.style) {
-  setWindowTitle(QString::fromUtf16(dialogTemplate.caption.data(), static_cast<qsizetype>(dialogTemplate.caption.size())));
+  setWindowTitle(
+      QString::fromUtf16(dialogTemplate.caption.data(), static_cast<qsizetype>(dialogTemplate.caption.size())));
   // Window flags are set before the window exists: changing them later would hide it again.
   if ((style_ & WS_THICKFRAME) != 0) setWindowFlag(Qt::WindowMaximizeButtonHint, true);
 }

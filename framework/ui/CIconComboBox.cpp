@@ -56,7 +56,8 @@ void CIconComboBox::SetLibraryFolder(const CString& libraryFolder) {
 
 QFont CIconComboBox::GlyphFont() const {
   if (!glyphFont_) {
-    const QString face = glyphs_ ? ToQString(glyphs_->GetFamilyName(family_, libraryFolder_)) : QString(kFontAwesomeFace);
+    const QString face =
+        glyphs_ ? ToQString(glyphs_->GetFamilyName(family_, libraryFolder_)) : QString(kFontAwesomeFace);
     glyphFont_ = GlyphFontOf(face, geometry_.GlyphPixelSize());
   }
   return *glyphFont_;

@@ -6,8 +6,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "framework/ui/ChildSignals.h"
 #include "framework/ui/CMenuTreeNode.h"
+#include "framework/ui/ChildSignals.h"
 #include "framework/ui/rules/MenuTreeButtons.h"
 #include "framework/ui/rules/MenuTreeMoves.h"
 

@@ -25,15 +25,9 @@ QMessageBox::Icon IconOf(UINT type) {
 int ShowApplicationMessageBox(QWidget* parent, const CString& text, UINT type) {
   QMessageBox box(IconOf(type), QApplication::applicationDisplayName(), ToQString(text), QMessageBox::NoButton, parent);
   switch (type & kButtonsMask) {
-    case MB_OKCANCEL:
-      box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
-      break;
-    case MB_YESNO:
-      box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-      break;
-    default:
-      box.setStandardButtons(QMessageBox::Ok);
-      break;
+    case MB_OKCANCEL: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
+    case MB_YESNO: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+    default: box.setStandardButtons(QMessageBox::Ok); break;
   }
   switch (box.exec()) {
     case QMessageBox::Cancel: return IDCANCEL;

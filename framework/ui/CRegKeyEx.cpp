@@ -12,7 +12,9 @@ class CRegistryKeyHandle {
   CRegistryKeyHandle() = default;
   CRegistryKeyHandle(const QString& organisation, const QString& application, const QString& group)
       : settings(std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, organisation, application)),
-        organisation_(organisation), application_(application), group_(group) {
+        organisation_(organisation),
+        application_(application),
+        group_(group) {
     if (!group_.isEmpty()) settings->beginGroup(group_);
   }
   bool IsRoot() const { return settings == nullptr; }

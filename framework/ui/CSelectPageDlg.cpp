@@ -39,7 +39,7 @@ BOOL CSelectPageDlg::OnInitDialog() {
   InitResize(TRUE, TRUE, WS_CLIPCHILDREN | WS_THICKFRAME);
 
   iconSize_ = iconSizing_ == CTreeIconSizing::kByScreenDensity ? TreeIconSizeForDpi(CScreen::GetLogicalDpi())
-                                                                : kFixedTreeIconSize;
+                                                               : kFixedTreeIconSize;
   QTreeWidget* tree = Tree();
   tree->setIconSize(QSize(iconSize_, iconSize_));
   connect(tree, &QTreeWidget::itemSelectionChanged, this, [this] { OnSelectionChanged(); });
@@ -77,7 +77,8 @@ void CSelectPageDlg::InsertSiteItems() {
   items_.reserve(nodes.size());
   for (std::size_t index = 0; index < nodes.size(); ++index) {
     const CSiteTree::CNode& node = nodes[index];
-    auto* item = node.parent < 0 ? new QTreeWidgetItem() : new QTreeWidgetItem(items_[static_cast<std::size_t>(node.parent)]);
+    auto* item =
+        node.parent < 0 ? new QTreeWidgetItem() : new QTreeWidgetItem(items_[static_cast<std::size_t>(node.parent)]);
     item->setText(0, ToQString(node.label));
     item->setIcon(0, images[node.parent < 0 ? kRootImage : node.folder ? kFolderImage : kPageImage]);
     item->setData(0, kNodeIndexRole, static_cast<int>(index));

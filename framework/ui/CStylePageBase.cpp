@@ -36,7 +36,8 @@ QWidget* CStylePageBase::CreateControl(const CControlTemplate& control, QWidget&
   if (auto* sizes = qobject_cast<QComboBox*>(made); sizes != nullptr && control.id == IDC_CAPTION_FONT_SIZE) {
     connect(sizes, &QComboBox::activated, this, [this](int index) {
       const std::span<const int> points = CaptionFontSizes();
-      if (index >= 0 && static_cast<std::size_t>(index) < points.size()) m_nFontSize = points[static_cast<std::size_t>(index)];
+      if (index >= 0 && static_cast<std::size_t>(index) < points.size())
+        m_nFontSize = points[static_cast<std::size_t>(index)];
     });
   }
   return made;

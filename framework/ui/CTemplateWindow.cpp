@@ -22,7 +22,9 @@ constexpr char kControlIdProperty[] = "zvControlId";
 // A label this many dialog units high or more holds several lines.
 constexpr int kMultiLineLabelHeight = 16;
 
-QString TextOf(std::u16string_view text) { return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())); }
+QString TextOf(std::u16string_view text) {
+  return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 bool IsLabelOrGroup(CControlKind kind) { return kind == CControlKind::kLabel || kind == CControlKind::kGroupBox; }
 
@@ -98,26 +100,21 @@ QWidget* CTemplateWindow::CreateControl(const CControlTemplate& control, QWidget
       label->setWordWrap(control.height >= kMultiLineLabelHeight);
       return label;
     }
-    case CControlKind::kGroupBox:
-      return new QGroupBox(text, &parent);
+    case CControlKind::kGroupBox: return new QGroupBox(text, &parent);
     case CControlKind::kPushButton: {
       auto* button = new QPushButton(text, &parent);
       button->setDefault((control.style & kControlDefault) != 0);
       return button;
     }
-    case CControlKind::kCheckBox:
-      return new QCheckBox(text, &parent);
+    case CControlKind::kCheckBox: return new QCheckBox(text, &parent);
     case CControlKind::kEdit: {
       auto* edit = new QLineEdit(&parent);
       edit->setReadOnly((control.style & kControlReadOnly) != 0);
       return edit;
     }
-    case CControlKind::kComboBox:
-      return MakeComboBox(control, parent);
-    case CControlKind::kTreeView:
-      return MakeTreeView(parent);
-    case CControlKind::kSpinButton:
-      return new CSpinButtonCtrl(&parent);
+    case CControlKind::kComboBox: return MakeComboBox(control, parent);
+    case CControlKind::kTreeView: return MakeTreeView(parent);
+    case CControlKind::kSpinButton: return new CSpinButtonCtrl(&parent);
   }
   return nullptr;
 }
@@ -166,8 +163,7 @@ void CTemplateWindow::PlaceControl(const CControlTemplate& control, QWidget& wid
         return;
       }
       break;
-    default:
-      break;
+    default: break;
   }
   widget.setGeometry(rect);
 }

@@ -45,7 +45,8 @@ int ComboBoxAddString(QComboBox& box, const QString& text) {
 }
 
 int ComboBoxFindString(const QComboBox& box, int startAfter, const QString& prefix) {
-  return FindEntry(box, startAfter, [&](const QString& entry) { return entry.startsWith(prefix, Qt::CaseInsensitive); });
+  return FindEntry(box, startAfter,
+                   [&](const QString& entry) { return entry.startsWith(prefix, Qt::CaseInsensitive); });
 }
 
 int ComboBoxFindStringExact(const QComboBox& box, int startAfter, const QString& text) {

@@ -18,18 +18,12 @@ enum class SystemColor {
 
 inline QPalette::ColorRole PaletteRoleOf(SystemColor color) {
   switch (color) {
-    case SystemColor::Window:
-      return QPalette::Base;
-    case SystemColor::WindowText:
-      return QPalette::Text;
-    case SystemColor::ButtonFace:
-      return QPalette::Button;
-    case SystemColor::ButtonText:
-      return QPalette::ButtonText;
-    case SystemColor::Shadow:
-      return QPalette::Dark;
-    case SystemColor::Highlight3D:
-      return QPalette::Light;
+    case SystemColor::Window: return QPalette::Base;
+    case SystemColor::WindowText: return QPalette::Text;
+    case SystemColor::ButtonFace: return QPalette::Button;
+    case SystemColor::ButtonText: return QPalette::ButtonText;
+    case SystemColor::Shadow: return QPalette::Dark;
+    case SystemColor::Highlight3D: return QPalette::Light;
   }
   return QPalette::Base;
 }

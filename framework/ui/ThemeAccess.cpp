@@ -68,16 +68,16 @@ HRESULT DrawComboBoxPart(QPainter& painter, const QWidget& window, int part, int
 
 ThemeAccess::ThemeAccess() {
   const QVersionNumber version = QLibraryInfo::version();
-  comCtlVersion_ = (static_cast<DWORD>(version.majorVersion() & 0xFFFF) << 16) |
-                   static_cast<DWORD>(version.minorVersion() & 0xFFFF);
+  comCtlVersion_ =
+      (static_cast<DWORD>(version.majorVersion() & 0xFFFF) << 16) | static_cast<DWORD>(version.minorVersion() & 0xFFFF);
 }
 
 ThemeAccess::~ThemeAccess() { CloseThemeData(); }
 
 ThemeAccess::HTHEME ThemeAccess::OpenThemeData(QWidget* window, const CString& classList) {
   if (window == nullptr) return nullptr;
-  const CString requested = classList.IsEmpty() ? FromQString(QString::fromLatin1(window->metaObject()->className()))
-                                                : classList;
+  const CString requested =
+      classList.IsEmpty() ? FromQString(QString::fromLatin1(window->metaObject()->className())) : classList;
   if (theme_ != nullptr && window_ == window && BeginsWithNoCase(classList_, requested)) return theme_;
   CloseThemeData();
   if (!IsAppThemed()) return nullptr;
@@ -97,8 +97,7 @@ void ThemeAccess::CloseThemeData(BOOL keep) {
   window_ = nullptr;
 }
 
-HRESULT ThemeAccess::DrawThemeBackground(QPainter& painter, int part, int state, const RECT& rect,
-                                         const RECT* clip) {
+HRESULT ThemeAccess::DrawThemeBackground(QPainter& painter, int part, int state, const RECT& rect, const RECT* clip) {
   if (theme_ == nullptr || window_ == nullptr) return E_HANDLE;
   painter.save();
   if (clip != nullptr) painter.setClipRect(ToQRect(*clip), Qt::IntersectClip);

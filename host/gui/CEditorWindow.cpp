@@ -13,8 +13,8 @@
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QTabWidget>
-#include <QUrl>
 #include <QToolBar>
+#include <QUrl>
 #include <algorithm>
 #include <exception>
 
@@ -36,7 +36,6 @@ QString TextOf(const fs::path& path) { return QFile::decodeName(path.c_str()); }
 
 fs::path PathOf(const QString& text) { return fs::path(QFile::encodeName(text).toStdString()); }
 
-
 QString Describe(std::exception_ptr failure) {
   try {
     std::rethrow_exception(failure);
@@ -48,7 +47,11 @@ QString Describe(std::exception_ptr failure) {
 }
 
 QString BoxText(const RECT& box) {
-  return QStringLiteral("%1, %2, %3 × %4").arg(box.left).arg(box.top).arg(qint64{box.right} - box.left).arg(qint64{box.bottom} - box.top);
+  return QStringLiteral("%1, %2, %3 × %4")
+      .arg(box.left)
+      .arg(box.top)
+      .arg(qint64{box.right} - box.left)
+      .arg(qint64{box.bottom} - box.top);
 }
 
 }  // namespace
@@ -156,7 +159,9 @@ QAction* CEditorWindow::PlacingAction(const QString& toolbarText) const {
   return nullptr;
 }
 
-CPageCanvas* CEditorWindow::Canvas(std::size_t page) const { return page < canvases_.size() ? canvases_[page] : nullptr; }
+CPageCanvas* CEditorWindow::Canvas(std::size_t page) const {
+  return page < canvases_.size() ? canvases_[page] : nullptr;
+}
 
 CPageCanvas* CEditorWindow::CurrentCanvas() const {
   const int current = tabs_->currentIndex();
@@ -212,8 +217,9 @@ void CEditorWindow::UpdateStatus() {
   const CPageCanvas* canvas = CurrentCanvas();
   if (editor_ == nullptr || canvas == nullptr || !canvas->Selected()) return statusBar()->clearMessage();
   const ObjectDescription& object = editor_->Description(canvas->Page(), *canvas->Selected());
-  statusBar()->showMessage(QStringLiteral("%1 (%2): %3")
-                               .arg(QString::fromStdString(object.id), QString::fromStdString(object.plugin), BoxText(object.rect)));
+  statusBar()->showMessage(
+      QStringLiteral("%1 (%2): %3")
+          .arg(QString::fromStdString(object.id), QString::fromStdString(object.plugin), BoxText(object.rect)));
 }
 
 void CEditorWindow::RefreshCanvases() {
@@ -240,8 +246,9 @@ void CEditorWindow::StartPlacing(QAction* action, bool checked) {
     return;
   }
   canvas->StartPlacing(found->library);
-  statusBar()->showMessage(QStringLiteral("Click on the page to place a new %1 object, or drag to draw its box; Esc cancels.")
-                               .arg(action->text()));
+  statusBar()->showMessage(
+      QStringLiteral("Click on the page to place a new %1 object, or drag to draw its box; Esc cancels.")
+          .arg(action->text()));
 }
 
 void CEditorWindow::EndPlacing() {
@@ -318,7 +325,8 @@ bool CEditorWindow::Publish() {
     statusBar()->showMessage(QStringLiteral("Publishing stopped; %1 is as it was.").arg(TextOf(*folder)));
     return false;
   }
-  statusBar()->showMessage(QStringLiteral("Published %1 pages into %2").arg(summary->pages.size()).arg(TextOf(*folder)));
+  statusBar()->showMessage(
+      QStringLiteral("Published %1 pages into %2").arg(summary->pages.size()).arg(TextOf(*folder)));
   const std::optional<fs::path> index = IndexPageOf(summary->pages);
   if (index && !pageOpener_(*index)) {
     QMessageBox::information(this, QStringLiteral("zvhost"),
@@ -344,10 +352,11 @@ void CEditorWindow::OpenFromDialog() {
 
 bool CEditorWindow::AskToSaveChanges() {
   if (editor_ == nullptr || !editor_->IsDirty()) return true;
-  const QMessageBox::StandardButton answer = QMessageBox::question(
-      this, QStringLiteral("zvhost"),
-      QStringLiteral("The layout of %1 has changed. Save the changes?").arg(TextOf(editor_->Site().siteFile.filename())),
-      QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
+  const QMessageBox::StandardButton answer =
+      QMessageBox::question(this, QStringLiteral("zvhost"),
+                            QStringLiteral("The layout of %1 has changed. Save the changes?")
+                                .arg(TextOf(editor_->Site().siteFile.filename())),
+                            QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
   if (answer == QMessageBox::Save) return Save();
   return answer == QMessageBox::Discard;
 }

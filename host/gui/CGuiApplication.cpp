@@ -38,7 +38,8 @@ void HoldStartupMessage(QtMsgType type, const QMessageLogContext& context, const
     if (type == QtWarningMsg || type == QtCriticalMsg) startupMessages->lastWarning = message;
     return;
   }
-  const QString reason = startupMessages->lastWarning.isEmpty() ? message.section('\n', 0, 0) : startupMessages->lastWarning;
+  const QString reason =
+      startupMessages->lastWarning.isEmpty() ? message.section('\n', 0, 0) : startupMessages->lastWarning;
   const std::string line = ErrorLine(startupMessages->command + " cannot open the display: " + reason.toStdString());
   std::fputs(line.c_str(), stderr);
   std::fflush(stderr);

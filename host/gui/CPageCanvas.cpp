@@ -2,8 +2,8 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPaintEvent>
+#include <QPainter>
 #include <algorithm>
 #include <exception>
 
@@ -24,20 +24,15 @@ QRect RectOf(const RECT& box) { return QRect(QPoint(box.left, box.top), QPoint(b
 
 Qt::CursorShape CursorOf(BoxPart part) {
   switch (part) {
-    case BoxPart::kBody:
-      return Qt::SizeAllCursor;
+    case BoxPart::kBody: return Qt::SizeAllCursor;
     case BoxPart::kLeft:
-    case BoxPart::kRight:
-      return Qt::SizeHorCursor;
+    case BoxPart::kRight: return Qt::SizeHorCursor;
     case BoxPart::kTop:
-    case BoxPart::kBottom:
-      return Qt::SizeVerCursor;
+    case BoxPart::kBottom: return Qt::SizeVerCursor;
     case BoxPart::kTopLeft:
-    case BoxPart::kBottomRight:
-      return Qt::SizeFDiagCursor;
+    case BoxPart::kBottomRight: return Qt::SizeFDiagCursor;
     case BoxPart::kTopRight:
-    case BoxPart::kBottomLeft:
-      return Qt::SizeBDiagCursor;
+    case BoxPart::kBottomLeft: return Qt::SizeBDiagCursor;
   }
   return Qt::ArrowCursor;
 }
@@ -167,7 +162,8 @@ void CPageCanvas::mouseMoveEvent(QMouseEvent* event) {
   }
   if (!drag_) return UpdateCursor(position);
   const QPoint delta = position - drag_->origin;
-  if (editor_.Move(page_, drag_->hit.index, DragBox(drag_->start, drag_->hit.part, delta.x(), delta.y(), drag_->minimum))) {
+  if (editor_.Move(page_, drag_->hit.index,
+                   DragBox(drag_->start, drag_->hit.part, delta.x(), delta.y(), drag_->minimum))) {
     Refresh();
     emit layoutChanged();
   }
@@ -193,7 +189,8 @@ void CPageCanvas::Place(const QPoint& from, const QPoint& to) {
   const bool drawn = (to - from).manhattanLength() >= kDragThreshold;
   StopPlacing();
   try {
-    const std::size_t index = editor_.Place(page_, *library, PointOf(from), drawn ? std::optional<POINT>(PointOf(to)) : std::nullopt);
+    const std::size_t index =
+        editor_.Place(page_, *library, PointOf(from), drawn ? std::optional<POINT>(PointOf(to)) : std::nullopt);
     Refresh();
     Select(index);
     emit layoutChanged();
@@ -227,21 +224,15 @@ void CPageCanvas::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Escape:
       if (placing_ != nullptr) return StopPlacing();
       return Select(std::nullopt);
-    case Qt::Key_Delete:
-      return RemoveSelected();
-    case Qt::Key_Left:
-      return MoveSelectedBy(-step, 0);
-    case Qt::Key_Right:
-      return MoveSelectedBy(step, 0);
-    case Qt::Key_Up:
-      return MoveSelectedBy(0, -step);
-    case Qt::Key_Down:
-      return MoveSelectedBy(0, step);
+    case Qt::Key_Delete: return RemoveSelected();
+    case Qt::Key_Left: return MoveSelectedBy(-step, 0);
+    case Qt::Key_Right: return MoveSelectedBy(step, 0);
+    case Qt::Key_Up: return MoveSelectedBy(0, -step);
+    case Qt::Key_Down: return MoveSelectedBy(0, step);
     case Qt::Key_Return:
     case Qt::Key_Enter:
       if (selected_) emit editRequested(*selected_);
       return;
-    default:
-      return QWidget::keyPressEvent(event);
+    default: return QWidget::keyPressEvent(event);
   }
 }

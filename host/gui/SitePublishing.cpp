@@ -13,10 +13,11 @@ struct PublishingStopped {};
 
 }  // namespace
 
-std::optional<PublishSummary> PublishWithProgress(QWidget* parent, CCommandContext& context, const SiteDescription& site,
-                                                  const std::filesystem::path& folder) {
+std::optional<PublishSummary> PublishWithProgress(QWidget* parent, CCommandContext& context,
+                                                  const SiteDescription& site, const std::filesystem::path& folder) {
   const int pages = static_cast<int>(std::min<std::size_t>(site.pages.size(), INT_MAX));
-  const QString label = pages == 1 ? QStringLiteral("Publishing 1 page...") : QStringLiteral("Publishing %1 pages...").arg(pages);
+  const QString label =
+      pages == 1 ? QStringLiteral("Publishing 1 page...") : QStringLiteral("Publishing %1 pages...").arg(pages);
   QProgressDialog progress(label, QStringLiteral("Stop"), 0, pages, parent);
   progress.setWindowTitle(QStringLiteral("Publish"));
   progress.setWindowModality(Qt::WindowModal);

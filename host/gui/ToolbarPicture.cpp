@@ -18,8 +18,9 @@ QImage ImageOf(const CBitmap& bitmap) {
   for (int y = 0; y < bitmap.GetHeight(); ++y) {
     for (int x = 0; x < bitmap.GetWidth(); ++x) {
       const COLORREF color = bitmap.GetPixel(x, y);
-      image.setPixel(x, y, qRgb(static_cast<int>(GetRValue(color)), static_cast<int>(GetGValue(color)),
-                                static_cast<int>(GetBValue(color))));
+      image.setPixel(x, y,
+                     qRgb(static_cast<int>(GetRValue(color)), static_cast<int>(GetGValue(color)),
+                          static_cast<int>(GetBValue(color))));
     }
   }
   return image;

@@ -27,7 +27,8 @@ std::shared_ptr<const CIconMap> MakeMap(const Values& values, EntryOf entryOf, b
 template <typename Table>
 std::shared_ptr<const CIconMap> TableMap(const Table& table) {
   return MakeMap(
-      table, [](CString& entry, const auto& row) { entry.Format(u"%s|%04x", row.name, static_cast<unsigned>(row.code)); },
+      table,
+      [](CString& entry, const auto& row) { entry.Format(u"%s|%04x", row.name, static_cast<unsigned>(row.code)); },
       false);
 }
 

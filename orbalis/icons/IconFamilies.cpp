@@ -1,8 +1,6 @@
 #include "orbalis/icons/IconFamilies.h"
 
-bool IsFontAwesomeFamily(const CString& family) {
-  return family == u"Font Awesome" || family == u"FontAwesome";
-}
+bool IsFontAwesomeFamily(const CString& family) { return family == u"Font Awesome" || family == u"FontAwesome"; }
 
 bool IsMaterialIconsFamily(const CString& family) { return family == u"Material Icons"; }
 

@@ -1,7 +1,7 @@
 #include "orbalis/icons/IconListNames.h"
 
-#include "orbalis/CZelvoraExtension.h"
 #include "framework/icons/FontAwesomeIconTable.h"
+#include "orbalis/CZelvoraExtension.h"
 #include "orbalis/icons/MaterialIconTable.h"
 
 namespace {

@@ -12,4 +12,3 @@ CString ExtractField(const CString& text, int n, char16_t separator = u'|');
 // hexadecimal reads as 0). Code points above U+FFFF are kept whole; a number beyond the last
 // code point keeps only its low 16 bits.
 char32_t GlyphCodeOfField(const CString& field);
-

@@ -22,4 +22,6 @@ char32_t LookupMaterialIconCode(const CString& identifier) {
   return FindMaterialIconCode(identifier).value_or(kMaterialHomeCode);
 }
 
-CString LookupMaterialIconGlyph(const CString& identifier) { return GlyphTextOfCode(LookupMaterialIconCode(identifier)); }
+CString LookupMaterialIconGlyph(const CString& identifier) {
+  return GlyphTextOfCode(LookupMaterialIconCode(identifier));
+}

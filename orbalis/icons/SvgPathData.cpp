@@ -51,10 +51,8 @@ class PathDataWriter {
         figureOpen_ = false;
         return 1;
       case PathPointTypeBezier:
-      case kBezierClosingFigure:
-        return WriteBezier(index);
-      default:
-        return 1;
+      case kBezierClosingFigure: return WriteBezier(index);
+      default: return 1;
     }
   }
 

@@ -14,7 +14,8 @@ constexpr int kShadowRangeUpper = 255;
 
 }  // namespace
 
-CStylePage::CStylePage() : CStylePageBase(StylePageTemplate(), kStyleColorButtons, ColorPopupScaling::ByScreenDensity) {}
+CStylePage::CStylePage()
+    : CStylePageBase(StylePageTemplate(), kStyleColorButtons, ColorPopupScaling::ByScreenDensity) {}
 
 BOOL CStylePage::OnInitDialog() {
   CStylePageBase::OnInitDialog();

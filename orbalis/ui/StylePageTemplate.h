@@ -37,8 +37,8 @@ inline constexpr int IDC_SHADOW_ALPHA_SPIN = 615;
 inline constexpr int IDC_SHADOW_BLUR = 1005;
 inline constexpr int IDC_SHADOW_BLUR_SPIN = 614;
 
-inline constexpr std::array<int, 6> kStyleColorButtons = {IDC_BACKGROUND_COLOR, IDC_ICON_COLOR, IDC_ICON_HOVER_COLOR,
-                                                          IDC_TEXT_COLOR,       IDC_TEXT_HOVER_COLOR, IDC_SHADOW_COLOR};
+inline constexpr std::array<int, 6> kStyleColorButtons = {
+    IDC_BACKGROUND_COLOR, IDC_ICON_COLOR, IDC_ICON_HOVER_COLOR, IDC_TEXT_COLOR, IDC_TEXT_HOVER_COLOR, IDC_SHADOW_COLOR};
 
 const CDialogTemplate& StylePageTemplate();
 

@@ -32,8 +32,10 @@ struct Edges {
 
 // Figures accept their corners in either order.
 Edges NormalizedEdges(const RECT& bounds) {
-  return Edges{static_cast<double>(std::min(bounds.left, bounds.right)), static_cast<double>(std::min(bounds.top, bounds.bottom)),
-               static_cast<double>(std::max(bounds.left, bounds.right)), static_cast<double>(std::max(bounds.top, bounds.bottom))};
+  return Edges{static_cast<double>(std::min(bounds.left, bounds.right)),
+               static_cast<double>(std::min(bounds.top, bounds.bottom)),
+               static_cast<double>(std::max(bounds.left, bounds.right)),
+               static_cast<double>(std::max(bounds.top, bounds.bottom))};
 }
 
 int DrawnPenWidth(const CPen& pen) { return pen.width < 1 ? 1 : pen.width; }
@@ -69,7 +71,8 @@ CBrush CQtDeviceContext::SelectBrush(const CBrush& brush) {
 void CQtDeviceContext::Ellipse(const RECT& bounds) { DrawFigure(bounds, Figure::Ellipse, {}); }
 
 void CQtDeviceContext::RoundRect(const RECT& bounds, int ellipseWidth, int ellipseHeight) {
-  DrawFigure(bounds, Figure::RoundRect, Corners{static_cast<double>(std::max(ellipseWidth, 0)), static_cast<double>(std::max(ellipseHeight, 0))});
+  DrawFigure(bounds, Figure::RoundRect,
+             Corners{static_cast<double>(std::max(ellipseWidth, 0)), static_cast<double>(std::max(ellipseHeight, 0))});
 }
 
 void CQtDeviceContext::Rectangle(const RECT& bounds) { DrawFigure(bounds, Figure::Rectangle, {}); }
@@ -81,22 +84,17 @@ void CQtDeviceContext::FillSolidRect(const RECT& bounds, COLORREF color) {
   const std::int64_t right = LimitCoordinate(bounds.right);
   const std::int64_t bottom = LimitCoordinate(bounds.bottom);
   if (right <= left || bottom <= top) return;
-  painter_->fillRect(QRect(static_cast<int>(left), static_cast<int>(top), static_cast<int>(right - left), static_cast<int>(bottom - top)),
+  painter_->fillRect(QRect(static_cast<int>(left), static_cast<int>(top), static_cast<int>(right - left),
+                           static_cast<int>(bottom - top)),
                      ToQColor(color));
 }
 
 QPainterPath CQtDeviceContext::FigurePath(Figure figure, const QRectF& box, Corners corners) {
   QPainterPath path;
   switch (figure) {
-    case Figure::Ellipse:
-      path.addEllipse(box);
-      break;
-    case Figure::RoundRect:
-      path.addRoundedRect(box, corners.width / 2, corners.height / 2, Qt::AbsoluteSize);
-      break;
-    case Figure::Rectangle:
-      path.addRect(box);
-      break;
+    case Figure::Ellipse: path.addEllipse(box); break;
+    case Figure::RoundRect: path.addRoundedRect(box, corners.width / 2, corners.height / 2, Qt::AbsoluteSize); break;
+    case Figure::Rectangle: path.addRect(box); break;
   }
   return path;
 }
@@ -120,7 +118,8 @@ void CQtDeviceContext::DrawFigure(const RECT& bounds, Figure figure, Corners cor
   }
   const bool hasOutline = pen_.style != PS_NULL;
   const Edges inner = hasOutline ? outer.Grown(-penWidth, -penWidth) : outer;
-  const Corners innerCorners = hasOutline ? Corners{std::max(corners.width - 2.0 * penWidth, 0.0), std::max(corners.height - 2.0 * penWidth, 0.0)}
+  const Corners innerCorners = hasOutline ? Corners{std::max(corners.width - 2.0 * penWidth, 0.0),
+                                                    std::max(corners.height - 2.0 * penWidth, 0.0)}
                                           : corners;
 
   painter_->save();

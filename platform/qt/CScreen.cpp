@@ -42,7 +42,7 @@ QFont ToQFont(const CFontDescription& description) {
 // Without any GUI application the font's own numbers stand in for its metrics: the em or
 // cell height, and half an em per character.
 SIZE EstimateTextExtent(const CString& text, const CFontDescription& font) {
-  const int height = font.height < 0 ? PixelSizeOfEmHeight(font.height)
+  const int height = font.height < 0   ? PixelSizeOfEmHeight(font.height)
                      : font.height > 0 ? font.height
                                        : kDefaultPixelHeight;
   return SIZE{SaturateToInt(static_cast<std::int64_t>(text.GetLength()) * height / 2), height};

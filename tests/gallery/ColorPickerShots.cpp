@@ -2,8 +2,8 @@
 // open with a chosen and a hovered cell.
 
 #include <QApplication>
-#include <QLabel>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QWidget>
 

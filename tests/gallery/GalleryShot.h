@@ -22,8 +22,8 @@ bool RegisterGalleryShot(const char* name, GalleryShotFunction shot);
 
 #define ZV_GALLERY_CONCAT_INNER(a, b) a##b
 #define ZV_GALLERY_CONCAT(a, b) ZV_GALLERY_CONCAT_INNER(a, b)
-#define ZV_GALLERY_SHOT(name)                                                      \
-  static void ZV_GALLERY_CONCAT(GalleryShot_, name)(CGalleryCamera&);              \
+#define ZV_GALLERY_SHOT(name)                                                          \
+  static void ZV_GALLERY_CONCAT(GalleryShot_, name)(CGalleryCamera&);                  \
   [[maybe_unused]] static const bool ZV_GALLERY_CONCAT(galleryShotRegistered_, name) = \
-      RegisterGalleryShot(#name, &ZV_GALLERY_CONCAT(GalleryShot_, name));          \
+      RegisterGalleryShot(#name, &ZV_GALLERY_CONCAT(GalleryShot_, name));              \
   static void ZV_GALLERY_CONCAT(GalleryShot_, name)(CGalleryCamera & camera)

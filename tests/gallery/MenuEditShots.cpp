@@ -20,7 +20,6 @@ CMenuItem IconItem(const char16_t* caption, const char16_t* icon, std::initializ
   return item;
 }
 
-
 CMenuItemArray SampleMenu() {
   return {IconItem(u"Home", u"home"),
           IconItem(u"Blog", u"book", {IconItem(u"News", u"newspaper-o"), IconItem(u"Archive", u"archive")}),

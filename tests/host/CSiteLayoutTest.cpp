@@ -57,8 +57,8 @@ TEST_F(CSiteLayoutTest, NamesANewObjectAfterItsPluginWithTheFirstNumberFreeOnThe
 
 TEST_F(CSiteLayoutTest, MakesIdentifiersFromTheLettersAndDigitsOfThePluginsName) {
   const std::vector<std::pair<std::string, std::string>> cases = {
-      {"Orbalis", "orbalis"}, {"Test Sheet", "testsheet"}, {"Menu-2 (beta)", "menu2beta"},
-      {"3D Menu", "object"},  {"", "object"},                {"\xC3\x9C\xC3\xB1", "object"},
+      {"Orbalis", "orbalis"}, {"Test Sheet", "testsheet"},    {"Menu-2 (beta)", "menu2beta"}, {"3D Menu", "object"},
+      {"", "object"},         {"\xC3\x9C\xC3\xB1", "object"},
   };
   for (const auto& [name, base] : cases) EXPECT_EQ(CSiteLayout::IdentifierBase(name), base) << name;
 }

@@ -15,7 +15,8 @@ std::uint32_t U32(std::string_view bytes, std::size_t at) {
 }
 
 std::uint16_t U16(std::string_view bytes, std::size_t at) {
-  return static_cast<std::uint16_t>(static_cast<unsigned char>(bytes[at]) << 8 | static_cast<unsigned char>(bytes[at + 1]));
+  return static_cast<std::uint16_t>(static_cast<unsigned char>(bytes[at]) << 8 |
+                                    static_cast<unsigned char>(bytes[at + 1]));
 }
 
 void AppendU32(std::string& out, std::uint32_t value) {
@@ -40,7 +41,8 @@ std::map<std::string, std::string> SfntTables(std::string_view sfnt) {
   const std::uint16_t count = U16(sfnt, 4);
   for (std::uint16_t i = 0; i < count; ++i) {
     const std::size_t record = 12 + 16 * static_cast<std::size_t>(i);
-    tables[std::string(sfnt.substr(record, 4))] = std::string(sfnt.substr(U32(sfnt, record + 8), U32(sfnt, record + 12)));
+    tables[std::string(sfnt.substr(record, 4))] =
+        std::string(sfnt.substr(U32(sfnt, record + 8), U32(sfnt, record + 12)));
   }
   return tables;
 }
@@ -65,7 +67,8 @@ std::string SfntOf(const std::map<std::string, std::string>& tables, std::uint32
 }
 
 std::set<char32_t> MappedCharacters(std::string_view sfnt) {
-  hb_blob_t* blob = hb_blob_create(sfnt.data(), static_cast<unsigned>(sfnt.size()), HB_MEMORY_MODE_READONLY, nullptr, nullptr);
+  hb_blob_t* blob =
+      hb_blob_create(sfnt.data(), static_cast<unsigned>(sfnt.size()), HB_MEMORY_MODE_READONLY, nullptr, nullptr);
   hb_face_t* face = hb_face_create(blob, 0);
   hb_set_t* unicodes = hb_set_create();
   hb_face_collect_unicodes(face, unicodes);

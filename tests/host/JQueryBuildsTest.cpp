@@ -40,9 +40,15 @@ TEST(JQueryBuildsTest, VersionsCompareNumberByNumber) {
     const char* b;
     bool older;
   } cases[] = {
-      {"1.11.1", "1.12.4", true},  {"1.12.4", "1.11.1", false}, {"1.9.1", "1.10.0", true},
-      {"1.12", "1.12.0", false},   {"1.12.0", "1.12", false},   {"1.12", "1.12.1", true},
-      {"1.02", "1.2", false},      {"1.2", "1.02", false},      {"1.99999999999999999999", "1.100000000000000000000", true},
+      {"1.11.1", "1.12.4", true},
+      {"1.12.4", "1.11.1", false},
+      {"1.9.1", "1.10.0", true},
+      {"1.12", "1.12.0", false},
+      {"1.12.0", "1.12", false},
+      {"1.12", "1.12.1", true},
+      {"1.02", "1.2", false},
+      {"1.2", "1.02", false},
+      {"1.99999999999999999999", "1.100000000000000000000", true},
       {"1.12.4", "1.12.4", false},
   };
   for (const auto& c : cases) EXPECT_EQ(IsOlderVersion(c.a, c.b), c.older) << c.a << " < " << c.b;

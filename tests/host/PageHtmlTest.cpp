@@ -16,9 +16,11 @@ PublishedObject BoxedMenu() {
   object.name = u"Main menu";
   object.rect = RECT{900, 20, 960, 320};
   object.useDiv = true;
-  object.html = CString::FromUtf8(Lines({"<nav class=\"round\">", "<a class=\"round-button\" href=\"#\"></a>", "</nav>"}));
+  object.html =
+      CString::FromUtf8(Lines({"<nav class=\"round\">", "<a class=\"round-button\" href=\"#\"></a>", "</nav>"}));
   object.css = CString::FromUtf8(Lines({".round", "{", "   top: 0;", "}"}));
-  object.breakpointStyles.push_back({"(max-width: 640px)", CString::FromUtf8(Lines({".round a", "{", "   font-size: 12px;", "}"}))});
+  object.breakpointStyles.push_back(
+      {"(max-width: 640px)", CString::FromUtf8(Lines({".round a", "{", "   font-size: 12px;", "}"}))});
   object.script = CString::FromUtf8(Lines({"   $('.round').show();"}));
   return object;
 }
@@ -40,8 +42,9 @@ PageParts PageWithBothMenus() {
   parts.description = u"A \"quoted\" summary";
   parts.iconAddress = u"icon.svg";
   parts.resources.styleSheets = u"<link rel=\"stylesheet\" href=\"font-awesome.css\">\r\n";
-  parts.resources.scripts = u"<script src=\"jquery-1.12.4.min.js\" defer></script>\r\n"
-                            u"<script src=\"menu-access.js\" data-menus=\"side round\" defer></script>\r\n";
+  parts.resources.scripts =
+      u"<script src=\"jquery-1.12.4.min.js\" defer></script>\r\n"
+      u"<script src=\"menu-access.js\" data-menus=\"side round\" defer></script>\r\n";
   parts.fontFaces = u"@font-face {\r\n}\r\n";
   parts.content = u"<h1>Welcome</h1>";
   parts.objects = {PlainMenu(), BoxedMenu()};
@@ -66,9 +69,21 @@ TEST(PageHtmlTest, WritesTheHeadTheNamedMenusAndTheMainContent) {
                    "{",
                    "   pointer-events: auto;",
                    "}",
-                   "#side", "{", "   opacity: 0;", "}",
-                   ".round", "{", "   top: 0;", "}",
-                   "@media (max-width: 640px)", "{", ".round a", "{", "   font-size: 12px;", "}", "}",
+                   "#side",
+                   "{",
+                   "   opacity: 0;",
+                   "}",
+                   ".round",
+                   "{",
+                   "   top: 0;",
+                   "}",
+                   "@media (max-width: 640px)",
+                   "{",
+                   ".round a",
+                   "{",
+                   "   font-size: 12px;",
+                   "}",
+                   "}",
                    "</style>",
                    "<script src=\"jquery-1.12.4.min.js\" defer></script>",
                    "<script src=\"menu-access.js\" data-menus=\"side round\" defer></script>",
@@ -105,8 +120,8 @@ TEST(PageHtmlTest, LeavesOutWhatThePageDoesNotNeed) {
   EXPECT_EQ(BuildPageHtml(parts).ToUtf8(),
             Lines({"<!DOCTYPE html>", "<html lang=\"en\">", "<head>", "<meta charset=\"utf-8\">",
                    "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">", "<title>Empty</title>",
-                   "<link rel=\"icon\" href=\"data:,\">", "<style>", "</style>", "</head>", "<body>", "<main>", "</main>",
-                   "</body>", "</html>"}))
+                   "<link rel=\"icon\" href=\"data:,\">", "<style>", "</style>", "</head>", "<body>", "<main>",
+                   "</main>", "</body>", "</html>"}))
       << "no description, no box rule, no start-up handler";
 }
 
@@ -146,7 +161,8 @@ TEST(PageHtmlTest, NamesTheMenusOwnNavigationOrWrapsTheMenuInANamedOne) {
       {"<nav class=\"aria-label\">x</nav>", "<nav aria-label=\"Side &amp; top\" class=\"aria-label\">x</nav>"},
       // Not a nav element.
       {"<navigation>x</navigation>", "<nav aria-label=\"Side &amp; top\">\r\n<navigation>x</navigation>\r\n</nav>\r\n"},
-      {"<input type=\"checkbox\">\r\n", "<nav aria-label=\"Side &amp; top\">\r\n<input type=\"checkbox\">\r\n</nav>\r\n"},
+      {"<input type=\"checkbox\">\r\n",
+       "<nav aria-label=\"Side &amp; top\">\r\n<input type=\"checkbox\">\r\n</nav>\r\n"},
       {"", "<nav aria-label=\"Side &amp; top\">\r\n</nav>\r\n"},
   };
   for (const auto& c : cases) {

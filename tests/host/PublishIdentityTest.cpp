@@ -19,7 +19,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-
 void ExpectSameSite(const fs::path& expected, const fs::path& actual) {
   const std::map<std::string, std::string> expectedFiles = FilesUnder(expected);
   const std::map<std::string, std::string> actualFiles = FilesUnder(actual);

@@ -14,7 +14,8 @@ namespace {
 PageResult ResultOfPage(int page) {
   PageResult result;
   result.page = page;
-  result.resources.push_back({ResourceRequest::Kind::kJQuery, "jquery-" + std::to_string(page) + ".min.js", "1", {}, {}});
+  result.resources.push_back(
+      {ResourceRequest::Kind::kJQuery, "jquery-" + std::to_string(page) + ".min.js", "1", {}, {}});
   result.records.push_back({{std::uint8_t(page), 0, 255}, "records/" + std::to_string(page) + ".rec"});
   return result;
 }
@@ -64,6 +65,7 @@ TEST(PublishWorkersTest, APageWhoseProcessDiedIsReportedWithHowItEnded) {
     workers.ResultOf(3);
     FAIL() << "the page of the killed process came";
   } catch (const CHostError& error) {
-    EXPECT_EQ(std::string(error.what()), "a publishing process ended with signal 9 (Killed) before it had published the page");
+    EXPECT_EQ(std::string(error.what()),
+              "a publishing process ended with signal 9 (Killed) before it had published the page");
   }
 }

@@ -59,10 +59,11 @@ TEST_F(ResourceLibraryTest, ACarriedCaptionFontGetsAWoff2RuleThatShowsTheTextAtO
   site_.webFonts = {{u"Caption's Sans", "/fonts/Caption Sans.ttf"}, {u"Web Only", "/fonts/WebOnly.woff"}};
   CStringArray fonts;
   for (const char16_t* family : {u"caption's sans", u"Arial", u"Web Only"}) fonts.Add(family);
-  EXPECT_EQ(Library().IncludeFonts(fonts).ToUtf8(),
-            Lines({"@font-face {", "  font-family: 'Caption\\'s Sans';", "  src: url('Caption%20Sans.woff2') format('woff2');",
-                   "  font-display: swap;", "}", "@font-face {", "  font-family: 'Web Only';",
-                   "  src: url('WebOnly.woff') format('woff');", "  font-display: swap;", "}"}))
+  EXPECT_EQ(
+      Library().IncludeFonts(fonts).ToUtf8(),
+      Lines({"@font-face {", "  font-family: 'Caption\\'s Sans';",
+             "  src: url('Caption%20Sans.woff2') format('woff2');", "  font-display: swap;", "}", "@font-face {",
+             "  font-family: 'Web Only';", "  src: url('WebOnly.woff') format('woff');", "  font-display: swap;", "}"}))
       << "a family the site does not carry (Arial) is left to the browser";
   const std::vector<ResourceRequest> requests = requests_.Take();
   ASSERT_EQ(requests.size(), 2u);

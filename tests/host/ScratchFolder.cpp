@@ -20,7 +20,8 @@ void WriteBytes(const std::filesystem::path& file, std::string_view bytes) {
 std::map<std::string, std::string> FilesUnder(const std::filesystem::path& folder) {
   std::map<std::string, std::string> files;
   for (const std::filesystem::directory_entry& entry : std::filesystem::recursive_directory_iterator(folder)) {
-    if (entry.is_regular_file()) files[std::filesystem::relative(entry.path(), folder).string()] = ReadBytes(entry.path());
+    if (entry.is_regular_file())
+      files[std::filesystem::relative(entry.path(), folder).string()] = ReadBytes(entry.path());
   }
   return files;
 }

@@ -77,7 +77,8 @@ TEST_F(SiteFilePageFieldsTest, RefusesFieldsThatWouldMakeABrokenPage) {
 }
 
 TEST(LanguageTagTest, TakesSubtagsOfLettersAndDigitsTheFirstOfLetters) {
-  for (const char* tag : {"en", "de-CH", "zh-Hant-TW", "es-419", "x-klingon", "EN"}) EXPECT_TRUE(IsLanguageTag(tag)) << tag;
+  for (const char* tag : {"en", "de-CH", "zh-Hant-TW", "es-419", "x-klingon", "EN"})
+    EXPECT_TRUE(IsLanguageTag(tag)) << tag;
   for (const char* tag : {"", "-en", "en--US", "en_US", "en US", "419", "en-abcdefghi", "é"}) {
     EXPECT_FALSE(IsLanguageTag(tag)) << tag;
   }

@@ -30,7 +30,8 @@ using CodePoints = std::vector<char32_t>;
 const std::filesystem::path kDejaVuSansFontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
 unsigned GlyphCount(const std::string& sfnt) {
-  hb_blob_t* blob = hb_blob_create(sfnt.data(), static_cast<unsigned>(sfnt.size()), HB_MEMORY_MODE_READONLY, nullptr, nullptr);
+  hb_blob_t* blob =
+      hb_blob_create(sfnt.data(), static_cast<unsigned>(sfnt.size()), HB_MEMORY_MODE_READONLY, nullptr, nullptr);
   hb_face_t* face = hb_face_create(blob, 0);
   const unsigned count = hb_face_get_glyph_count(face);
   hb_face_destroy(face);
@@ -90,9 +91,9 @@ TEST(CharacterSetTest, KnowsTheNamedCharactersOfHtml) {
     const char* name;
     std::optional<char32_t> character;
   } cases[] = {
-      {"nbsp", 0xA0}, {"amp", u'&'}, {"apos", u'\''}, {"euro", 0x20AC}, {"Aring", 0xC5}, {"aring", 0xE5},
-      {"hellip", 0x2026}, {"zwnj", 0x200C}, {"AElig", 0xC6}, {"yuml", 0xFF}, {"NBSP", std::nullopt},
-      {"nbs", std::nullopt}, {"", std::nullopt},
+      {"nbsp", 0xA0},         {"amp", u'&'},         {"apos", u'\''},    {"euro", 0x20AC}, {"Aring", 0xC5},
+      {"aring", 0xE5},        {"hellip", 0x2026},    {"zwnj", 0x200C},   {"AElig", 0xC6},  {"yuml", 0xFF},
+      {"NBSP", std::nullopt}, {"nbs", std::nullopt}, {"", std::nullopt},
   };
   for (const auto& c : cases) EXPECT_EQ(NamedCharacter(c.name), c.character) << c.name;
 }
@@ -104,7 +105,8 @@ TEST(FontSubsetTest, KeepsExactlyTheRequestedCharactersThatTheFontHas) {
   EXPECT_EQ(MappedCharacters(subset), (std::set<char32_t>{u'A', u'b', 0xA0, 0x3A9}));
   EXPECT_LT(GlyphCount(subset), 10u);
   EXPECT_LT(subset.size() * 20, font.size());
-  EXPECT_EQ(SubsetFont(font, {u'A', u'b', 0xA0, 0x3A9}, "DejaVu Sans"), subset) << "the same characters, the same bytes";
+  EXPECT_EQ(SubsetFont(font, {u'A', u'b', 0xA0, 0x3A9}, "DejaVu Sans"), subset)
+      << "the same characters, the same bytes";
 }
 
 TEST(FontSubsetTest, RefusesWhatIsNoFont) {
@@ -171,14 +173,16 @@ TEST(WebFontFileTest, FontFilesBecomeSubsetWoff2AndWebFontsStayAsTheyAre) {
 TEST(WebFontFileTest, ASubsetHoldsThePagesCharactersAndThePrintableAscii) {
   CCharacterSet characters;
   characters.AddHtml(u"Ω&nbsp;");
-  const std::string font = DecodeWoff2(WebFontBytes(kDejaVuSansFontFile, WebFontFileOf(kDejaVuSansFontFile), characters));
+  const std::string font =
+      DecodeWoff2(WebFontBytes(kDejaVuSansFontFile, WebFontFileOf(kDejaVuSansFontFile), characters));
   std::set<char32_t> expected = {0x3A9, 0xA0};
   for (char32_t ch = u' '; ch <= u'~'; ++ch) expected.insert(ch);
   EXPECT_EQ(MappedCharacters(font), expected);
 }
 
 TEST(FontAwesomeStyleSheetTest, TheFontRuleNamesTheWoff2FirstAndKeepsIconsInvisibleWhileTheyLoad) {
-  const std::string sheet = "/* head */\n@font-face {\n  font-family: 'FontAwesome';\n  src: url('x.eot');\n}\n.fa {\n}\n";
+  const std::string sheet =
+      "/* head */\n@font-face {\n  font-family: 'FontAwesome';\n  src: url('x.eot');\n}\n.fa {\n}\n";
   EXPECT_EQ(RewriteFontAwesomeStyleSheet(sheet, "f.woff2", "f.ttf"),
             "/* head */\n@font-face {\n"
             "  font-family: 'FontAwesome';\n"

@@ -60,8 +60,8 @@ TEST(ZvhostDumpCssTest, InlineSvgIconsAreOutlinesOfTheFontAwesomeFont) {
   ASSERT_NE(expected.find("%3Cpath d='M"), std::string::npos);
 
   for (const std::string& given : {kFontAwesomeFolder, kFontAwesomeFolder + "/"}) {
-    const ZvhostResult result = RunZvhostProcess({"dump", "orbalis", "--record", record, "--font-library",
-                                                  folder / "library", "--font-awesome", given, "css"});
+    const ZvhostResult result = RunZvhostProcess(
+        {"dump", "orbalis", "--record", record, "--font-library", folder / "library", "--font-awesome", given, "css"});
     EXPECT_EQ(result.exitCode, 0) << result.err;
     EXPECT_EQ(result.out, expected) << given;
   }

@@ -30,20 +30,32 @@ std::vector<DirectAnswer> AnswersOfBothPlugins() {
       {{"html"}, [](CExtensionInterface& o) { return o.GetHtml(u"").ToUtf8(); }},
       {{"css"}, [](CExtensionInterface& o) { return o.GetCSS().ToUtf8(); }},
       {{"script"}, [](CExtensionInterface& o) { return o.GetDocumentReadyScript().ToUtf8(); }},
-      {{"resources"}, [](CExtensionInterface& o) { CStringArray list; o.IncludeResource(list); return Lines(list); }},
-      {{"fonts"}, [](CExtensionInterface& o) { CStringArray list; o.IncludeFonts(list); return Lines(list); }},
+      {{"resources"},
+       [](CExtensionInterface& o) {
+         CStringArray list;
+         o.IncludeResource(list);
+         return Lines(list);
+       }},
+      {{"fonts"},
+       [](CExtensionInterface& o) {
+         CStringArray list;
+         o.IncludeFonts(list);
+         return Lines(list);
+       }},
       {{"breakpoint-css", "0"}, [](CExtensionInterface& o) { return o.GetBreakPointCSS(0, 0, 0, 0).ToUtf8(); }},
       {{"breakpoint-css", "2"}, [](CExtensionInterface& o) { return o.GetBreakPointCSS(0, 0, 2, 0).ToUtf8(); }},
       {{"url-count"}, [](CExtensionInterface& o) { return std::to_string(o.GetURLCount()) + "\n"; }},
       {{"url", "0"}, [](CExtensionInterface& o) { return o.GetURL(0).ToUtf8(); }},
       {{"url", "-1"}, [](CExtensionInterface& o) { return o.GetURL(-1).ToUtf8(); }},
-      {{"links"}, [](CExtensionInterface& o) {
+      {{"links"},
+       [](CExtensionInterface& o) {
          std::string lines;
          for (int i = 0; i < o.GetURLCount(); ++i) lines += std::to_string(i) + "\t" + o.GetURL(i).ToUtf8() + "\n";
          return lines;
        }},
       {{"version"}, [](CExtensionInterface& o) { return std::to_string(o.GetVersion()) + "\n"; }},
-      {{"min-size"}, [](CExtensionInterface& o) {
+      {{"min-size"},
+       [](CExtensionInterface& o) {
          int width = 0;
          int height = 0;
          o.GetMinimumSize(width, height);
@@ -75,9 +87,22 @@ void ApplySettingsDirectly(CExtensionInterface& object) {
   object.SetURL(1, u"news.html");
 }
 const std::vector<std::string> kSettingOptions = {
-    "--id", "7", "--publish-folder", "pdf|files", "--breakpoint", "2", "--set-url", "1=blog.html",
-    "--publish-folder", "jpg|images", "--set-url", "4=about.html#team", "--rect", "10,20,310,260",
-    "--set-url", "1=news.html",
+    "--id",
+    "7",
+    "--publish-folder",
+    "pdf|files",
+    "--breakpoint",
+    "2",
+    "--set-url",
+    "1=blog.html",
+    "--publish-folder",
+    "jpg|images",
+    "--set-url",
+    "4=about.html#team",
+    "--rect",
+    "10,20,310,260",
+    "--set-url",
+    "1=news.html",
 };
 
 std::vector<std::string> DumpArguments(const std::string& plugin, const std::vector<std::string>& options,
@@ -160,7 +185,8 @@ TEST(ZvhostDumpTest, ReportsAPluginFileThatIsNotThere) {
 
 TEST(ZvhostDumpTest, ReadsTheSiteStructureAsUtf8AndReportsAFileThatIsNot) {
   const ScratchFolder folder;
-  WriteBytes(folder / "site.xml", "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<site><page name=\"K\xC3\xB6ln\"/></site>\n");
+  WriteBytes(folder / "site.xml",
+             "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<site><page name=\"K\xC3\xB6ln\"/></site>\n");
   WriteBytes(folder / "latin1.xml", "<site><page name=\"K\xF6ln\"/></site>");
 
   const ZvhostResult good = RunZvhostProcess({"dump", "orbalis", "--site-structure", folder / "site.xml", "version"});
@@ -177,8 +203,8 @@ TEST(ZvhostDumpTest, ReadsTheSiteStructureAsUtf8AndReportsAFileThatIsNot) {
 
 TEST(ZvhostDumpTest, WalksTheRewrittenLinksByNumber) {
   const ZvhostResult result =
-      RunZvhostProcess({"dump", "orbalis", "--set-url", "0=index.html", "--set-url", "3=a=b.html", "--set-url", "9=lost.html",
-                        "--set-url", "-1=lost.html", "links"});
+      RunZvhostProcess({"dump", "orbalis", "--set-url", "0=index.html", "--set-url", "3=a=b.html", "--set-url",
+                        "9=lost.html", "--set-url", "-1=lost.html", "links"});
   EXPECT_EQ(result.exitCode, 0) << result.err;
   EXPECT_EQ(result.out, "0\tindex.html\n1\t\n2\t\n3\ta=b.html\n4\t\n");
 }
@@ -186,7 +212,8 @@ TEST(ZvhostDumpTest, WalksTheRewrittenLinksByNumber) {
 TEST(ZvhostDumpTest, CopiesTheLinkedFilesIntoTheGivenFolderAndPublishesTheirRelativeAddress) {
   const ScratchFolder folder;
   WriteBytes(folder / "report.pdf", "report");
-  const std::vector<std::string> options = {"--publish-folder", "PDF|Files", "--set-url", "0=file://" + (folder / "report.pdf")};
+  const std::vector<std::string> options = {"--publish-folder", "PDF|Files", "--set-url",
+                                            "0=file://" + (folder / "report.pdf")};
 
   const ZvhostResult copied = RunZvhostProcess(DumpArguments("varneth", options, {"copy-files", folder / "site"}));
   EXPECT_EQ(copied.exitCode, 0) << copied.err;

@@ -68,9 +68,8 @@ TEST_F(ZvhostEditTest, LeavesTheRecordUntouchedWhenTheSheetIsCancelledOrTheProce
 }
 
 TEST_F(ZvhostEditTest, HandsTheObjectTheBreakpointAndIconFontFoldersBeforeTheSheetOpens) {
-  const ZvhostResult result =
-      Edit("ok", {"--breakpoint", "2", "--font-library", "/lib/icons", "--font-awesome", "/fa", "--site-structure",
-                  std::string(ZV_DEMO_SOURCE_DIR) + "/site.xml"});
+  const ZvhostResult result = Edit("ok", {"--breakpoint", "2", "--font-library", "/lib/icons", "--font-awesome", "/fa",
+                                          "--site-structure", std::string(ZV_DEMO_SOURCE_DIR) + "/site.xml"});
   ASSERT_EQ(result.exitCode, 0) << result.err;
   EXPECT_EQ(LoadOrbalis(Record())->fontName.ToUtf8(), "breakpoint=2 library=/lib/icons/ awesome=/fa/");
 }
@@ -92,8 +91,8 @@ TEST_F(ZvhostEditTest, FailsWithOneLineWithoutADisplayOrWhenTheDisplayCannotBeOp
   EXPECT_EQ(none.exitCode, 1);
   EXPECT_EQ(none.err, "zvhost: edit needs a display, and neither DISPLAY nor WAYLAND_DISPLAY is set\n");
   // No X server answers on this display number: a socket path that cannot exist.
-  const ZvhostResult unreachable = RunZvhostProcess({"edit", "orbalis", "--record", Record()},
-                                                    {"DISPLAY=" + (scratch_ / "no-server") + ":0"});
+  const ZvhostResult unreachable =
+      RunZvhostProcess({"edit", "orbalis", "--record", Record()}, {"DISPLAY=" + (scratch_ / "no-server") + ":0"});
   EXPECT_EQ(unreachable.exitCode, 1);
   EXPECT_TRUE(unreachable.err.starts_with("zvhost: edit cannot open the display: ")) << unreachable.err;
   EXPECT_EQ(std::count(unreachable.err.begin(), unreachable.err.end(), '\n'), 1) << unreachable.err;

@@ -14,7 +14,8 @@ TEST(ZvhostGuiTest, ReportsASiteItCannotOpenBeforeAnyWindowShows) {
   const std::vector<std::string> offscreen = {"QT_QPA_PLATFORM=offscreen"};
   const ZvhostResult missing = RunZvhostProcess({"gui", folder / "none.json"}, offscreen);
   EXPECT_EQ(missing.exitCode, 1);
-  EXPECT_TRUE(missing.err.ends_with("zvhost: cannot read " + (folder / "none.json") + ": no such file\n")) << missing.err;
+  EXPECT_TRUE(missing.err.ends_with("zvhost: cannot read " + (folder / "none.json") + ": no such file\n"))
+      << missing.err;
 
   folder.Write("site.xml", "<site/>");
   folder.Write("broken.rec", "\x64\x00\x00\x00");

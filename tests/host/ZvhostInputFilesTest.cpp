@@ -24,14 +24,16 @@ struct InputKind {
 const InputKind kRecord = {"record", [](const std::string& file, const ScratchFolder&) {
                              return std::vector<std::string>{"dump", "orbalis", "--record", file, "html"};
                            }};
-const InputKind kSiteStructure = {"site structure", [](const std::string& file, const ScratchFolder&) {
-                                    return std::vector<std::string>{"dump", "varneth", "--site-structure", file, "html"};
-                                  }};
+const InputKind kSiteStructure = {
+    "site structure", [](const std::string& file, const ScratchFolder&) {
+      return std::vector<std::string>{"dump", "varneth", "--site-structure", file, "html"};
+    }};
 const InputKind kSiteFile = {"site file", [](const std::string& file, const ScratchFolder& folder) {
                                return std::vector<std::string>{"publish", file, folder / "out"};
                              }};
 
-void ExpectRefused(const InputKind& kind, const std::string& file, const ScratchFolder& folder, const std::string& reason) {
+void ExpectRefused(const InputKind& kind, const std::string& file, const ScratchFolder& folder,
+                   const std::string& reason) {
   SCOPED_TRACE(kind.name + " " + file);
   const ZvhostResult result = RunZvhostProcess(kind.arguments(file, folder));
   EXPECT_EQ(result.exitCode, 1);
@@ -90,11 +92,13 @@ TEST(ZvhostInputFilesTest, NamesTheFileAndTheFieldOfANumberTooLargeInOneShortLin
   WriteBytes(folder / "site.xml", "<site/>");
   const std::string site = folder / "site.json";
   WriteBytes(site, R"({"siteStructure": "site.xml", "pages": [{"file": "index.html", "title": "t", "objects": [
-    {"plugin": "orbalis", "id": "m", "rect": {"left": 0, "top": 0, "width": )" + std::string(100000, '9') + R"(, "height": 5}}]}]})");
+    {"plugin": "orbalis", "id": "m", "rect": {"left": 0, "top": 0, "width": )" +
+                       std::string(100000, '9') + R"(, "height": 5}}]}]})");
   const ZvhostResult result = RunZvhostProcess({"publish", site, folder / "out"});
   EXPECT_EQ(result.exitCode, 1);
-  EXPECT_EQ(result.err, "zvhost: " + site + ": pages[0].objects[0].rect.width: the number "
-                        "\"99999999999999999999999999999999...\" (100000 bytes) is too large\n");
+  EXPECT_EQ(result.err, "zvhost: " + site +
+                            ": pages[0].objects[0].rect.width: the number "
+                            "\"99999999999999999999999999999999...\" (100000 bytes) is too large\n");
 }
 
 TEST(ZvhostInputFilesTest, RefusesASiteFileNestedDeeperThanAnyItDescribes) {

@@ -73,7 +73,8 @@ TEST(ZvhostPreviewRecordTest, DrawsWithTheSettingsOfTheGivenRecord) {
   archive.WriteToFile(record);
 
   const std::string png = folder / "preview.png";
-  const ZvhostResult result = RunZvhostProcess({"preview", "orbalis", "--record", record, "--rect", "0,0,100,60", "--out", png});
+  const ZvhostResult result =
+      RunZvhostProcess({"preview", "orbalis", "--record", record, "--rect", "0,0,100,60", "--out", png});
   ASSERT_EQ(result.exitCode, 0) << result.err;
   const QImage image(QString::fromStdString(png), "PNG");
   ASSERT_FALSE(image.isNull());

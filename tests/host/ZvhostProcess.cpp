@@ -74,8 +74,8 @@ ZvhostResult RunZvhostProcess(const std::vector<std::string>& arguments, const s
   return RunZvhostProcessWithOutput(arguments, settings, nullptr);
 }
 
-ZvhostResult RunZvhostProcessWithOutput(const std::vector<std::string>& arguments, const std::vector<std::string>& settings,
-                                        const char* standardOutput) {
+ZvhostResult RunZvhostProcessWithOutput(const std::vector<std::string>& arguments,
+                                        const std::vector<std::string>& settings, const char* standardOutput) {
   CapturedFile out = NewCaptureFile();
   CapturedFile err = NewCaptureFile();
   posix_spawn_file_actions_t actions;

@@ -17,5 +17,5 @@ ZvhostResult RunZvhostProcess(const std::vector<std::string>& arguments);
 ZvhostResult RunZvhostProcess(const std::vector<std::string>& arguments, const std::vector<std::string>& environment);
 // The same with standard output going to the file standardOutput when one is given (out is
 // then empty).
-ZvhostResult RunZvhostProcessWithOutput(const std::vector<std::string>& arguments, const std::vector<std::string>& environment,
-                                        const char* standardOutput);
+ZvhostResult RunZvhostProcessWithOutput(const std::vector<std::string>& arguments,
+                                        const std::vector<std::string>& environment, const char* standardOutput);

@@ -72,14 +72,14 @@ TEST_F(ZvhostPublishFontsTest, TheIconFontIsPublishedAsWoff2BesideTheTrueTypeFil
   const std::map<std::string, std::string> files = Publish("out");
   EXPECT_EQ(files.at("fontawesome-webfont.ttf"),
             ReadBytes("/usr/share/fonts/truetype/font-awesome/fontawesome-webfont.ttf"));
-  EXPECT_EQ(files.at("fontawesome-webfont.woff2"), ReadBytes("/usr/share/fonts-font-awesome/fonts/fontawesome-webfont.woff2"));
+  EXPECT_EQ(files.at("fontawesome-webfont.woff2"),
+            ReadBytes("/usr/share/fonts-font-awesome/fonts/fontawesome-webfont.woff2"));
   EXPECT_NE(files.at("font-awesome.css")
-                .find("src: url('fontawesome-webfont.woff2') format('woff2'), url('fontawesome-webfont.ttf') format('truetype');"),
+                .find("src: url('fontawesome-webfont.woff2') format('woff2'), url('fontawesome-webfont.ttf') "
+                      "format('truetype');"),
             std::string::npos);
 }
 
-TEST_F(ZvhostPublishFontsTest, TheSameSitePublishesTheSameBytes) {
-  EXPECT_EQ(Publish("first"), Publish("second"));
-}
+TEST_F(ZvhostPublishFontsTest, TheSameSitePublishesTheSameBytes) { EXPECT_EQ(Publish("first"), Publish("second")); }
 
 }  // namespace

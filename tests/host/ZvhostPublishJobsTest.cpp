@@ -45,15 +45,23 @@ TEST(ZvhostPublishJobsTest, FailsAsOneProcessWouldWhateverTheNumberOfProcesses) 
          Truncate(folder / "records" / "00005-svg.rec");
          Truncate(folder / "records" / "00007-icons.rec");
        },
-       {}, 3, "00005-svg.rec"},
-      {"no jQuery where the npm packages should be", [](const fs::path&) {}, {"--node-modules", empty.string()}, 1, "jquery"},
+       {},
+       3,
+       "00005-svg.rec"},
+      {"no jQuery where the npm packages should be",
+       [](const fs::path&) {},
+       {"--node-modules", empty.string()},
+       1,
+       "jquery"},
       {"the content of page 6 is not UTF-8, and page 8's record is malformed",
        [](const fs::path& folder) {
          WriteBytes(folder / "bad.html", "<p>\xFF</p>");
          EditSite(folder / "site.json", [](nlohmann::json& site) { site["pages"][5]["content"] = "bad.html"; });
          Truncate(folder / "records" / "00008-varneth.rec");
        },
-       {}, 1, "bad.html"},
+       {},
+       1,
+       "bad.html"},
   };
   for (const BrokenSite& c : cases) {
     SCOPED_TRACE(c.what);

@@ -70,8 +70,8 @@ TEST_F(ZvhostPublishTest, PublishesTheSiteWhenEveryRecordIsSound) {
 // first page had nothing wrong with it.
 TEST_F(ZvhostPublishTest, StopsAtAMalformedRecordNamingTheFileAndTheObjectAndWritesNothing) {
   const std::string broken = (siteFolder() / "broken.rec").string();
-  for (const std::string& record : {goodVarnethRecord_.substr(0, goodVarnethRecord_.size() / 2),
-                                    goodVarnethRecord_ + "xyz"}) {
+  for (const std::string& record :
+       {goodVarnethRecord_.substr(0, goodVarnethRecord_.size() / 2), goodVarnethRecord_ + "xyz"}) {
     SCOPED_TRACE(record.size());
     WriteBytes(broken, record);
     const ZvhostResult result = Publish();
@@ -159,8 +159,9 @@ TEST_F(ZvhostPublishInputTest, NamesPluginsOfThePluginFolderOnly) {
   const std::string refusal =
       " is not a plug-in of the plug-in folder; give orbalis, varneth, or the name of a plug-in file in the "
       "plug-in folder (.zvx, .zvx64, .uzvx)\n";
-  for (const std::string& plugin : {std::string("./evil.zvx"), std::string("../site/evil.zvx"), (site() / "evil.zvx").string(),
-                                    kOrbalisFile, std::string("evil.so"), std::string("Orbalis"), std::string(".zvx")}) {
+  for (const std::string& plugin :
+       {std::string("./evil.zvx"), std::string("../site/evil.zvx"), (site() / "evil.zvx").string(), kOrbalisFile,
+        std::string("evil.so"), std::string("Orbalis"), std::string(".zvx")}) {
     SCOPED_TRACE(plugin);
     WriteSite(OnePage("index.html", Object(plugin)));
     const ZvhostResult result = Publish();
@@ -178,15 +179,16 @@ TEST_F(ZvhostPublishInputTest, NamesPluginsOfThePluginFolderOnly) {
 
 // "evil.sh\u0000.html" passed the ".html" check and was written as "evil.sh".
 TEST_F(ZvhostPublishInputTest, RefusesPageFileNamesWithControlCharacters) {
-  for (const char* file : {"evil.sh\\u0000.html", "index.html\\u0000.html", "tab\\t.html", "bell\\u0007.html",
-                                  "delete\\u007f.html"}) {
+  for (const char* file :
+       {"evil.sh\\u0000.html", "index.html\\u0000.html", "tab\\t.html", "bell\\u0007.html", "delete\\u007f.html"}) {
     SCOPED_TRACE(file);
     WriteSite(OnePage(file, Object("orbalis")));
     const ZvhostResult result = Publish();
     EXPECT_EQ(result.exitCode, 1);
-    EXPECT_EQ(result.err, "zvhost: " + siteFile() +
-                              ": pages[0].file: must be a file name ending in .html or .htm, without folders or control "
-                              "characters\n");
+    EXPECT_EQ(result.err,
+              "zvhost: " + siteFile() +
+                  ": pages[0].file: must be a file name ending in .html or .htm, without folders or control "
+                  "characters\n");
   }
   EXPECT_FALSE(fs::exists(output()));
 }
@@ -197,9 +199,9 @@ TEST_F(ZvhostPublishInputTest, WarnsOfEachLinkedFileThatCannotBePublishedAndGoes
   fs::create_directory(site() / "folder.pdf");
   ASSERT_EQ(mkfifo((site() / "pipe.pdf").c_str(), 0600), 0);
   WriteBytes(site() / "guide.pdf", "guide");
-  const std::vector<std::string> addresses = {"file://" + (site() / "gone.pdf").string(), "file://" + (site() / "folder.pdf").string(),
-                                              "file://" + (site() / "pipe.pdf").string(), "file:///dev/zero",
-                                              "file://" + (site() / "guide.pdf").string()};
+  const std::vector<std::string> addresses = {
+      "file://" + (site() / "gone.pdf").string(), "file://" + (site() / "folder.pdf").string(),
+      "file://" + (site() / "pipe.pdf").string(), "file:///dev/zero", "file://" + (site() / "guide.pdf").string()};
   const std::string record = RecordLinkingTo("orbalis", addresses, "menu.rec");
   WriteSite(OnePage("index.html", Object("orbalis", R"(, "record": ")" + record + "\"")));
 
@@ -207,15 +209,16 @@ TEST_F(ZvhostPublishInputTest, WarnsOfEachLinkedFileThatCannotBePublishedAndGoes
   EXPECT_EQ(result.exitCode, 0) << result.err;
   const std::string object = "zvhost: warning: " + siteFile() + ": pages[0].objects[0]: link ";
   const auto warning = [&](int link, const std::string& path, const std::string& reason) {
-    return object + std::to_string(link) + " " + QuotedText("file://" + path) + " is not published: " + path + ": " + reason +
-           "\n";
+    return object + std::to_string(link) + " " + QuotedText("file://" + path) + " is not published: " + path + ": " +
+           reason + "\n";
   };
   EXPECT_EQ(result.err, warning(0, (site() / "gone.pdf").string(), "no such file") +
                             warning(1, (site() / "folder.pdf").string(), "it is a folder") +
                             warning(2, (site() / "pipe.pdf").string(), "it is not a regular file") +
                             warning(3, "/dev/zero", "it is not a regular file"));
   EXPECT_EQ(ReadBytes(output() / "guide.pdf"), "guide");
-  for (const char* name : {"gone.pdf", "folder.pdf", "pipe.pdf", "zero"}) EXPECT_FALSE(fs::exists(output() / name)) << name;
+  for (const char* name : {"gone.pdf", "folder.pdf", "pipe.pdf", "zero"})
+    EXPECT_FALSE(fs::exists(output() / name)) << name;
 }
 
 // A linked file replaced another page's index.html, or the jQuery the pages load.
@@ -242,12 +245,13 @@ TEST_F(ZvhostPublishInputTest, RefusesALinkedFileThatWouldReplaceAPageAResourceO
            (fs::path(ZV_NODE_MODULES_DIR) / "jquery-1.12.4/dist/jquery.min.js").string()},
       {{"file://" + a + "/report.pdf", "file://" + b + "/report.pdf"},
        "two files would be published as files/report.pdf: the file " + a + "/report.pdf of link 0 " +
-           QuotedText("file://" + a + "/report.pdf") + " of " + object + " and the file " + b + "/report.pdf of link 1 " +
-           QuotedText("file://" + b + "/report.pdf") + " of " + object},
+           QuotedText("file://" + a + "/report.pdf") + " of " + object + " and the file " + b +
+           "/report.pdf of link 1 " + QuotedText("file://" + b + "/report.pdf") + " of " + object},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.addresses[0]);
-    WriteSite(OnePage("index.html", Object("orbalis", R"(, "record": ")" + RecordLinkingTo("orbalis", c.addresses, "menu.rec") + "\"")),
+    WriteSite(OnePage("index.html", Object("orbalis", R"(, "record": ")" +
+                                                          RecordLinkingTo("orbalis", c.addresses, "menu.rec") + "\"")),
               R"(["pdf|files"])");
     const ZvhostResult result = Publish();
     EXPECT_EQ(result.exitCode, 1);
@@ -257,11 +261,13 @@ TEST_F(ZvhostPublishInputTest, RefusesALinkedFileThatWouldReplaceAPageAResourceO
 
   // The same file twice, and two files of the same bytes, are one published file.
   WriteBytes(site() / "b" / "report.pdf", "report a");
-  WriteSite(OnePage("index.html", Object("orbalis", R"(, "record": ")" +
-                                                         RecordLinkingTo("orbalis", {"file://" + a + "/report.pdf", "file://" + b + "/report.pdf",
-                                                                                     "file://" + a + "/report.pdf"},
-                                                                         "menu.rec") +
-                                                         "\"")),
+  WriteSite(OnePage("index.html",
+                    Object("orbalis", R"(, "record": ")" +
+                                          RecordLinkingTo("orbalis",
+                                                          {"file://" + a + "/report.pdf", "file://" + b + "/report.pdf",
+                                                           "file://" + a + "/report.pdf"},
+                                                          "menu.rec") +
+                                          "\"")),
             R"(["pdf|files"])");
   const ZvhostResult result = Publish();
   EXPECT_EQ(result.exitCode, 0) << result.err;
@@ -278,14 +284,17 @@ TEST_F(ZvhostPublishInputTest, ReportsLinkedFilesAlikeWithOneProcessAndWithSever
   const std::string replacing =
       RecordLinkingTo("varneth", {"file://" + (site() / "elsewhere" / "index.html").string()}, "replacing.rec");
   WriteBytes(site() / "site.json", R"({"siteStructure": "site.xml", "pages": [
-    {"file": "index.html", "title": "One", "objects": [)" + Object("orbalis", R"(, "record": ")" + missing + "\"") + R"(]},
-    {"file": "two.html", "title": "Two", "objects": [)" + Object("varneth", R"(, "record": ")" + replacing + "\"") + R"(]}]})");
+    {"file": "index.html", "title": "One", "objects": [)" +
+                                       Object("orbalis", R"(, "record": ")" + missing + "\"") + R"(]},
+    {"file": "two.html", "title": "Two", "objects": [)" +
+                                       Object("varneth", R"(, "record": ")" + replacing + "\"") + R"(]}]})");
   const std::string expected =
-      "zvhost: warning: " + siteFile() + ": pages[0].objects[0]: link 0 " + QuotedText("file://" + (site() / "gone.pdf").string()) +
-      " is not published: " + (site() / "gone.pdf").string() + ": no such file\n" +
-      "zvhost: two files would be published as index.html: the page of pages[0] and the file " +
+      "zvhost: warning: " + siteFile() + ": pages[0].objects[0]: link 0 " +
+      QuotedText("file://" + (site() / "gone.pdf").string()) + " is not published: " + (site() / "gone.pdf").string() +
+      ": no such file\n" + "zvhost: two files would be published as index.html: the page of pages[0] and the file " +
       (site() / "elsewhere" / "index.html").string() + " of link 0 " +
-      QuotedText("file://" + (site() / "elsewhere" / "index.html").string()) + " of " + siteFile() + ": pages[1].objects[0]\n";
+      QuotedText("file://" + (site() / "elsewhere" / "index.html").string()) + " of " + siteFile() +
+      ": pages[1].objects[0]\n";
   for (const char* jobs : {"1", "2"}) {
     SCOPED_TRACE(jobs);
     const ZvhostResult result = RunZvhostProcess({"publish", siteFile(), output().string(), "--jobs", jobs});
@@ -302,7 +311,8 @@ TEST_F(ZvhostPublishInputTest, RefusesASiteStructureNestedDeeperThanTheReaderRea
   WriteSite(OnePage("index.html", Object("orbalis")));
   const ZvhostResult result = Publish();
   EXPECT_EQ(result.exitCode, 1);
-  EXPECT_EQ(result.err, "zvhost: " + (site() / "site.xml").string() + ": the site structure nests elements deeper than 1000 levels\n");
+  EXPECT_EQ(result.err, "zvhost: " + (site() / "site.xml").string() +
+                            ": the site structure nests elements deeper than 1000 levels\n");
   EXPECT_FALSE(fs::exists(output()));
 }
 

@@ -31,7 +31,8 @@ TEST(ZvhostUsageTest, ExitsWith2AndPrintsTheUsageOnACommandLineItCannotUnderstan
       {{"dump", "orbalis", "pictures"}, "zvhost: dump cannot answer \"pictures\""},
       {{"dump", "orbalis", "url"}, "zvhost: dump url needs N"},
       {{"dump", "orbalis", "html", "3"}, "zvhost: dump html takes no argument"},
-      {{"dump", "orbalis", "breakpoint-css", "2x"}, "zvhost: the N of dump breakpoint-css must be a whole number, not \"2x\""},
+      {{"dump", "orbalis", "breakpoint-css", "2x"},
+       "zvhost: the N of dump breakpoint-css must be a whole number, not \"2x\""},
       {{"dump", "orbalis", "url", "+1"}, "zvhost: the N of dump url must be a whole number, not \"+1\""},
       {{"dump", "orbalis", "--id", "12x", "html"}, "zvhost: --id must be a whole number, not \"12x\""},
       {{"dump", "orbalis", "--id", "4294967296", "html"}, "zvhost: --id must be a whole number, not \"4294967296\""},
@@ -45,7 +46,8 @@ TEST(ZvhostUsageTest, ExitsWith2AndPrintsTheUsageOnACommandLineItCannotUnderstan
       {{"dump", "orbalis", "copy-files"}, "zvhost: dump copy-files needs DIR"},
       // The rules publish takes from a site file, so that nothing is copied outside the folder.
       {{"dump", "varneth", "--publish-folder", "pdf|../../escaped", "copy-files", "out"},
-       "zvhost: --publish-folder \"pdf|../../escaped\" is not a rule EXT|FOLDER with a folder inside the page's folder"},
+       "zvhost: --publish-folder \"pdf|../../escaped\" is not a rule EXT|FOLDER with a folder inside the page's "
+       "folder"},
       {{"dump", "varneth", "--publish-folder", "pdf|/tmp/x", "html"},
        "zvhost: --publish-folder \"pdf|/tmp/x\" is not a rule EXT|FOLDER with a folder inside the page's folder"},
       {{"dump", "varneth", "--publish-folder", "pdf|files", "--publish-folder", "pdf", "html"},
@@ -60,7 +62,8 @@ TEST(ZvhostUsageTest, ExitsWith2AndPrintsTheUsageOnACommandLineItCannotUnderstan
       {{"edit"}, "zvhost: edit takes PLUGIN --record FILE [OPTIONS]"},
       {{"edit", "orbalis"}, "zvhost: edit needs --record FILE"},
       {{"edit", "orbalis", "--record", "m.rec", "--rect", "0,0,9,9"}, "zvhost: unknown option --rect"},
-      {{"edit", "orbalis", "--record", "m.rec", "--breakpoint", "two"}, "zvhost: --breakpoint must be a whole number, not \"two\""},
+      {{"edit", "orbalis", "--record", "m.rec", "--breakpoint", "two"},
+       "zvhost: --breakpoint must be a whole number, not \"two\""},
       {{"gui", "a.json", "b.json"}, "zvhost: gui takes [SITE]"},
       // The command line is checked before the plug-in file is looked for.
       {{"dump", "/no/such/plugin.zvx", "--id", "x", "html"}, "zvhost: --id must be a whole number, not \"x\""},

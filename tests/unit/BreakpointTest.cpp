@@ -49,9 +49,7 @@ class BreakpointTest : public ::testing::TestWithParam<PluginUnderTest> {
 
 }  // namespace
 
-TEST_P(BreakpointTest, NewObjectPublishesItsOwnSizeForABreakpointWithoutPair) {
-  EXPECT_EQ(Css(0), Rule("13"));
-}
+TEST_P(BreakpointTest, NewObjectPublishesItsOwnSizeForABreakpointWithoutPair) { EXPECT_EQ(Css(0), Rule("13")); }
 
 TEST_P(BreakpointTest, SwitchingToANewBreakpointKeepsTheSizeUntilItIsStored) {
   WithFields([&](int& fontSize, int& currentBreakpoint, CMapStringToString& data, auto store) {
@@ -80,9 +78,8 @@ TEST_P(BreakpointTest, StoredValuesReadAsTheIntegerAtTheStartOfTheFirstField) {
     const char* css;  // published with fontSize 11 when the stored size reads as 0
   };
   const Case cases[] = {
-      {u"12|x", 12, "16"}, {u"0", 0, "15"},      {u"  7", 7, "9.3"},   {u"+9|", 9, "12"},
-      {u"-3", -3, "8"},    {u"abc", 0, "15"},    {u"|14", 0, "15"},    {u"", 0, "15"},
-      {u"97", 97, "12"},   {u"99999999999", 2147483647, "12"},
+      {u"12|x", 12, "16"}, {u"0", 0, "15"},   {u"  7", 7, "9.3"}, {u"+9|", 9, "12"}, {u"-3", -3, "8"},
+      {u"abc", 0, "15"},   {u"|14", 0, "15"}, {u"", 0, "15"},     {u"97", 97, "12"}, {u"99999999999", 2147483647, "12"},
   };
   WithFields([&](int& fontSize, int& currentBreakpoint, CMapStringToString& data, auto) {
     for (const Case& c : cases) {

@@ -12,11 +12,8 @@ TEST(ColorPickerGeometryTest, TheArrowIsAScrollThumbSquareOrFiveEdgesWhicheverIs
     int height;
   };
   const Case cases[] = {
-      {{2, 2, 16, 16}, 16, 36, 20},
-      {{2, 2, 17, 14}, 17, 38, 21},
-      {{4, 2, 16, 16}, 20, 48, 24},
-      {{2, 4, 16, 16}, 20, 44, 28},
-      {{1, 1, 3, 3}, 5, 12, 7},
+      {{2, 2, 16, 16}, 16, 36, 20}, {{2, 2, 17, 14}, 17, 38, 21}, {{4, 2, 16, 16}, 20, 48, 24},
+      {{2, 4, 16, 16}, 20, 44, 28}, {{1, 1, 3, 3}, 5, 12, 7},
   };
   for (const Case& c : cases) {
     const ColorPickerGeometry geometry(c.metrics);

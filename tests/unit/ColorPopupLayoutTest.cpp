@@ -27,7 +27,7 @@ TEST(ColorPopupMetricsTest, ScalesCellsAndMarginsByTheScreenDensity) {
       {ColorPopupScaling::ByScreenDensity, 96, kEdge, 18, 2},
       {ColorPopupScaling::ByScreenDensity, 100, kEdge, 18, 2},  // less than a tenth above 96
       {ColorPopupScaling::ByScreenDensity, 105, kEdge, 18, 2},
-      {ColorPopupScaling::ByScreenDensity, 72, kEdge, 18, 2},   // never smaller
+      {ColorPopupScaling::ByScreenDensity, 72, kEdge, 18, 2},  // never smaller
       {ColorPopupScaling::ByScreenDensity, 120, kEdge, 23, 3},
       {ColorPopupScaling::ByScreenDensity, 144, kEdge, 27, 3},
       {ColorPopupScaling::ByScreenDensity, 192, kEdge, 36, 4},
@@ -93,11 +93,20 @@ TEST(ColorPopupLayoutTest, FindsTheElementUnderThePointAndNothingBetweenOrBeyond
     int element;
   };
   const Case cases[] = {
-      {{2, 29}, 0},     {{19, 46}, 0},      {{20, 29}, 1},      {{253, 29}, 13}, {{2, 47}, 14},
-      {{245, 200}, 139}, {{10, 10}, kColorPopupDefaultBox},     {{10, 220}, kColorPopupCustomBox},
-      {{1, 40}, kColorPopupNoElement},      {{254, 40}, kColorPopupNoElement},   // the side margins
-      {{10, 28}, kColorPopupNoElement},     {{10, 210}, kColorPopupNoElement},   // between grid and boxes
-      {{-5, -5}, kColorPopupNoElement},     {{400, 100}, kColorPopupNoElement},
+      {{2, 29}, 0},
+      {{19, 46}, 0},
+      {{20, 29}, 1},
+      {{253, 29}, 13},
+      {{2, 47}, 14},
+      {{245, 200}, 139},
+      {{10, 10}, kColorPopupDefaultBox},
+      {{10, 220}, kColorPopupCustomBox},
+      {{1, 40}, kColorPopupNoElement},
+      {{254, 40}, kColorPopupNoElement},  // the side margins
+      {{10, 28}, kColorPopupNoElement},
+      {{10, 210}, kColorPopupNoElement},  // between grid and boxes
+      {{-5, -5}, kColorPopupNoElement},
+      {{400, 100}, kColorPopupNoElement},
       {{10, 500}, kColorPopupNoElement},
   };
   for (const Case& c : cases) {

@@ -18,14 +18,10 @@ struct Move {
 
 const char* ArrowName(ColorPopupArrow arrow) {
   switch (arrow) {
-    case ColorPopupArrow::Left:
-      return "Left";
-    case ColorPopupArrow::Up:
-      return "Up";
-    case ColorPopupArrow::Right:
-      return "Right";
-    case ColorPopupArrow::Down:
-      return "Down";
+    case ColorPopupArrow::Left: return "Left";
+    case ColorPopupArrow::Up: return "Up";
+    case ColorPopupArrow::Right: return "Right";
+    case ColorPopupArrow::Down: return "Down";
   }
   return "?";
 }
@@ -33,8 +29,8 @@ const char* ArrowName(ColorPopupArrow arrow) {
 void ExpectMoves(ColorPopupBoxes boxes, std::initializer_list<Move> moves) {
   for (const Move& move : moves) {
     EXPECT_EQ(MoveColorPopupHover(move.hover, move.arrow, boxes), move.expected)
-        << ArrowName(move.arrow) << " from " << move.from << " (default box " << boxes.hasDefault
-        << ", custom box " << boxes.hasCustom << ")";
+        << ArrowName(move.arrow) << " from " << move.from << " (default box " << boxes.hasDefault << ", custom box "
+        << boxes.hasCustom << ")";
   }
 }
 

@@ -26,12 +26,23 @@ TEST(ColorPopupTableTest, HoldsTheNamedColoursRowByRowWithTheirValues) {
     COLORREF color;
   };
   const Row rows[] = {
-      {0, "Black", 0x000000},          {1, "Midnight Blue", 0x701919}, {13, "Medium Violet Red", 0x8515C7},
-      {14, "Dark Slate Gray", 0x4F4F2F}, {28, "Dim Gray", 0x696969},   {40, "Fuchsia", 0xFE00FE},
-      {42, "Gray", 0x808080},          {54, "Magenta", 0xFF00FF},     {56, "Dark Gray", 0xA9A9A9},
-      {70, "Silver", 0xC0C0C0},        {84, "Light Gray", 0xD3D3D3},  {98, "Gainsboro", 0xDCDCDC},
-      {112, "White Smoke", 0xF5F5F5},  {123, "Aqua", 0xFEFE00},       {126, "White", 0xFFFFFF},
-      {137, "Cyan", 0xFFFF00},         {139, "Sea Shell", 0xEEF5FF},
+      {0, "Black", 0x000000},
+      {1, "Midnight Blue", 0x701919},
+      {13, "Medium Violet Red", 0x8515C7},
+      {14, "Dark Slate Gray", 0x4F4F2F},
+      {28, "Dim Gray", 0x696969},
+      {40, "Fuchsia", 0xFE00FE},
+      {42, "Gray", 0x808080},
+      {54, "Magenta", 0xFF00FF},
+      {56, "Dark Gray", 0xA9A9A9},
+      {70, "Silver", 0xC0C0C0},
+      {84, "Light Gray", 0xD3D3D3},
+      {98, "Gainsboro", 0xDCDCDC},
+      {112, "White Smoke", 0xF5F5F5},
+      {123, "Aqua", 0xFEFE00},
+      {126, "White", 0xFFFFFF},
+      {137, "Cyan", 0xFFFF00},
+      {139, "Sea Shell", 0xEEF5FF},
   };
   for (const Row& row : rows) {
     EXPECT_EQ(NameAt(row.index), row.name) << "cell " << row.index;
@@ -76,11 +87,11 @@ TEST(ColorPopupSelectionTest, MarksTheCellOfTheOpeningColourOrTheBoxThatStandsFo
   const ColorPopupBoxes customOnly{false, true};
   const ColorPopupBoxes none{false, false};
   const Case cases[] = {
-      {0x4F4F2F, customOnly, 14},                 // Dark Slate Gray
-      {0xFF00FF, customOnly, 54},                 // Magenta, never Fuchsia (40)
-      {0xFE00FE, customOnly, 40},                 // Fuchsia
-      {0x000000, both, 0},                        // the first cell
-      {0xEEF5FF, none, 139},                      // the last cell
+      {0x4F4F2F, customOnly, 14},                    // Dark Slate Gray
+      {0xFF00FF, customOnly, 54},                    // Magenta, never Fuchsia (40)
+      {0xFE00FE, customOnly, 40},                    // Fuchsia
+      {0x000000, both, 0},                           // the first cell
+      {0xEEF5FF, none, 139},                         // the last cell
       {0x123456, customOnly, kColorPopupCustomBox},  // a colour from the colour dialog
       {0x123456, none, kColorPopupNoElement},
       {CLR_DEFAULT, both, kColorPopupDefaultBox},

@@ -75,7 +75,8 @@ TEST_P(EntryPointsTest, CopiesTheDisplayNameByTheTextCopyRule) {
 }
 
 TEST_P(EntryPointsTest, CopiesTheSharedDescriptionByTheTextCopyRule) {
-  const CTextCase cases[] = {{0, u"", 0}, {4, u"Ani", 4}, {100, u"Animated Varneth.", 17}, {17, u"Animated Varneth", 17}};
+  const CTextCase cases[] = {
+      {0, u"", 0}, {4, u"Ani", 4}, {100, u"Animated Varneth.", 17}, {17, u"Animated Varneth", 17}};
   for (const CTextCase& textCase : cases) ExpectTextCopy(module_.GetDescription(), textCase);
 }
 
@@ -97,4 +98,6 @@ TEST_P(EntryPointsTest, CreatesObjectsWithTheirVersionAndNoAssets) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothPlugins, EntryPointsTest, ::testing::Values(kOrbalisFile, kVarnethFile),
-                         [](const ::testing::TestParamInfo<const char*>& parameter) { return std::string(parameter.param).substr(0, 7); });
+                         [](const ::testing::TestParamInfo<const char*>& parameter) {
+                           return std::string(parameter.param).substr(0, 7);
+                         });

@@ -44,10 +44,10 @@ TEST(FontListingTest, ListsScalableTextFamiliesOnceWithoutFoundryInListOrder) {
       Scalable(u"Nimbus Sans [UKWN]"),
       Scalable(u"dejavu sans mono"),
       Scalable(u"DejaVu Sans"),
-      {u"Fixed", false, false, false},                      // a bitmap font
-      {u"FontAwesome", true, true, false},                  // a symbol font
-      {u"Standard Symbols PS [urw]", true, true, false},    // symbols beside Latin
-      {u"Sans Serif", true, false, true},                   // the toolkit's name for a default
+      {u"Fixed", false, false, false},                    // a bitmap font
+      {u"FontAwesome", true, true, false},                // a symbol font
+      {u"Standard Symbols PS [urw]", true, true, false},  // symbols beside Latin
+      {u"Sans Serif", true, false, true},                 // the toolkit's name for a default
       Scalable(u"@Vertical Gothic"),
       Scalable(u"[Bracketed]"),
   };
@@ -74,8 +74,12 @@ TEST(FontListingTest, AWebSafeFamilyThatIsInstalledIsListedOnceAndNotResolved) {
 
 TEST(FontListingTest, FoundryIsOnlyATrailingBracketAfterTheName) {
   const std::pair<const char16_t*, const char*> cases[] = {
-      {u"Nimbus Sans [urw]", "Nimbus Sans"}, {u"C059 [UKWN]", "C059"}, {u"Liberation Sans", "Liberation Sans"},
-      {u"[urw]", "[urw]"},                   {u"Odd]", "Odd]"},         {u"A [b] C", "A [b] C"},
+      {u"Nimbus Sans [urw]", "Nimbus Sans"},
+      {u"C059 [UKWN]", "C059"},
+      {u"Liberation Sans", "Liberation Sans"},
+      {u"[urw]", "[urw]"},
+      {u"Odd]", "Odd]"},
+      {u"A [b] C", "A [b] C"},
   };
   for (const auto& [name, family] : cases) EXPECT_EQ(FamilyWithoutFoundry(name).ToUtf8(), family);
 }

@@ -80,7 +80,8 @@ TEST(HelpFileTest, ReplacesThePlugInExtensionOfTheFileNameByPdf) {
       {u"/usr/lib/plugin.so", u"/usr/lib/plugin.so"},
       {u"", u""},
   };
-  for (const auto& [module, manual] : cases) EXPECT_EQ(HelpFilePathOf(module), CString(manual)) << CString(module).ToUtf8();
+  for (const auto& [module, manual] : cases)
+    EXPECT_EQ(HelpFilePathOf(module), CString(manual)) << CString(module).ToUtf8();
 }
 
 TEST(HelpFileTest, KnowsTheFullPathOfTheFileItIsPartOf) {

@@ -44,7 +44,9 @@ class CMemoryKey : public CRegistryValues {
 
 constexpr char16_t kHistory[] = u"URL_History";
 
-std::u16string Address(int n) { return u"http://example.com/page" + std::u16string(1, static_cast<char16_t>(u'a' + n)); }
+std::u16string Address(int n) {
+  return u"http://example.com/page" + std::u16string(1, static_cast<char16_t>(u'a' + n));
+}
 
 std::vector<CString> Texts(const CHistoryList& list) {
   std::vector<CString> texts;
@@ -144,18 +146,21 @@ TEST(HistoryListTest, LoadingStopsAtTheFirstMissingEmptyOrTooLongValue) {
   const std::u16string longest(259, u'x');  // with its zero, exactly the read buffer
   const Case cases[] = {
       {"a gap in the numbering", {{0, {u"http://a/|"}}, {2, {u"http://c/|"}}}, {u"http://a/"}},
-      {"a value of 300 characters", {{0, {u"http://a/|"}}, {1, {std::u16string(300, u'y')}}, {2, {u"http://c/|"}}},
+      {"a value of 300 characters",
+       {{0, {u"http://a/|"}}, {1, {std::u16string(300, u'y')}}, {2, {u"http://c/|"}}},
        {u"http://a/"}},
       {"259 characters fit", {{0, {longest}}}, {CString(longest)}},
       {"260 characters do not", {{0, {longest + u"x"}}}, {}},
       {"an empty value", {{0, {u"http://a/|"}}, {1, {u""}}, {2, {u"http://c/|"}}}, {u"http://a/"}},
       {"no bar: the whole value is the text", {{0, {u"http://a/"}}}, {u"http://a/"}},
       {"a bar first: an empty text", {{0, {u"|x"}}, {1, {u"http://b/|"}}}, {u"", u"http://b/"}},
-      {"written without its zero", {{0, {u"http://a/|", false}}, {1, {u"http://b/|", false}}},
+      {"written without its zero",
+       {{0, {u"http://a/|", false}}, {1, {u"http://b/|", false}}},
        {u"http://a/", u"http://b/"}},
       {"259 characters without a zero", {{0, {longest + u"x", false}}}, {CString(longest + u"x")}},
       {"a zero inside ends the text", {{0, {std::u16string(u"http://a/\0junk|", 15)}}}, {u"http://a/"}},
-      {"control characters read as empty", {{0, {u"http://a/|"}}, {1, {u"http://b/\n|"}}, {2, {u"http://c/|"}}},
+      {"control characters read as empty",
+       {{0, {u"http://a/|"}}, {1, {u"http://b/\n|"}}, {2, {u"http://c/|"}}},
        {u"http://a/"}},
       {"a control character in the companion", {{0, {u"http://a/|\x1b[2J"}}}, {}},
   };

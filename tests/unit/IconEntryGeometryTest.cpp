@@ -14,11 +14,21 @@ struct ScaleCase {
 
 TEST(IconEntryGeometryTest, ScalesSizesOfNinetySixDotsPerInchRoundingHalvesUp) {
   const ScaleCase cases[] = {
-      {96, 24, 24},  {144, 24, 36}, {144, 18, 27},  {144, 2, 3},   {120, 24, 30},
+      {96, 24, 24},
+      {144, 24, 36},
+      {144, 18, 27},
+      {144, 2, 3},
+      {120, 24, 30},
       {120, 18, 23},  // 22.5 rounds up
-      {120, 2, 3},   {192, 24, 48}, {144, 0, 0},    {144, -3, -4},  // -4.5 + 0.5, integer part
+      {120, 2, 3},
+      {192, 24, 48},
+      {144, 0, 0},
+      {144, -3, -4},  // -4.5 + 0.5, integer part
       // Below 1.1 times 96 nothing scales, nor does a density below 96.
-      {100, 24, 24}, {105, 18, 18}, {72, 24, 24},   {48, 2, 2},
+      {100, 24, 24},
+      {105, 18, 18},
+      {72, 24, 24},
+      {48, 2, 2},
   };
   for (const ScaleCase& c : cases) {
     EXPECT_EQ(CIconEntryGeometry::Scale(c.n, c.dpi), c.scaled) << c.n << " at " << c.dpi;

@@ -37,10 +37,18 @@ TEST(IconListGlyphsTest, LibraryFamiliesDrawWhatThePlugInsOwnGlyphLookupGives) {
   orbalis::CZelvoraExtension extension;
   extension.fontLibraryFolder = kFixtureLibrary;
   const std::pair<const char16_t*, const char16_t*> cases[] = {
-      {u"Arrows", u"adjust"},       {u"Arrows", u"ADJUST"},           {u"Arrows", u"west"},
-      {u"Arrows", u"smile"},        {u"Arrows", u"no-such-icon"},     {u"Arrows", u""},
-      {u"Broken", u"a"},            {u"Broken", u"|"},                {u"No Such Family", u"~"},
-      {u"Glyphicons Halflings", u"E001"}, {u"GLYPHICONS HALFLINGS", u"00a5"}, {u"OnlyIjmap", u"x"},
+      {u"Arrows", u"adjust"},
+      {u"Arrows", u"ADJUST"},
+      {u"Arrows", u"west"},
+      {u"Arrows", u"smile"},
+      {u"Arrows", u"no-such-icon"},
+      {u"Arrows", u""},
+      {u"Broken", u"a"},
+      {u"Broken", u"|"},
+      {u"No Such Family", u"~"},
+      {u"Glyphicons Halflings", u"E001"},
+      {u"GLYPHICONS HALFLINGS", u"00a5"},
+      {u"OnlyIjmap", u"x"},
   };
   for (const auto& [family, identifier] : cases) {
     EXPECT_EQ(glyphs.GetGlyph(family, kFixtureLibrary, identifier), extension.GetIconFontGlyph(family, identifier))

@@ -15,14 +15,21 @@ struct FieldCase {
 
 TEST(IconMapEntryTest, ExtractFieldCutsBetweenSeparators) {
   const FieldCase cases[] = {
-      {u"adjust|f042", 0, u"adjust"}, {u"adjust|f042", 1, u"f042"},  {u"adjust|f042", 2, u""},
-      {u"a|b|c", 2, u"c"},            {u"a|b|c", 3, u""},            {u"|||", 0, u""},
-      {u"|||", 1, u""},               {u"|||", 2, u""},              {u"", 0, u""},
-      {u"no separator", 0, u"no separator"}, {u"no separator", 1, u""}, {u"a||c", 1, u""},
+      {u"adjust|f042", 0, u"adjust"},
+      {u"adjust|f042", 1, u"f042"},
+      {u"adjust|f042", 2, u""},
+      {u"a|b|c", 2, u"c"},
+      {u"a|b|c", 3, u""},
+      {u"|||", 0, u""},
+      {u"|||", 1, u""},
+      {u"|||", 2, u""},
+      {u"", 0, u""},
+      {u"no separator", 0, u"no separator"},
+      {u"no separator", 1, u""},
+      {u"a||c", 1, u""},
   };
   for (const FieldCase& c : cases) {
-    EXPECT_EQ(ExtractField(c.text, c.n), CString(c.field))
-        << CString(c.text).ToUtf8() << " field " << c.n;
+    EXPECT_EQ(ExtractField(c.text, c.n), CString(c.field)) << CString(c.text).ToUtf8() << " field " << c.n;
   }
 }
 
@@ -52,10 +59,21 @@ struct CodeCase {
 
 TEST(IconMapEntryTest, FieldOneIsTheGlyphItselfOrItsHexadecimalCode) {
   const CodeCase cases[] = {
-      {u"a", U'a'},          {u"7", U'7'},         {u"|", U'|'},          {u"f042", 0xF042},
-      {u"F042", 0xF042},     {u"0xe001", 0xE001},  {u"0XE001", 0xE001},   {u"e0zz", 0xE0},
-      {u"zz", 0},            {u"", 0},             {u"1f600", 0x1F600},   {u"10ffff", 0x10FFFF},
-      {u"12345678", 0x5678}, {u"fffffffff", 0xFFFF}, {u"\U0001F600", 0x1F600},
+      {u"a", U'a'},
+      {u"7", U'7'},
+      {u"|", U'|'},
+      {u"f042", 0xF042},
+      {u"F042", 0xF042},
+      {u"0xe001", 0xE001},
+      {u"0XE001", 0xE001},
+      {u"e0zz", 0xE0},
+      {u"zz", 0},
+      {u"", 0},
+      {u"1f600", 0x1F600},
+      {u"10ffff", 0x10FFFF},
+      {u"12345678", 0x5678},
+      {u"fffffffff", 0xFFFF},
+      {u"\U0001F600", 0x1F600},
   };
   for (const CodeCase& c : cases) {
     EXPECT_EQ(GlyphCodeOfField(c.field), c.code) << CString(c.field).ToUtf8();

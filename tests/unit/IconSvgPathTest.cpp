@@ -63,14 +63,19 @@ std::string PathOf(const CGlyphOutlineSource& source, int emSize, ViewBox& box) 
 }
 
 TEST(IconSvgPathTest, PathDataClosesFiguresWithLinesAndAtTheNextStart) {
-  const GlyphOutline outline = OutlineOf({{40, 0, kStart}, {80, 0, kLine}, {80, 40, kLine | kClose},
-                                          {10, 10, kStart}, {10, 20, kBezier}, {20, 30, kBezier}, {30, 30, kBezier}});
+  const GlyphOutline outline = OutlineOf({{40, 0, kStart},
+                                          {80, 0, kLine},
+                                          {80, 40, kLine | kClose},
+                                          {10, 10, kStart},
+                                          {10, 20, kBezier},
+                                          {20, 30, kBezier},
+                                          {30, 30, kBezier}});
   EXPECT_EQ(WriteSvgPathData(outline).ToUtf8(), "M40 0 L80 0 L80 40Z  M10 10 C10 20, 20 30, 30 30");
 }
 
 TEST(IconSvgPathTest, PathDataClosesAFigureEndingInACurveOnlyWhenTheNextStarts) {
-  const GlyphOutline outline = OutlineOf({{0, 0, kStart}, {1, 2, kBezier}, {3, 4, kBezier}, {5, 6, kBezier | kClose},
-                                          {7, 8, kStart}, {9, 9, kLine}});
+  const GlyphOutline outline = OutlineOf(
+      {{0, 0, kStart}, {1, 2, kBezier}, {3, 4, kBezier}, {5, 6, kBezier | kClose}, {7, 8, kStart}, {9, 9, kLine}});
   EXPECT_EQ(WriteSvgPathData(outline).ToUtf8(), "M0 0 C1 2, 3 4, 5 6 Z M7 8 L9 9");
 }
 

@@ -6,7 +6,8 @@
 
 #include "platform/CString.h"
 
-inline const std::filesystem::path kFontAwesomeFontFile = "/usr/share/fonts/truetype/font-awesome/fontawesome-webfont.ttf";
+inline const std::filesystem::path kFontAwesomeFontFile =
+    "/usr/share/fonts/truetype/font-awesome/fontawesome-webfont.ttf";
 inline const std::filesystem::path kMaterialIconsFontFile =
     "/usr/share/fonts/truetype/material-design-icons-iconfont/MaterialIcons-Regular.ttf";
 inline const std::filesystem::path kDejaVuSansFontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";

@@ -88,7 +88,8 @@ int ReferenceTokenize(const std::u16string& json, std::vector<JsonToken>& tokens
     } else if (c == ':') {
       attachTo = static_cast<int>(tokens.size()) - 1;
     } else if (c == ',') {
-      if (attachTo != -1 && tokens[attachTo].type != 1 && tokens[attachTo].type != 2) attachTo = tokens[attachTo].parent;
+      if (attachTo != -1 && tokens[attachTo].type != 1 && tokens[attachTo].type != 2)
+        attachTo = tokens[attachTo].parent;
     } else if (c == '/') {
       comment = true;
     } else {
@@ -120,9 +121,7 @@ int ReferenceBuild(CXmlDocument& document, const std::u16string& json, const std
     case JsonToken::kPrimitive:
       if (token.size == 0) element->value = text(token);
       return 1;
-    case JsonToken::kString:
-      (token.size > 0 ? element->name : element->value) = text(token);
-      return 1;
+    case JsonToken::kString: (token.size > 0 ? element->name : element->value) = text(token); return 1;
     case JsonToken::kObject:
       for (int key = 0; key < token.size; ++key) {
         const int at = index + consumed + 1;
@@ -143,8 +142,7 @@ int ReferenceBuild(CXmlDocument& document, const std::u16string& json, const std
       }
       return consumed + 1;
     }
-    default:
-      return 0;
+    default: return 0;
   }
 }
 
@@ -221,7 +219,7 @@ TEST(JsonReaderTest, TokensRecordPositionsSizesAndParents) {
     int type, start, end, size, parent;
   };
   const Expected expected[] = {
-      {JsonToken::kObject, 0, 15, 1, -1}, {JsonToken::kString, 2, 3, 1, 0},  {JsonToken::kArray, 6, 14, 2, 1},
+      {JsonToken::kObject, 0, 15, 1, -1},  {JsonToken::kString, 2, 3, 1, 0},   {JsonToken::kArray, 6, 14, 2, 1},
       {JsonToken::kPrimitive, 7, 8, 0, 2}, {JsonToken::kString, 11, 12, 0, 2},
   };
   for (std::size_t i = 0; i < tokens.size(); ++i) {

@@ -18,7 +18,9 @@ std::string Content(const CString& file) {
 }
 
 // Far enough back that the file's stamp is settled.
-void MakeOld(const CString& file) { fs::last_write_time(ToPath(file), fs::file_time_type::clock::now() - std::chrono::hours(1)); }
+void MakeOld(const CString& file) {
+  fs::last_write_time(ToPath(file), fs::file_time_type::clock::now() - std::chrono::hours(1));
+}
 
 struct CopyCase {
   const char* what;
@@ -46,14 +48,14 @@ TEST(LinkedFileCopiesTest, CopiesAgainOnlyWhatChanged) {
          fs::last_write_time(t.Path() / "report.pdf", time);
        },
        "REPORT", false},
-      {"an old source grew", true, [](const TemporaryFolder& t, const CString&) { t.Write("report.pdf", "report, 2nd"); },
-       "report, 2nd", false},
+      {"an old source grew", true,
+       [](const TemporaryFolder& t, const CString&) { t.Write("report.pdf", "report, 2nd"); }, "report, 2nd", false},
       {"the copy was removed", true, [](const TemporaryFolder&, const CString& copy) { fs::remove(ToPath(copy)); },
        "report", false},
       {"the copy was changed by someone else", true,
        [](const TemporaryFolder& t, const CString&) { t.Write("out/report.pdf", "changed!"); }, "report", false},
-      {"the copy was touched but holds the same bytes", true, [](const TemporaryFolder&, const CString& copy) { MakeOld(copy); },
-       "report", true},
+      {"the copy was touched but holds the same bytes", true,
+       [](const TemporaryFolder&, const CString& copy) { MakeOld(copy); }, "report", true},
   };
   for (const CopyCase& c : cases) {
     SCOPED_TRACE(c.what);

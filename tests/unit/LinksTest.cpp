@@ -26,7 +26,8 @@ CMenuItem Item(const char16_t* text, const char16_t* url, std::vector<CMenuItem>
 
 // A: A1, A2; B
 CMenuItemArray TwoLevelMenu() {
-  return CMenuItemArray{Item(u"A", u"a.html", {Item(u"A1", u"a1.html"), Item(u"A2", u"a2.html")}), Item(u"B", u"b.html")};
+  return CMenuItemArray{Item(u"A", u"a.html", {Item(u"A1", u"a1.html"), Item(u"A2", u"a2.html")}),
+                        Item(u"B", u"b.html")};
 }
 
 std::string ReadAll(const std::filesystem::path& path) {
@@ -192,7 +193,8 @@ TEST(LinksTest, RealUrlTurnsLocalFilesIntoRelativeAddresses) {
       {u"file://" + docs + u"a-b_c~d!$'()*+,;=:@.jpg", u"./a-b_c~d!$'()*+,;=:@.jpg"},
       {u"file://report.pdf", u"file://report.pdf"},
       // Only an address that starts with the scheme is a local file.
-      {u"https://example.com/?q=file://" + docs + u"report.pdf", u"https://example.com/?q=file://" + docs + u"report.pdf"},
+      {u"https://example.com/?q=file://" + docs + u"report.pdf",
+       u"https://example.com/?q=file://" + docs + u"report.pdf"},
       {u" file://" + docs + u"report.pdf", u" file://" + docs + u"report.pdf"},
       // A path in another system's form has no folders here.
       {u"file://C:\\docs\\report.pdf", u"file://C:\\docs\\report.pdf"},

@@ -2,14 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "MenuItemOf.h"
 #include "RecordTestBytes.h"
 #include "framework/CMenuItemArray.h"
-#include "MenuItemOf.h"
 
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
-
 
 }  // namespace
 
@@ -31,9 +30,24 @@ TEST(MenuClipboardPayloadTest, HoldsTheFiveTextsAndChildrenOfEachItemWithoutExpa
 
   CRecordTestBytes expected;
   expected.Count(2)
-      .Text(u"Docs").Text(u"./docs.html#top").Text(u"_blank").Text(u"book").Text(u"Docs").Count(1)
-      .Text(u"Guide").Text(u"").Text(u"").Text(u"").Text(u"Guide").Count(0)
-      .Text(u"Home").Text(u"").Text(u"").Text(u"").Text(u"Home").Count(0);
+      .Text(u"Docs")
+      .Text(u"./docs.html#top")
+      .Text(u"_blank")
+      .Text(u"book")
+      .Text(u"Docs")
+      .Count(1)
+      .Text(u"Guide")
+      .Text(u"")
+      .Text(u"")
+      .Text(u"")
+      .Text(u"Guide")
+      .Count(0)
+      .Text(u"Home")
+      .Text(u"")
+      .Text(u"")
+      .Text(u"")
+      .Text(u"Home")
+      .Count(0);
   EXPECT_EQ(payload, expected.Get());
 
   // Read back, every item is expanded again and every text kept.

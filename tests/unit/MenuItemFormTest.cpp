@@ -146,9 +146,9 @@ TEST_F(MenuItemFormTest, OpensTheStoredTargetAsItsKind) {
     int kind;
     bool valueEnabled;
   };
-  for (const Case& c : {Case{u"", kSameWindow, false}, Case{u"_self", kSameWindow, false},
-                        Case{u"_SELF", kSameWindow, false}, Case{u"_Blank", kNewWindow, false},
-                        Case{u"main", kNamedWindow, true}, Case{u"_top", kNamedWindow, true}}) {
+  for (const Case& c :
+       {Case{u"", kSameWindow, false}, Case{u"_self", kSameWindow, false}, Case{u"_SELF", kSameWindow, false},
+        Case{u"_Blank", kNewWindow, false}, Case{u"main", kNamedWindow, true}, Case{u"_top", kNamedWindow, true}}) {
     const CMenuItemForm form = Opened(u"http://example.com", c.target);
     EXPECT_EQ(form.m_nTargetType, c.kind) << CString(c.target).ToUtf8();
     EXPECT_EQ(form.IsValueEnabled(), c.valueEnabled) << CString(c.target).ToUtf8();

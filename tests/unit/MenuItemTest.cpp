@@ -37,7 +37,8 @@ CMenuItem Item(const char16_t* caption) {
 
 TEST(MenuItemTest, NewItemHasEmptyFieldsAndIsExpanded) {
   const CMenuItem item;
-  for (const CString* field : {&item.m_strText, &item.m_strURL, &item.m_strTarget, &item.m_strIcon, &item.m_strTextCopy}) {
+  for (const CString* field :
+       {&item.m_strText, &item.m_strURL, &item.m_strTarget, &item.m_strIcon, &item.m_strTextCopy}) {
     EXPECT_TRUE(field->IsEmpty());
   }
   EXPECT_EQ(item.m_bExpanded, 1);
@@ -46,9 +47,8 @@ TEST(MenuItemTest, NewItemHasEmptyFieldsAndIsExpanded) {
 
 TEST(MenuItemTest, StoresTheOneItemMenuOfTheWorkedExample) {
   CMenuItemArray menu{Item(u"A")};
-  const Bytes expected = {0x01, 0x00, 0xFF, 0xFE, 0xFF, 0x01, 0x41, 0x00, 0xFF, 0xFE, 0xFF, 0x00, 0xFF, 0xFE,
-                          0xFF, 0x00, 0xFF, 0xFE, 0xFF, 0x00, 0xFF, 0xFE, 0xFF, 0x00, 0x01, 0x00, 0x00, 0x00,
-                          0x00, 0x00};
+  const Bytes expected = {0x01, 0x00, 0xFF, 0xFE, 0xFF, 0x01, 0x41, 0x00, 0xFF, 0xFE, 0xFF, 0x00, 0xFF, 0xFE, 0xFF,
+                          0x00, 0xFF, 0xFE, 0xFF, 0x00, 0xFF, 0xFE, 0xFF, 0x00, 0x01, 0x00, 0x00, 0x00, 0x00, 0x00};
   EXPECT_EQ(StoreMenu(menu), expected);
   const CMenuItemArray loaded = LoadMenu(expected);
   ASSERT_EQ(loaded.size(), 1u);
@@ -74,7 +74,13 @@ TEST(MenuItemTest, StoresEveryFieldInOrderWithTheChildrenAfterTheirParent) {
 
   CRecordTestBytes expected;
   expected.Count(2)
-      .Text(u"P").Text(u"u").Text(u"t").Text(u"i").Text(u"P").Int(0).Count(2)
+      .Text(u"P")
+      .Text(u"u")
+      .Text(u"t")
+      .Text(u"i")
+      .Text(u"P")
+      .Int(0)
+      .Count(2)
       .Item(u"C1", u"")
       .Item(u"C2", u"")
       .Item(u"Q", u"");
@@ -184,9 +190,9 @@ TEST(MenuItemTest, RefusesACountOfMoreNodesThanTheirSmallestRecordsCanFill) {
   };
   EXPECT_EQ(loadItems(countThenZeros(4, 4 * 11)), 4u);
   EXPECT_EQ(loadBarItems(countThenZeros(4, 4 * 7)), 4u);
-  for (const auto& [load, bytes] : {std::pair{+loadItems, countThenZeros(4, 4 * 11 - 1)},
-                                    std::pair{+loadItems, countThenZeros(4, 4 * 7)},
-                                    std::pair{+loadBarItems, countThenZeros(4, 4 * 7 - 1)}}) {
+  for (const auto& [load, bytes] :
+       {std::pair{+loadItems, countThenZeros(4, 4 * 11 - 1)}, std::pair{+loadItems, countThenZeros(4, 4 * 7)},
+        std::pair{+loadBarItems, countThenZeros(4, 4 * 7 - 1)}}) {
     try {
       load(bytes);
       ADD_FAILURE() << bytes.size() << " bytes loaded";

@@ -31,7 +31,8 @@ typename Tree::Node FindMenuNode(const Tree& tree, const std::string& label, typ
   for (int i = 0; i < tree.ChildCount(below); ++i) {
     const typename Tree::Node child = tree.Child(below, i);
     if (CString(tree.Label(child)).ToUtf8() == label) return child;
-    if (const typename Tree::Node found = FindMenuNode(tree, label, child); found != typename Tree::Node{}) return found;
+    if (const typename Tree::Node found = FindMenuNode(tree, label, child); found != typename Tree::Node{})
+      return found;
   }
   return typename Tree::Node{};
 }

@@ -2,17 +2,16 @@
 
 #include <string>
 
+#include "MenuItemOf.h"
 #include "PlainMenuTree.h"
 #include "framework/ui/rules/MenuTreeButtons.h"
 #include "framework/ui/rules/MenuTreeItems.h"
 #include "framework/ui/rules/MenuTreeMoves.h"
-#include "MenuItemOf.h"
 
 namespace {
 
 using Node = PlainMenuTree::Node;
 using Place = CMenuTreePlace<Node>;
-
 
 // Menu(A(A1 A2) B C), every node expanded.
 // An item linking to the page named after it, so that a test sees the texts travel.
@@ -31,8 +30,11 @@ const char* kSmallOutline = "Menu(A(A1 A2) B C)";
 TEST(MenuTreeRulesTest, OffersTheFirstItemTextNoNodeHasIgnoringCaseAndDepth) {
   EXPECT_EQ(MakeUniqueItemText(PlainMenuTree()), u"Item1");
   EXPECT_EQ(MakeUniqueItemText(PlainMenuTree({MenuItemOf(u"Item2")})), u"Item1");
-  EXPECT_EQ(MakeUniqueItemText(PlainMenuTree({MenuItemOf(u"Item1"), MenuItemOf(u"X", {MenuItemOf(u"Y", {MenuItemOf(u"item2")})})})), u"Item3");
-  EXPECT_EQ(MakeUniqueItemText(PlainMenuTree({MenuItemOf(u"ITEM1 "), MenuItemOf(u"Menu")})), u"Item1") << "whole labels only";
+  EXPECT_EQ(MakeUniqueItemText(
+                PlainMenuTree({MenuItemOf(u"Item1"), MenuItemOf(u"X", {MenuItemOf(u"Y", {MenuItemOf(u"item2")})})})),
+            u"Item3");
+  EXPECT_EQ(MakeUniqueItemText(PlainMenuTree({MenuItemOf(u"ITEM1 "), MenuItemOf(u"Menu")})), u"Item1")
+      << "whole labels only";
 }
 
 TEST(MenuTreeRulesTest, MoveCommandsMoveTheNodeWithItsSubtreeCollapsed) {

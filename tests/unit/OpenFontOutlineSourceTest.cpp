@@ -20,7 +20,7 @@ TEST(OpenFontOutlineSourceTest, AnswersEveryRequestAsAFreshlyOpenedFont) {
     int emSize;
   };
   const Request requests[] = {
-      {kFontAwesome, 0xF015, 240}, {kFontAwesome, 0xF007, 240}, {kDejaVuSans, U'O', 1000},
+      {kFontAwesome, 0xF015, 240}, {kFontAwesome, 0xF007, 240},           {kDejaVuSans, U'O', 1000},
       {kFontAwesome, 0xF015, 120}, {u"/nonexistent/font.ttf", U'a', 240}, {kDejaVuSans, U'a', 240},
   };
   const orbalis::COpenFontOutlineSource open;

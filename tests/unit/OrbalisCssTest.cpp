@@ -29,68 +29,246 @@ std::string SheetOf(CZelvoraExtension& extension) { return extension.GetCSS().To
 TEST(OrbalisCssTest, NewObjectWithAnEmptyBoxGivesTheWholeSheetExactly) {
   CZelvoraExtension extension;
   const std::string expected = Lines({
-      ".$ID$", "{", "   position: relative;", "   top: 0;", "   left: 0;", "   pointer-events: none;", "}",
-      ".$ID$ .content ", "{", "   position: absolute;", "   z-index: 1;", "   top: 0;", "   right: 0;",
-      "   width: 0px;", "   height: 0px;", "   border-radius: 0px;", "   background: #424242;",
-      "   box-shadow: 0px 1px 4px rgba(0,0,0,0.20);", "   transition: height 200ms, box-shadow 200ms linear;", "}",
-      ".$ID$.show ", "{", "   pointer-events: auto;", "}",
-      ".$ID$.show .content ", "{", "   height: 100%;", "   box-shadow: 0px 6px 30px rgba(0,0,0,0.20);", "}",
-      ".$ID$-button ", "{", "   position: absolute;", "   z-index: 3;", "   top: 0;", "   right: 0;",
-      "   height: 0px;", "   width: 0px;", "   border-radius: 50%;", "   overflow: hidden;",
-      "   white-space: nowrap;", "   color: transparent;", "   pointer-events: auto;", "}",
-      ".$ID$-button span, .$ID$-button span::after, .$ID$-button span::before ", "{", "   position: absolute;",
-      "   width: 24px;", "   height: 3px;", "   background-color: #FFFFFF;", "}",
-      ".$ID$-button span ", "{", "   left: 50%;", "   top: 50%;", "   bottom: auto;", "   right: auto;",
-      "   transform: translateX(-50%) translateY(-50%);", "   transition: background-color 0.2s;", "}",
-      ".$ID$-button span::after, .$ID$-button span::before ", "{", "   content: '';", "   top: 0;", "   left: 0;",
-      "   backface-visibility: hidden;", "   transition: transform 200ms linear;", "}",
-      ".$ID$-button span::before ", "{", "   transform: translateY(-8px);", "}",
-      ".$ID$-button span::after ", "{", "   transform: translateY(8px);", "}",
-      ".show .$ID$-button span ", "{", "   background-color: transparent;", "}",
-      ".show .$ID$-button span::before ", "{", "   transform: rotate(-45deg);", "}",
-      ".show .$ID$-button span::after ", "{", "   transform: rotate(45deg);", "}",
-      ".$ID$ ul ", "{", "   position: relative;", "   z-index: 2;", "   margin: 0px;", "   padding: 0px 0 0px 0;",
-      "   visibility: hidden;", "   transition: visibility 0.3s;", "   text-align: left;", "   list-style: none;", "}",
-      ".$ID$ ul a", "{", "   position: relative;", "   display: block;", "   height: 44px;", "   line-height: 44px;",
-      "   color: #424242;", "   font-family: Arial;", "   font-weight: normal;", "   font-style: normal;",
-      "   font-size: 13px;", "   transition: color 0.2s;", "   text-decoration: none;", "}",
-      ".$ID$ ul a::after ", "{", "   content: '';", "   position: absolute;", "   height: 44px;", "   width: 0px;",
-      "   right: 0;", "   top: 50%;", "   transform: translateY(-50%) scale(0);", "   color: #FFFFFF;",
-      "   font-family: \"FontAwesome\";", "   font-size: 24px;", "   text-align: center;", "}",
-      ".$ID$ ul a::before ", "{", "   content: '';", "   position: absolute;", "   width: 3px;", "   height: 16px;",
-      "   top: 50%;", "   right: 60px;", "   transform: translateX(3px) translateY(-50%) scaleY(0);",
-      "   background-color: #FFFFFF;", "}",
-      ".$ID$ ul li:nth-of-type(1) a::after", "{", "   content: \"\\f015\";", "}",
-      ".$ID$ ul li:nth-of-type(2) a::after", "{", "   content: \"\\f02d\";", "}",
-      ".$ID$ ul li:nth-of-type(3) a::after", "{", "   content: \"\\f0e0\";", "}",
-      ".$ID$ ul li:nth-of-type(4) a::after", "{", "   content: \"\\f013\";", "}",
-      ".$ID$ ul li:nth-of-type(5) a::after", "{", "   content: \"\\f007\";", "}",
-      ".$ID$ ul span ", "{", "   display: block;", "   opacity: 0;", "   transform: translateX(-25px);",
-      "   position: absolute;", "   top: 0;", "   left: calc(0px + 1em);", "   white-space: nowrap;", "}",
-      ".$ID$.show ul ", "{", "   visibility: visible;", "}",
-      ".$ID$.show ul a::after ", "{", "   transform: translateY(-50%) scale(1);",
-      "   animation: scaleIn 0.15s backwards;", "   transition: color 0.2s;", "}",
-      ".$ID$.show ul span ", "{", "   opacity: 1;", "   transform: translateX(0);",
-      "   animation: slideIn 0.15s backwards;", "   transition: transform 0.2s;", "}",
-      ".$ID$.show ul li:nth-of-type(1) a::after,", ".$ID$.show ul li:nth-of-type(1) span ", "{",
-      "   animation-delay: 0ms;", "}",
-      ".$ID$.show ul li:nth-of-type(2) a::after,", ".$ID$.show ul li:nth-of-type(2) span ", "{",
-      "   animation-delay: 40ms;", "}",
-      ".$ID$.show ul li:nth-of-type(3) a::after,", ".$ID$.show ul li:nth-of-type(3) span ", "{",
-      "   animation-delay: 80ms;", "}",
-      ".$ID$.show ul li:nth-of-type(4) a::after,", ".$ID$.show ul li:nth-of-type(4) span ", "{",
-      "   animation-delay: 120ms;", "}",
-      ".$ID$.show ul li:nth-of-type(5) a::after,", ".$ID$.show ul li:nth-of-type(5) span ", "{",
-      "   animation-delay: 160ms;", "}",
-      ".$ID$-button:hover ~ .content", "{", "   box-shadow: 0px 6px 30px rgba(0,0,0,0.20);", "}",
-      ".$ID$.show ul a:hover ", "{", "   color: #000000;", "}",
-      ".$ID$.show ul a:hover::after ", "{", "   color: #DEDEDE;", "}",
-      ".$ID$.show ul a:hover span ", "{", "   transform: translateX(5px);", "}",
-      "@keyframes scaleIn ", "{", "   from { transform: translateY(-50%) scale(0); }",
-      "   to { transform: translateY(-50%) scale(1); }", "}",
-      "@keyframes slideIn ", "{", "   from { opacity: 0; transform: translateX(-25px); }",
-      "   to { opacity: 1; transform: translateX(0); }", "}",
-      "#$ID$ li i", "{", "   font-size: 13px;", "   width: 15px;", "}",
+      ".$ID$",
+      "{",
+      "   position: relative;",
+      "   top: 0;",
+      "   left: 0;",
+      "   pointer-events: none;",
+      "}",
+      ".$ID$ .content ",
+      "{",
+      "   position: absolute;",
+      "   z-index: 1;",
+      "   top: 0;",
+      "   right: 0;",
+      "   width: 0px;",
+      "   height: 0px;",
+      "   border-radius: 0px;",
+      "   background: #424242;",
+      "   box-shadow: 0px 1px 4px rgba(0,0,0,0.20);",
+      "   transition: height 200ms, box-shadow 200ms linear;",
+      "}",
+      ".$ID$.show ",
+      "{",
+      "   pointer-events: auto;",
+      "}",
+      ".$ID$.show .content ",
+      "{",
+      "   height: 100%;",
+      "   box-shadow: 0px 6px 30px rgba(0,0,0,0.20);",
+      "}",
+      ".$ID$-button ",
+      "{",
+      "   position: absolute;",
+      "   z-index: 3;",
+      "   top: 0;",
+      "   right: 0;",
+      "   height: 0px;",
+      "   width: 0px;",
+      "   border-radius: 50%;",
+      "   overflow: hidden;",
+      "   white-space: nowrap;",
+      "   color: transparent;",
+      "   pointer-events: auto;",
+      "}",
+      ".$ID$-button span, .$ID$-button span::after, .$ID$-button span::before ",
+      "{",
+      "   position: absolute;",
+      "   width: 24px;",
+      "   height: 3px;",
+      "   background-color: #FFFFFF;",
+      "}",
+      ".$ID$-button span ",
+      "{",
+      "   left: 50%;",
+      "   top: 50%;",
+      "   bottom: auto;",
+      "   right: auto;",
+      "   transform: translateX(-50%) translateY(-50%);",
+      "   transition: background-color 0.2s;",
+      "}",
+      ".$ID$-button span::after, .$ID$-button span::before ",
+      "{",
+      "   content: '';",
+      "   top: 0;",
+      "   left: 0;",
+      "   backface-visibility: hidden;",
+      "   transition: transform 200ms linear;",
+      "}",
+      ".$ID$-button span::before ",
+      "{",
+      "   transform: translateY(-8px);",
+      "}",
+      ".$ID$-button span::after ",
+      "{",
+      "   transform: translateY(8px);",
+      "}",
+      ".show .$ID$-button span ",
+      "{",
+      "   background-color: transparent;",
+      "}",
+      ".show .$ID$-button span::before ",
+      "{",
+      "   transform: rotate(-45deg);",
+      "}",
+      ".show .$ID$-button span::after ",
+      "{",
+      "   transform: rotate(45deg);",
+      "}",
+      ".$ID$ ul ",
+      "{",
+      "   position: relative;",
+      "   z-index: 2;",
+      "   margin: 0px;",
+      "   padding: 0px 0 0px 0;",
+      "   visibility: hidden;",
+      "   transition: visibility 0.3s;",
+      "   text-align: left;",
+      "   list-style: none;",
+      "}",
+      ".$ID$ ul a",
+      "{",
+      "   position: relative;",
+      "   display: block;",
+      "   height: 44px;",
+      "   line-height: 44px;",
+      "   color: #424242;",
+      "   font-family: Arial;",
+      "   font-weight: normal;",
+      "   font-style: normal;",
+      "   font-size: 13px;",
+      "   transition: color 0.2s;",
+      "   text-decoration: none;",
+      "}",
+      ".$ID$ ul a::after ",
+      "{",
+      "   content: '';",
+      "   position: absolute;",
+      "   height: 44px;",
+      "   width: 0px;",
+      "   right: 0;",
+      "   top: 50%;",
+      "   transform: translateY(-50%) scale(0);",
+      "   color: #FFFFFF;",
+      "   font-family: \"FontAwesome\";",
+      "   font-size: 24px;",
+      "   text-align: center;",
+      "}",
+      ".$ID$ ul a::before ",
+      "{",
+      "   content: '';",
+      "   position: absolute;",
+      "   width: 3px;",
+      "   height: 16px;",
+      "   top: 50%;",
+      "   right: 60px;",
+      "   transform: translateX(3px) translateY(-50%) scaleY(0);",
+      "   background-color: #FFFFFF;",
+      "}",
+      ".$ID$ ul li:nth-of-type(1) a::after",
+      "{",
+      "   content: \"\\f015\";",
+      "}",
+      ".$ID$ ul li:nth-of-type(2) a::after",
+      "{",
+      "   content: \"\\f02d\";",
+      "}",
+      ".$ID$ ul li:nth-of-type(3) a::after",
+      "{",
+      "   content: \"\\f0e0\";",
+      "}",
+      ".$ID$ ul li:nth-of-type(4) a::after",
+      "{",
+      "   content: \"\\f013\";",
+      "}",
+      ".$ID$ ul li:nth-of-type(5) a::after",
+      "{",
+      "   content: \"\\f007\";",
+      "}",
+      ".$ID$ ul span ",
+      "{",
+      "   display: block;",
+      "   opacity: 0;",
+      "   transform: translateX(-25px);",
+      "   position: absolute;",
+      "   top: 0;",
+      "   left: calc(0px + 1em);",
+      "   white-space: nowrap;",
+      "}",
+      ".$ID$.show ul ",
+      "{",
+      "   visibility: visible;",
+      "}",
+      ".$ID$.show ul a::after ",
+      "{",
+      "   transform: translateY(-50%) scale(1);",
+      "   animation: scaleIn 0.15s backwards;",
+      "   transition: color 0.2s;",
+      "}",
+      ".$ID$.show ul span ",
+      "{",
+      "   opacity: 1;",
+      "   transform: translateX(0);",
+      "   animation: slideIn 0.15s backwards;",
+      "   transition: transform 0.2s;",
+      "}",
+      ".$ID$.show ul li:nth-of-type(1) a::after,",
+      ".$ID$.show ul li:nth-of-type(1) span ",
+      "{",
+      "   animation-delay: 0ms;",
+      "}",
+      ".$ID$.show ul li:nth-of-type(2) a::after,",
+      ".$ID$.show ul li:nth-of-type(2) span ",
+      "{",
+      "   animation-delay: 40ms;",
+      "}",
+      ".$ID$.show ul li:nth-of-type(3) a::after,",
+      ".$ID$.show ul li:nth-of-type(3) span ",
+      "{",
+      "   animation-delay: 80ms;",
+      "}",
+      ".$ID$.show ul li:nth-of-type(4) a::after,",
+      ".$ID$.show ul li:nth-of-type(4) span ",
+      "{",
+      "   animation-delay: 120ms;",
+      "}",
+      ".$ID$.show ul li:nth-of-type(5) a::after,",
+      ".$ID$.show ul li:nth-of-type(5) span ",
+      "{",
+      "   animation-delay: 160ms;",
+      "}",
+      ".$ID$-button:hover ~ .content",
+      "{",
+      "   box-shadow: 0px 6px 30px rgba(0,0,0,0.20);",
+      "}",
+      ".$ID$.show ul a:hover ",
+      "{",
+      "   color: #000000;",
+      "}",
+      ".$ID$.show ul a:hover::after ",
+      "{",
+      "   color: #DEDEDE;",
+      "}",
+      ".$ID$.show ul a:hover span ",
+      "{",
+      "   transform: translateX(5px);",
+      "}",
+      "@keyframes scaleIn ",
+      "{",
+      "   from { transform: translateY(-50%) scale(0); }",
+      "   to { transform: translateY(-50%) scale(1); }",
+      "}",
+      "@keyframes slideIn ",
+      "{",
+      "   from { opacity: 0; transform: translateX(-25px); }",
+      "   to { opacity: 1; transform: translateX(0); }",
+      "}",
+      "#$ID$ li i",
+      "{",
+      "   font-size: 13px;",
+      "   width: 15px;",
+      "}",
   });
   EXPECT_EQ(SheetOf(extension), expected);
 }
@@ -123,8 +301,8 @@ TEST(OrbalisCssTest, SmallerSideOfTheBoxSizesButtonColumnAndCaptions) {
     const std::string a = std::to_string(c.a);
     SCOPED_TRACE("a = " + a);
     const std::string background = RuleOf(sheet, ".$ID$ .content ");
-    EXPECT_NE(background.find("   width: " + a + "px;\r\n   height: " + a + "px;\r\n   border-radius: " +
-                              std::to_string(c.radius) + "px;\r\n"),
+    EXPECT_NE(background.find("   width: " + a + "px;\r\n   height: " + a +
+                              "px;\r\n   border-radius: " + std::to_string(c.radius) + "px;\r\n"),
               std::string::npos);
     const std::string button = RuleOf(sheet, ".$ID$-button ");
     EXPECT_NE(button.find("   height: " + a + "px;\r\n   width: " + a + "px;\r\n"), std::string::npos);
@@ -173,12 +351,21 @@ TEST(OrbalisCssTest, ThreeItemsOverTwoHundredMillisecondsStartAtZeroSixtySixAndO
   extension.menuItems = {Item(u"Home", u""), Item(u"Blog", u""), Item(u"Contact", u"")};
   const std::string sheet = SheetOf(extension);
   const std::string stagger = Lines({
-      ".$ID$.show ul li:nth-of-type(1) a::after,", ".$ID$.show ul li:nth-of-type(1) span ", "{",
-      "   animation-delay: 0ms;", "}",
-      ".$ID$.show ul li:nth-of-type(2) a::after,", ".$ID$.show ul li:nth-of-type(2) span ", "{",
-      "   animation-delay: 66ms;", "}",
-      ".$ID$.show ul li:nth-of-type(3) a::after,", ".$ID$.show ul li:nth-of-type(3) span ", "{",
-      "   animation-delay: 132ms;", "}",
+      ".$ID$.show ul li:nth-of-type(1) a::after,",
+      ".$ID$.show ul li:nth-of-type(1) span ",
+      "{",
+      "   animation-delay: 0ms;",
+      "}",
+      ".$ID$.show ul li:nth-of-type(2) a::after,",
+      ".$ID$.show ul li:nth-of-type(2) span ",
+      "{",
+      "   animation-delay: 66ms;",
+      "}",
+      ".$ID$.show ul li:nth-of-type(3) a::after,",
+      ".$ID$.show ul li:nth-of-type(3) span ",
+      "{",
+      "   animation-delay: 132ms;",
+      "}",
   });
   const std::string before = Lines({"   transition: transform 0.2s;", "}"});
   EXPECT_NE(sheet.find(before + stagger + ".$ID$-button:hover ~ .content\r\n"), std::string::npos);
@@ -201,8 +388,14 @@ TEST(OrbalisCssTest, IconRulesFollowItemPositionsWhileTheStaggerCoversEveryItem)
   extension.menuItems = {Item(u"Home", u"home"), Item(u"Blog", u""), Item(u"Contact", u"envelope")};
   const std::string sheet = SheetOf(extension);
   const std::string icons = Lines({
-      ".$ID$ ul li:nth-of-type(1) a::after", "{", "   content: \"\\f015\";", "}",
-      ".$ID$ ul li:nth-of-type(3) a::after", "{", "   content: \"\\f0e0\";", "}",
+      ".$ID$ ul li:nth-of-type(1) a::after",
+      "{",
+      "   content: \"\\f015\";",
+      "}",
+      ".$ID$ ul li:nth-of-type(3) a::after",
+      "{",
+      "   content: \"\\f0e0\";",
+      "}",
   });
   EXPECT_NE(sheet.find("   background-color: #FFFFFF;\r\n}\r\n" + icons + ".$ID$ ul span \r\n"), std::string::npos);
   EXPECT_EQ(sheet.find(".$ID$ ul li:nth-of-type(2) a::after"), std::string::npos);
@@ -229,7 +422,8 @@ TEST(OrbalisCssTest, AlignmentPutsCaptionsOnTheChosenSideOfTheIconColumn) {
     SCOPED_TRACE("alignment " + std::to_string(c.alignment));
     EXPECT_NE(RuleOf(sheet, ".$ID$ ul ").find(std::string(c.textAlign) + "\r\n   list-style: none;\r\n"),
               std::string::npos);
-    EXPECT_NE(RuleOf(sheet, ".$ID$ ul span ").find(std::string("   top: 0;\r\n") + c.offset + "\r\n   white-space: nowrap;\r\n}"),
+    EXPECT_NE(RuleOf(sheet, ".$ID$ ul span ")
+                  .find(std::string("   top: 0;\r\n") + c.offset + "\r\n   white-space: nowrap;\r\n}"),
               std::string::npos);
     EXPECT_EQ(RuleOf(sheet, ".$ID$.show ul a:hover span "), Lines({".$ID$.show ul a:hover span ", "{", c.hover, "}"}));
   }
@@ -292,8 +486,8 @@ TEST(OrbalisCssTest, ShadowIsWrittenOnlyWhenBlurOrAnOffsetIsSet) {
   sheet = SheetOf(extension);
   EXPECT_NE(RuleOf(sheet, ".$ID$ .content ").find("   box-shadow: 0px 1px 4px rgba(17,34,51,0.50);\r\n"),
             std::string::npos);
-  EXPECT_EQ(RuleOf(sheet, ".$ID$.show .content "),
-            Lines({".$ID$.show .content ", "{", "   height: 100%;", "   box-shadow: 0px 6px 0px rgba(17,34,51,0.50);", "}"}));
+  EXPECT_EQ(RuleOf(sheet, ".$ID$.show .content "), Lines({".$ID$.show .content ", "{", "   height: 100%;",
+                                                          "   box-shadow: 0px 6px 0px rgba(17,34,51,0.50);", "}"}));
   EXPECT_EQ(RuleOf(sheet, ".$ID$-button:hover ~ .content"),
             Lines({".$ID$-button:hover ~ .content", "{", "   box-shadow: 0px 6px 0px rgba(17,34,51,0.50);", "}"}));
 
@@ -308,8 +502,9 @@ TEST(OrbalisCssTest, EasingNamesTheTimingFunctionOfBothTransitions) {
     int easing;
     const char* timing;
   };
-  const Case cases[] = {{0, "linear"}, {1, "ease"}, {4, "ease-in-out"},
-                        {5, "cubic-bezier(0.680, -0.550, 0.265, 1.550)"}, {6, ""}, {-1, ""}};
+  const Case cases[] = {
+      {0, "linear"}, {1, "ease"}, {4, "ease-in-out"}, {5, "cubic-bezier(0.680, -0.550, 0.265, 1.550)"},
+      {6, ""},       {-1, ""}};
   for (const Case& c : cases) {
     CZelvoraExtension extension;
     extension.easing = c.easing;
@@ -387,7 +582,7 @@ TEST(OrbalisCssTest, FallbackGlyphsAreWrittenAsEscapesOfTheirCodePoints) {
   CZelvoraExtension extension;
   extension.fontLibraryFolder = library.Folder();
   extension.iconFontFamily = u"Plain Symbols";
-  extension.menuItems = {Item(u"Tilde", u"~"), Item(u"Letter", u"a"), Item(u"Digit", u"7"),
+  extension.menuItems = {Item(u"Tilde", u"~"),  Item(u"Letter", u"a"),     Item(u"Digit", u"7"),
                          Item(u"Quote", u"\""), Item(u"Backslash", u"\\"), Item(u"Brace", u"}")};
   const std::string sheet = SheetOf(extension);
   struct Case {
@@ -426,9 +621,8 @@ TEST(OrbalisCssTest, MapFileCodesAreWrittenWholeAndOnlyTheFirstEntryOfANameCount
   };
   // Digits that a CSS escape reads as the code stay as the map writes them; any other code is
   // written as the escape of the number it reads as.
-  const Case cases[] = {{u"grin", "\\1f600"},    {u"upper", "\\E00A"},  {u"short", "\\2a"},
-                        {u"prefixed", "\\e002"}, {u"padded", "\\e003"}, {u"sneaky", "\\e001"},
-                        {u"TWICE", "\\e100"}};
+  const Case cases[] = {{u"grin", "\\1f600"},  {u"upper", "\\E00A"},  {u"short", "\\2a"},  {u"prefixed", "\\e002"},
+                        {u"padded", "\\e003"}, {u"sneaky", "\\e001"}, {u"TWICE", "\\e100"}};
   extension.menuItems.clear();
   for (const Case& c : cases) extension.menuItems.push_back(Item(u"Item", c.icon));
   const std::string sheet = SheetOf(extension);
@@ -457,8 +651,8 @@ class OrbalisSvgCssTest : public ::testing::Test {
     const std::string path = extension.GetIconSVGPath(identifier, width, height).ToUtf8();
     return "   background-image: url(\"data:image/svg+xml;charset=utf8,%3Csvg xmlns='http://www.w3.org/2000/svg' "
            "fill='%23" +
-           color + "' viewBox='0 0 " + std::to_string(width) + " " + std::to_string(height) +
-           "'%3E%3Cpath d='" + path + "'/%3E%3C/svg%3E\");";
+           color + "' viewBox='0 0 " + std::to_string(width) + " " + std::to_string(height) + "'%3E%3Cpath d='" + path +
+           "'/%3E%3C/svg%3E\");";
   }
 
   CZelvoraExtension extension;
@@ -476,20 +670,37 @@ TEST_F(OrbalisSvgCssTest, EachItemIconIsAnImageInTheIconColourAndAnotherInTheHov
   EXPECT_GE(height, 240);
 
   const std::string expected = Lines({
-      ".$ID$ ul li:nth-of-type(1) a::after", "{", "   content: '';", ImageLine(u"home", "FFFFFF"),
-      "   background-repeat: no-repeat;", "   background-position: center center;",
-      "   background-size: 32px 32px;", "}",
-      ".$ID$ ul li:nth-of-type(1) a:hover::after", "{", ImageLine(u"home", "DEDEDE"), "}",
-      ".$ID$ ul li:nth-of-type(3) a::after", "{", "   content: '';", ImageLine(u"envelope", "FFFFFF"),
-      "   background-repeat: no-repeat;", "   background-position: center center;",
-      "   background-size: 32px 32px;", "}",
-      ".$ID$ ul li:nth-of-type(3) a:hover::after", "{", ImageLine(u"envelope", "DEDEDE"), "}",
+      ".$ID$ ul li:nth-of-type(1) a::after",
+      "{",
+      "   content: '';",
+      ImageLine(u"home", "FFFFFF"),
+      "   background-repeat: no-repeat;",
+      "   background-position: center center;",
+      "   background-size: 32px 32px;",
+      "}",
+      ".$ID$ ul li:nth-of-type(1) a:hover::after",
+      "{",
+      ImageLine(u"home", "DEDEDE"),
+      "}",
+      ".$ID$ ul li:nth-of-type(3) a::after",
+      "{",
+      "   content: '';",
+      ImageLine(u"envelope", "FFFFFF"),
+      "   background-repeat: no-repeat;",
+      "   background-position: center center;",
+      "   background-size: 32px 32px;",
+      "}",
+      ".$ID$ ul li:nth-of-type(3) a:hover::after",
+      "{",
+      ImageLine(u"envelope", "DEDEDE"),
+      "}",
   });
   const std::string sheet = SheetOf(extension);
   EXPECT_NE(sheet.find("   background-color: #FFFFFF;\r\n}\r\n" + expected + ".$ID$ ul span \r\n"), std::string::npos);
   EXPECT_EQ(sheet.find(".$ID$ ul li:nth-of-type(2) a"), std::string::npos);
   // The closing icon rules are those of inline SVG.
-  EXPECT_NE(sheet.find("   to { opacity: 1; transform: translateX(0); }\r\n}\r\n.$ID$-icon\r\n{\r\n"), std::string::npos);
+  EXPECT_NE(sheet.find("   to { opacity: 1; transform: translateX(0); }\r\n}\r\n.$ID$-icon\r\n{\r\n"),
+            std::string::npos);
   EXPECT_EQ(sheet.find("font-family: \"FontAwesome\""), std::string::npos);
 }
 
@@ -497,12 +708,12 @@ TEST_F(OrbalisSvgCssTest, IconsWithoutAnOutlineGiveAnEmptyImageOfTheEmSquare) {
   extension.iconSize = 16;
   extension.iconColor = 0x00563412;
   extension.menuItems = {Item(u"Nothing", u"no-such-icon")};
-  EXPECT_NE(SheetOf(extension).find(Lines({
-                ".$ID$ ul li:nth-of-type(1) a::after", "{", "   content: '';",
-                "   background-image: url(\"data:image/svg+xml;charset=utf8,%3Csvg xmlns='http://www.w3.org/2000/svg' "
-                "fill='%23123456' viewBox='0 0 160 160'%3E%3Cpath d=''/%3E%3C/svg%3E\");",
-                "   background-repeat: no-repeat;", "   background-position: center center;",
-                "   background-size: 21px 21px;", "}"})),
+  EXPECT_NE(SheetOf(extension).find(Lines(
+                {".$ID$ ul li:nth-of-type(1) a::after", "{", "   content: '';",
+                 "   background-image: url(\"data:image/svg+xml;charset=utf8,%3Csvg xmlns='http://www.w3.org/2000/svg' "
+                 "fill='%23123456' viewBox='0 0 160 160'%3E%3Cpath d=''/%3E%3C/svg%3E\");",
+                 "   background-repeat: no-repeat;", "   background-position: center center;",
+                 "   background-size: 21px 21px;", "}"})),
             std::string::npos);
 }
 
@@ -518,7 +729,8 @@ TEST_F(OrbalisSvgCssTest, ImagesOfALibraryFamilyAreTheOutlinesItsMapNamesExactly
   const std::string sheet = SheetOf(extension);
   for (const CString icon : {u"house", u"mail", u"House"}) {
     ASSERT_NE(ImageLine(icon, "FFFFFF").find("%3Cpath d='M"), std::string::npos) << icon.ToUtf8();
-    EXPECT_NE(sheet.find("   content: '';\r\n" + ImageLine(icon, "FFFFFF") + "\r\n"), std::string::npos) << icon.ToUtf8();
+    EXPECT_NE(sheet.find("   content: '';\r\n" + ImageLine(icon, "FFFFFF") + "\r\n"), std::string::npos)
+        << icon.ToUtf8();
   }
   // "House" is not "house": the map has no such name, so it draws what an unknown name draws.
   EXPECT_EQ(ImageLine(u"House", "FFFFFF"), ImageLine(u"garage", "FFFFFF"));

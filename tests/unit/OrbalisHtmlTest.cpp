@@ -34,9 +34,9 @@ std::string MarkupWithLinks(std::initializer_list<std::string> links) {
 TEST(OrbalisHtmlTest, MenuWithoutItemsIsTheEightFrameLines) {
   CZelvoraExtension extension;
   extension.menuItems.clear();
-  EXPECT_EQ(MarkupOf(extension), Lines({"<nav class=\"$ID$\">", "<a class=\"$ID$-button\" href=\"#\">",
-                                        "<span aria-hidden=\"true\"></span>", "</a>", "<ul>", "</ul>",
-                                        "<span aria-hidden=\"true\" class=\"content\"></span>", "</nav>"}));
+  EXPECT_EQ(MarkupOf(extension),
+            Lines({"<nav class=\"$ID$\">", "<a class=\"$ID$-button\" href=\"#\">", "<span aria-hidden=\"true\"></span>",
+                   "</a>", "<ul>", "</ul>", "<span aria-hidden=\"true\" class=\"content\"></span>", "</nav>"}));
 }
 
 TEST(OrbalisHtmlTest, NewObjectPublishesItsFiveDefaultLinksWithEmptyAddresses) {
@@ -77,9 +77,10 @@ TEST(OrbalisHtmlTest, CaptionsAddressesAndTargetsArePublishedAsStored) {
 TEST(OrbalisHtmlTest, DoubleQuotesInsideAttributesAreWrittenAsReferences) {
   CZelvoraExtension extension;
   extension.menuItems = {Link(u"He said \"hi\" & <left>", u"a.html?q=\" onmouseover=\"x()", u"\"_top")};
-  EXPECT_EQ(MarkupOf(extension),
-            MarkupWithLinks({"<li><a href=\"a.html?q=&quot; onmouseover=&quot;x()\" target=\"&quot;_top\" "
-                             "title=\"He said &quot;hi&quot; & <left>\"><span>He said \"hi\" & <left></span></a></li>"}));
+  EXPECT_EQ(
+      MarkupOf(extension),
+      MarkupWithLinks({"<li><a href=\"a.html?q=&quot; onmouseover=&quot;x()\" target=\"&quot;_top\" "
+                       "title=\"He said &quot;hi&quot; & <left>\"><span>He said \"hi\" & <left></span></a></li>"}));
 }
 
 TEST(OrbalisHtmlTest, LocalFileLinksPointIntoThePublishFolderOfTheirType) {
@@ -142,7 +143,7 @@ TEST(OrbalisHtmlTest, OnlyTheExactFontAwesomeNamesRequestTheFontFile) {
     const char16_t* family;
     bool wantsFontFile;
   } cases[] = {
-      {u"Font Awesome", true}, {u"FontAwesome", true},   {u"font awesome", false},
+      {u"Font Awesome", true},    {u"FontAwesome", true},     {u"font awesome", false},
       {u"Font Awesome 5", false}, {u"Material Icons", false}, {u"", false},
   };
   for (const auto& c : cases) {

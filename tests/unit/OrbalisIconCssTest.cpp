@@ -40,7 +40,8 @@ TEST(OrbalisIconCssTest, FontAwesomeNeedsOnlyTheSizeRule) {
   EXPECT_EQ(IconCss(extension, {u"home", u"user"}, 10),
             Lines({"#$ID$ li i", "{", "   font-size: 13px;", "   width: 15px;", "}"}));
   extension.iconFontFamily = u"FontAwesome";
-  EXPECT_EQ(IconCss(extension, {u"home"}, 10), Lines({"#$ID$ li i", "{", "   font-size: 13px;", "   width: 15px;", "}"}));
+  EXPECT_EQ(IconCss(extension, {u"home"}, 10),
+            Lines({"#$ID$ li i", "{", "   font-size: 13px;", "   width: 15px;", "}"}));
 }
 
 TEST(OrbalisIconCssTest, WidthIsTheWholePixelsOfTheSizePlusTwo) {
@@ -64,8 +65,10 @@ TEST(OrbalisIconCssTest, SpacingPutsAMarginOnTheSideItsSignNames) {
     int spacing;
     const char* margin;
   };
-  const Case cases[] = {{-4, "   margin-left: 4px;"}, {6, "   margin-right: 6px;"},
-                        {INT_MIN, "   margin-left: 2147483648px;"}, {INT_MAX, "   margin-right: 2147483647px;"}};
+  const Case cases[] = {{-4, "   margin-left: 4px;"},
+                        {6, "   margin-right: 6px;"},
+                        {INT_MIN, "   margin-left: 2147483648px;"},
+                        {INT_MAX, "   margin-right: 2147483647px;"}};
   for (const Case& c : cases) {
     CZelvoraExtension extension;
     EXPECT_EQ(IconCss(extension, {u"home"}, 12, c.spacing),
@@ -78,9 +81,10 @@ TEST(OrbalisIconCssTest, OtherFamiliesGetTheirFontAndOneGlyphRulePerIcon) {
   CZelvoraExtension extension;
   extension.iconFontFamily = u"Material Icons";
   EXPECT_EQ(IconCss(extension, {u"home", u"access alarm"}, 10),
-            Lines({"#$ID$ li i", "{", "   font-size: 13px;", "   width: 15px;", "}"}) + GlyphBaseRule("Material Icons") +
-                Lines({"#$ID$ .home:before", "{", "   content: \"\\e88a\";", "}",
-                       "#$ID$ .access-alarm:before", "{", "   content: \"\\e190\";", "}"}));
+            Lines({"#$ID$ li i", "{", "   font-size: 13px;", "   width: 15px;", "}"}) +
+                GlyphBaseRule("Material Icons") +
+                Lines({"#$ID$ .home:before", "{", "   content: \"\\e88a\";", "}", "#$ID$ .access-alarm:before", "{",
+                       "   content: \"\\e190\";", "}"}));
 }
 
 TEST(OrbalisIconCssTest, SpacesAndDotsOfAnIdentifierBecomeHyphensInItsClassName) {
@@ -106,8 +110,8 @@ TEST(OrbalisIconCssTest, HalflingsCodesAreTheirOwnNamesAndARepeatedCodeIsOneGlyp
   const std::string css = IconCss(extension, {u"e001", u"00a5"}, 9);
   EXPECT_EQ(css, Lines({"#$ID$ li i", "{", "   font-size: 12px;", "   width: 14px;", "}"}) +
                      GlyphBaseRule("GLYPHICONS Halflings") +
-                     Lines({"#$ID$ .e001:before", "{", "   content: \"\\e001\";", "}",
-                            "#$ID$ .00a5:before", "{", "   content: \"\\00a5\";", "}"}));
+                     Lines({"#$ID$ .e001:before", "{", "   content: \"\\e001\";", "}", "#$ID$ .00a5:before", "{",
+                            "   content: \"\\00a5\";", "}"}));
 }
 
 TEST(OrbalisIconCssTest, FallbackCharactersKeepTheSheetWellFormed) {
@@ -118,11 +122,10 @@ TEST(OrbalisIconCssTest, FallbackCharactersKeepTheSheetWellFormed) {
   const std::string css = IconCss(extension, {u"~", u"{", u"b", u"\"", u"."}, 10);
   EXPECT_EQ(css, Lines({"#$ID$ li i", "{", "   font-size: 13px;", "   width: 15px;", "}"}) +
                      GlyphBaseRule("Plain Symbols") +
-                     Lines({"#$ID$ .\\~:before", "{", "   content: \"\\7e \";", "}",
-                            "#$ID$ .\\{:before", "{", "   content: \"\\7b \";", "}",
-                            "#$ID$ .b:before", "{", "   content: \"\\62 \";", "}",
-                            "#$ID$ .\\\":before", "{", "   content: \"\\22 \";", "}",
-                            "#$ID$ .-:before", "{", "   content: \"\\2e \";", "}"}));
+                     Lines({"#$ID$ .\\~:before",      "{", "   content: \"\\7e \";", "}", "#$ID$ .\\{:before",      "{",
+                            "   content: \"\\7b \";", "}", "#$ID$ .b:before",        "{", "   content: \"\\62 \";", "}",
+                            "#$ID$ .\\\":before",     "{", "   content: \"\\22 \";", "}", "#$ID$ .-:before",        "{",
+                            "   content: \"\\2e \";", "}"}));
   EXPECT_EQ(CountOf(css, "{\r\n"), CountOf(css, "}\r\n"));
 }
 
@@ -146,8 +149,7 @@ TEST(OrbalisIconCssTest, InlineSvgIconsGetTheirFillColoursAndSize) {
   EXPECT_EQ(IconCss(extension, {u"home"}, 7, 5),
             Lines({".$ID$-icon", "{", "   fill: #123456;", "   font-size: 0;", "   margin-right: 0.5em;",
                    "   overflow: visible;", "   width: 9.3px;", "   height: 9.3px;", "   line-height: 9.3px;",
-                   "   vertical-align: middle;", "}",
-                   "#$ID$ a:hover .$ID$-icon", "{", "   fill: #EFCDAB;", "}",
+                   "   vertical-align: middle;", "}", "#$ID$ a:hover .$ID$-icon", "{", "   fill: #EFCDAB;", "}",
                    "#$ID$ > .active .$ID$-icon", "{", "   fill: #EFCDAB;", "}"}));
 }
 

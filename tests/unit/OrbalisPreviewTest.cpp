@@ -43,7 +43,8 @@ TEST_P(OrbalisPreviewPlacementTest, DrawsACircleInTheBoxCornerWithThreeCentredBa
     EXPECT_TRUE(HasBar(canvas, Shift(bar, offset.dx, offset.dy), kIconColor, back));
 }
 
-INSTANTIATE_TEST_SUITE_P(AtTheOriginAndShifted, OrbalisPreviewPlacementTest, ::testing::Values(Offset{0, 0}, Offset{10, 5}));
+INSTANTIATE_TEST_SUITE_P(AtTheOriginAndShifted, OrbalisPreviewPlacementTest,
+                         ::testing::Values(Offset{0, 0}, Offset{10, 5}));
 
 TEST(OrbalisPreviewTest, PaintsExactlyTheThreeBarsInTheIconColour) {
   orbalis::CZelvoraExtension extension;

@@ -18,27 +18,28 @@ using orbalis::CZelvoraExtension;
 Bytes NewObjectRecord() {
   CRecordTestBytes bytes;
   bytes.Int(100).Int(0).DefaultMenu().Text(u"Arial");
-  bytes.Int(10)         // fontSize
-      .Int(1)           // alignment
-      .Int(0x424242)    // textColor
-      .Int(0x000000)    // textHoverColor
-      .Int(0x424242)    // backColor
-      .Int(0)           // fontStyle
-      .Int(2)           // reserved1
-      .Int(10)          // padding
-      .Int(24)          // iconSize
-      .Int(1)           // reserved2
-      .Int(200)         // duration
-      .Int(0)           // easing
-      .Int(0xFFFFFF)    // iconColor
-      .Int(0xDEDEDE)    // iconHoverColor
-      .Int(0)           // reserved4
-      .Int(0)           // reserved3
-      .Int(0x000000)    // shadowColor
-      .Int(0)           // shadowOffsetX
-      .Int(6)           // shadowOffsetY
-      .Int(30)          // shadowBlur
-      .Int(51);         // shadowAlpha
+  bytes
+      .Int(10)        // fontSize
+      .Int(1)         // alignment
+      .Int(0x424242)  // textColor
+      .Int(0x000000)  // textHoverColor
+      .Int(0x424242)  // backColor
+      .Int(0)         // fontStyle
+      .Int(2)         // reserved1
+      .Int(10)        // padding
+      .Int(24)        // iconSize
+      .Int(1)         // reserved2
+      .Int(200)       // duration
+      .Int(0)         // easing
+      .Int(0xFFFFFF)  // iconColor
+      .Int(0xDEDEDE)  // iconHoverColor
+      .Int(0)         // reserved4
+      .Int(0)         // reserved3
+      .Int(0x000000)  // shadowColor
+      .Int(0)         // shadowOffsetX
+      .Int(6)         // shadowOffsetY
+      .Int(30)        // shadowBlur
+      .Int(51);       // shadowAlpha
   bytes.Pairs({{u"-1", u"10"}});
   bytes.Text(u"Font Awesome").Int(0);
   return bytes.Get();
@@ -46,7 +47,8 @@ Bytes NewObjectRecord() {
 
 // A record whose fields 5 to 25 hold 1000 plus their field number, so that a field read
 // into the wrong member shows.
-Bytes NumberedRecord(std::int32_t version, std::initializer_list<CTextPair> pairs = {{u"0", u"14"}, {u"768", u"12|x"}}) {
+Bytes NumberedRecord(std::int32_t version,
+                     std::initializer_list<CTextPair> pairs = {{u"0", u"14"}, {u"768", u"12|x"}}) {
   CRecordTestBytes bytes;
   bytes.Int(version).Int(42);
   bytes.Count(1).Text(u"Only").Text(u"http://example.com/").Text(u"_blank").Text(u"star").Text(u"Only").Int(0).Count(1);

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "MenuTreeOutline.h"
 #include "framework/CMenuItemArray.h"
 #include "framework/ui/rules/MenuTreeAccess.h"
 #include "framework/ui/rules/MenuTreeItems.h"
-#include "MenuTreeOutline.h"
 
 class PlainMenuTree {
  public:
@@ -35,8 +35,9 @@ class PlainMenuTree {
   Node Child(Node node, int index) const { return node->children[static_cast<std::size_t>(index)].get(); }
   int IndexOf(Node node) const {
     const auto& siblings = node->parent->children;
-    return static_cast<int>(std::find_if(siblings.begin(), siblings.end(), [node](const auto& s) { return s.get() == node; }) -
-                            siblings.begin());
+    return static_cast<int>(
+        std::find_if(siblings.begin(), siblings.end(), [node](const auto& s) { return s.get() == node; }) -
+        siblings.begin());
   }
   const CString& Label(Node node) const { return node->label; }
   bool IsExpanded(Node node) const { return node->expanded; }

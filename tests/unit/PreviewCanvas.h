@@ -24,7 +24,8 @@ class PreviewCanvas {
 
   COLORREF PixelAt(int x, int y) const {
     const QRgb pixel = image_.pixel(x, y);
-    return RGB(static_cast<unsigned>(qRed(pixel)), static_cast<unsigned>(qGreen(pixel)), static_cast<unsigned>(qBlue(pixel)));
+    return RGB(static_cast<unsigned>(qRed(pixel)), static_cast<unsigned>(qGreen(pixel)),
+               static_cast<unsigned>(qBlue(pixel)));
   }
 
   int CountPixels(COLORREF color) const {
@@ -50,17 +51,18 @@ PreviewCanvas DrawPreview(Extension& extension, const RECT& box, int canvasWidth
 
 // The bar's corner pixels are in the bar's colour, and the pixels just past each of its edges
 // are in the colour around it.
-inline ::testing::AssertionResult HasBar(const PreviewCanvas& canvas, const RECT& bar, COLORREF barColor, COLORREF aroundColor) {
+inline ::testing::AssertionResult HasBar(const PreviewCanvas& canvas, const RECT& bar, COLORREF barColor,
+                                         COLORREF aroundColor) {
   struct Probe {
     int x;
     int y;
     COLORREF expected;
   };
   const Probe probes[] = {
-      {bar.left, bar.top, barColor},          {bar.right - 1, bar.top, barColor},
-      {bar.left, bar.bottom - 1, barColor},   {bar.right - 1, bar.bottom - 1, barColor},
-      {bar.left - 1, bar.top, aroundColor},   {bar.right, bar.bottom - 1, aroundColor},
-      {bar.left, bar.top - 1, aroundColor},   {bar.right - 1, bar.bottom, aroundColor},
+      {bar.left, bar.top, barColor},        {bar.right - 1, bar.top, barColor},
+      {bar.left, bar.bottom - 1, barColor}, {bar.right - 1, bar.bottom - 1, barColor},
+      {bar.left - 1, bar.top, aroundColor}, {bar.right, bar.bottom - 1, aroundColor},
+      {bar.left, bar.top - 1, aroundColor}, {bar.right - 1, bar.bottom, aroundColor},
   };
   for (const Probe& probe : probes) {
     const COLORREF actual = canvas.PixelAt(probe.x, probe.y);

@@ -18,7 +18,11 @@ std::string Row(const PreviewCanvas& canvas, int y, int first, int last) {
   std::string row;
   for (int x = first; x <= last; ++x) {
     const COLORREF color = canvas.PixelAt(x, y);
-    row += color == kRed ? 'R' : color == kGreen ? 'G' : color == kBlue ? 'B' : color == PreviewCanvas::kWhite ? 'W' : '?';
+    row += color == kRed                    ? 'R'
+           : color == kGreen                ? 'G'
+           : color == kBlue                 ? 'B'
+           : color == PreviewCanvas::kWhite ? 'W'
+                                            : '?';
   }
   return row;
 }
@@ -163,10 +167,18 @@ TEST(QtDeviceContextTest, RoundRectLimitsItsCornersToTheFigure) {
     });
     return canvas.Image();
   };
-  EXPECT_EQ(draw([](CDeviceContext& dc) { dc.RoundRect(RECT{2, 4, 38, 30}, 100, 500); }),
-            draw([](CDeviceContext& dc) { dc.Ellipse(RECT{2, 4, 38, 30}); }));
-  EXPECT_EQ(draw([](CDeviceContext& dc) { dc.RoundRect(RECT{2, 4, 38, 30}, -8, -8); }),
-            draw([](CDeviceContext& dc) { dc.Rectangle(RECT{2, 4, 38, 30}); }));
+  EXPECT_EQ(draw([](CDeviceContext& dc) {
+              dc.RoundRect(RECT{2, 4, 38, 30}, 100, 500);
+            }),
+            draw([](CDeviceContext& dc) {
+              dc.Ellipse(RECT{2, 4, 38, 30});
+            }));
+  EXPECT_EQ(draw([](CDeviceContext& dc) {
+              dc.RoundRect(RECT{2, 4, 38, 30}, -8, -8);
+            }),
+            draw([](CDeviceContext& dc) {
+              dc.Rectangle(RECT{2, 4, 38, 30});
+            }));
 }
 
 TEST(QtDeviceContextTest, FillSolidRectUsesOnlyItsColourAndSkipsEmptyRectangles) {
@@ -186,9 +198,7 @@ TEST(QtDeviceContextTest, FillSolidRectUsesOnlyItsColourAndSkipsEmptyRectangles)
 
 TEST(QtDeviceContextTest, FillSolidRectFarBeyondTheDeviceFillsWhatIsVisible) {
   PreviewCanvas canvas(20, 20);
-  canvas.Draw([](CDeviceContext& dc) {
-    dc.FillSolidRect(RECT{-2147483647 - 1, 5, 2147483647, 10}, kBlue);
-  });
+  canvas.Draw([](CDeviceContext& dc) { dc.FillSolidRect(RECT{-2147483647 - 1, 5, 2147483647, 10}, kBlue); });
   EXPECT_EQ(canvas.CountPixels(kBlue), 20 * 5);
 }
 

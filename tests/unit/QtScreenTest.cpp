@@ -47,7 +47,8 @@ TEST(QtScreenTest, LargerAndBolderFontsMeasureLarger) {
 
 TEST(QtScreenTest, PositiveHeightAsksForTheCellHeight) {
   EXPECT_NEAR(CScreen::GetTextExtent(u"XYxy", Font(u"Arial", 30)).cy, 30, 1);
-  EXPECT_LT(CScreen::GetTextExtent(u"XYxy", Font(u"Arial", 30)).cy, CScreen::GetTextExtent(u"XYxy", Font(u"Arial", -30)).cy);
+  EXPECT_LT(CScreen::GetTextExtent(u"XYxy", Font(u"Arial", 30)).cy,
+            CScreen::GetTextExtent(u"XYxy", Font(u"Arial", -30)).cy);
 }
 
 TEST(QtScreenTest, UnknownFaceMeasuresWithASubstitute) {

@@ -23,7 +23,9 @@ constexpr int kBaseHeight = 13;
 constexpr int kGripSide = 17;
 
 RECT Rect(LONG left, LONG top, LONG right, LONG bottom) { return RECT{left, top, right, bottom}; }
-RECT Offset(RECT rect, LONG dx, LONG dy) { return Rect(rect.left + dx, rect.top + dy, rect.right + dx, rect.bottom + dy); }
+RECT Offset(RECT rect, LONG dx, LONG dy) {
+  return Rect(rect.left + dx, rect.top + dy, rect.right + dx, rect.bottom + dy);
+}
 RECT Grown(RECT rect, LONG dx, LONG dy) { return Rect(rect.left, rect.top, rect.right + dx, rect.bottom + dy); }
 
 std::vector<RECT> InitialRects(const CResizeLayout& layout) {
@@ -38,7 +40,8 @@ struct SelectPageLayout {
     const CDialogTemplate& dialog = SelectPageTemplate();
     client = SIZE{DialogUnitsToPixelsX(dialog.width, kBaseWidth), DialogUnitsToPixelsY(dialog.height, kBaseHeight)};
     for (const CControlTemplate& control : dialog.controls) {
-      rects[control.id] = DialogUnitsToPixels(control.x, control.y, control.width, control.height, kBaseWidth, kBaseHeight);
+      rects[control.id] =
+          DialogUnitsToPixels(control.x, control.y, control.width, control.height, kBaseWidth, kBaseHeight);
     }
     grip = Rect(client.cx - kGripSide, client.cy - kGripSide, client.cx, client.cy);
     layout.Reset(client);
@@ -97,9 +100,9 @@ TEST(ResizeLayoutTest, MaximisingHidesTheGripRestoringShowsItAndMinimisingLeaves
     std::optional<bool> showGrip;
   };
   const Case cases[] = {
-      {true, CSizeType::kMaximized, true, false},  {true, CSizeType::kRestored, true, true},
-      {true, CSizeType::kMinimized, false, {}},    {false, CSizeType::kMaximized, true, {}},
-      {false, CSizeType::kRestored, true, {}},     {false, CSizeType::kMinimized, false, {}},
+      {true, CSizeType::kMaximized, true, false}, {true, CSizeType::kRestored, true, true},
+      {true, CSizeType::kMinimized, false, {}},   {false, CSizeType::kMaximized, true, {}},
+      {false, CSizeType::kRestored, true, {}},    {false, CSizeType::kMinimized, false, {}},
   };
   for (const Case& c : cases) {
     CResizeLayout layout;
@@ -115,9 +118,11 @@ TEST(ResizeLayoutTest, TheTableSkipsMissingControlsAndCountsEachGroupInItsFirstE
   const std::map<int, RECT> controls = {{10, Rect(0, 0, 10, 10)}, {11, Rect(20, 0, 30, 10)}, {12, Rect(40, 0, 50, 10)}};
   const CResizeDeclaration table[] = {
       {99, kResizeMoveX},  // no such control
-      {-1, kResizeBeginGroup}, {99, kResizeSizeX}, {10, kResizeSizeX}, {11, kResizeSizeX}, {-1, kResizeEndGroup},
-      {-1, kResizeBeginGroup}, {98, kResizeSizeX}, {-1, kResizeEndGroup},  // a group none of whose controls exists
-      {-1, kResizeEndGroup},                                                // an end without a start
+      {-1, kResizeBeginGroup}, {99, kResizeSizeX},
+      {10, kResizeSizeX},      {11, kResizeSizeX},
+      {-1, kResizeEndGroup},   {-1, kResizeBeginGroup},
+      {98, kResizeSizeX},      {-1, kResizeEndGroup},  // a group none of whose controls exists
+      {-1, kResizeEndGroup},                           // an end without a start
       {12, kResizeMoveY},      {-1, 0},
       {13, kResizeMoveX},  // after the end of the table
   };
@@ -173,7 +178,7 @@ TEST(ResizeLayoutTest, AGroupSharesTheGrowthInProportionAndKeepsTheGapsToTheNext
     const char* what;
     std::vector<CResizeDeclaration> members;  // ids 1, 2, ... at the initial rectangles
     std::vector<RECT> initial;
-    SIZE client;                               // of a dialog that opened 230 x 100
+    SIZE client;  // of a dialog that opened 230 x 100
     std::vector<RECT> current;
     std::vector<RECT> expected;
   };
@@ -230,7 +235,8 @@ TEST(ResizeLayoutTest, AGroupSharesTheGrowthInProportionAndKeepsTheGapsToTheNext
     table.push_back({-1, 0});
     CResizeLayout layout;
     layout.Reset(SIZE{230, 100});
-    layout.AddDeclared(table, [&](int id) { return std::optional<RECT>(c.initial.at(static_cast<std::size_t>(id - 1))); });
+    layout.AddDeclared(table,
+                       [&](int id) { return std::optional<RECT>(c.initial.at(static_cast<std::size_t>(id - 1))); });
     EXPECT_EQ(layout.Layout(c.client, c.current), c.expected) << c.what;
   }
 }
@@ -238,8 +244,8 @@ TEST(ResizeLayoutTest, AGroupSharesTheGrowthInProportionAndKeepsTheGapsToTheNext
 TEST(ResizeLayoutTest, AGroupStackedDownKeepsItsGapsAndFollowsTheHeight) {
   // Two lists above each other, 10..60 and 70..100 down, in a 100 x 110 dialog made 60 taller.
   const std::vector<RECT> initial = {Rect(5, 10, 95, 60), Rect(5, 70, 95, 100)};
-  const CResizeDeclaration table[] = {{-1, kResizeBeginGroup}, {1, kResizeSizeY}, {2, kResizeSizeY | kResizeSizeX},
-                                      {-1, kResizeEndGroup},   {-1, 0}};
+  const CResizeDeclaration table[] = {
+      {-1, kResizeBeginGroup}, {1, kResizeSizeY}, {2, kResizeSizeY | kResizeSizeX}, {-1, kResizeEndGroup}, {-1, 0}};
   CResizeLayout layout;
   layout.Reset(SIZE{100, 110});
   layout.AddDeclared(table, [&](int id) { return std::optional<RECT>(initial.at(static_cast<std::size_t>(id - 1))); });

@@ -10,7 +10,9 @@
 
 namespace {
 
-CString FixturePath(const char* name) { return CString::FromUtf8(std::string(ZV_FIXTURES_DIR) + "/site-structure/" + name); }
+CString FixturePath(const char* name) {
+  return CString::FromUtf8(std::string(ZV_FIXTURES_DIR) + "/site-structure/" + name);
+}
 
 // Each node as its depth in dashes and its label: "--Archive".
 std::vector<std::string> Outline(const CSiteTree& tree) {
@@ -18,7 +20,8 @@ std::vector<std::string> Outline(const CSiteTree& tree) {
   std::vector<int> depth;
   for (const CSiteTree::CNode& node : tree.Nodes()) {
     depth.push_back(node.parent < 0 ? 0 : depth[static_cast<std::size_t>(node.parent)] + 1);
-    lines.push_back(std::string(static_cast<std::size_t>(depth.back()), '-') + node.label.ToUtf8() + (node.folder ? "/" : ""));
+    lines.push_back(std::string(static_cast<std::size_t>(depth.back()), '-') + node.label.ToUtf8() +
+                    (node.folder ? "/" : ""));
   }
   return lines;
 }
@@ -73,10 +76,10 @@ TEST(SiteTreeTest, FindsTheFirstNodeDepthFirstWhoseLabelEqualsTheTextIgnoringCas
     int index;
   };
   const Case cases[] = {
-      {u"news", 6},      // the one in Products/Archive comes before the one in Company
-      {u"ARCHIVE", 4},   {u"Web Site", 0}, {u"web site", 0}, {u"Press", 9},
-      {u"", -1},         {u"Secret", -1},  // inside an element that is not shown
-      {u"New", -1},      {u"News ", -1},
+      {u"news", 6},  // the one in Products/Archive comes before the one in Company
+      {u"ARCHIVE", 4}, {u"Web Site", 0}, {u"web site", 0},
+      {u"Press", 9},   {u"", -1},        {u"Secret", -1},  // inside an element that is not shown
+      {u"New", -1},    {u"News ", -1},
   };
   for (const Case& c : cases) EXPECT_EQ(tree.FindByText(c.text), c.index) << CString(c.text).ToUtf8();
 }

@@ -27,7 +27,8 @@ Box BoxOf(const CControlTemplate& control) {
 }
 
 bool Inside(const Box& inner, const Box& outer) {
-  return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right && inner.bottom <= outer.bottom;
+  return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
+         inner.bottom <= outer.bottom;
 }
 
 bool Overlap(const Box& a, const Box& b) {
@@ -79,7 +80,8 @@ struct NamedControl {
 void ExpectLabelsBefore(const CDialogTemplate& page, const std::vector<NamedControl>& expected) {
   std::vector<NamedControl> found;
   for (std::size_t i = 0; i + 1 < page.controls.size(); ++i) {
-    if (page.controls[i].kind == CControlKind::kLabel) found.push_back({page.controls[i].text, page.controls[i + 1].id});
+    if (page.controls[i].kind == CControlKind::kLabel)
+      found.push_back({page.controls[i].text, page.controls[i + 1].id});
   }
   ASSERT_EQ(found.size(), expected.size());
   for (std::size_t i = 0; i < found.size(); ++i) {

@@ -10,10 +10,18 @@ TEST(TextToIntTest, ReadsTheLeadingNumberLikeTheRuntimeLibrary) {
     int value;
   };
   const Case cases[] = {
-      {u"12", 12},          {u"12|x", 12},         {u" \t\r\n-7px", -7}, {u"+5", 5},
-      {u"", 0},             {u"x12", 0},           {u"- 3", 0},          {u"--3", 0},
-      {u"2147483647", 2147483647},                 {u"2147483648", 2147483647},
-      {u"-2147483648", -2147483647 - 1},           {u"-99999999999999999999", -2147483647 - 1},
+      {u"12", 12},
+      {u"12|x", 12},
+      {u" \t\r\n-7px", -7},
+      {u"+5", 5},
+      {u"", 0},
+      {u"x12", 0},
+      {u"- 3", 0},
+      {u"--3", 0},
+      {u"2147483647", 2147483647},
+      {u"2147483648", 2147483647},
+      {u"-2147483648", -2147483647 - 1},
+      {u"-99999999999999999999", -2147483647 - 1},
       {u"\u00a012", 0},
   };
   for (const Case& c : cases) {
@@ -29,9 +37,11 @@ TEST(TextToIntTest, ExtractSubStringAnswersOneFieldOrNothing) {
     const char16_t* field;
   };
   const Case cases[] = {
-      {u"pdf|files", 0, TRUE, u"pdf"},  {u"pdf|files", 1, TRUE, u"files"}, {u"pdf|files", 2, FALSE, u""},
-      {u"pdf", 0, TRUE, u"pdf"},        {u"pdf", 1, FALSE, u""},           {u"a||c", 1, TRUE, u""},
-      {u"a||c", 2, TRUE, u"c"},         {u"", 0, TRUE, u""},               {u"a|b", -1, FALSE, u""},
+      {u"pdf|files", 0, TRUE, u"pdf"}, {u"pdf|files", 1, TRUE, u"files"},
+      {u"pdf|files", 2, FALSE, u""},   {u"pdf", 0, TRUE, u"pdf"},
+      {u"pdf", 1, FALSE, u""},         {u"a||c", 1, TRUE, u""},
+      {u"a||c", 2, TRUE, u"c"},        {u"", 0, TRUE, u""},
+      {u"a|b", -1, FALSE, u""},
   };
   for (const Case& c : cases) {
     CString field(u"stale");

@@ -33,11 +33,10 @@ struct CPixelCase {
 // What both pictures show: background corners, three white bars across the middle with
 // the button colour between them.
 constexpr CPixelCase kCommonPixels[] = {
-    {0, 0, kToolbarBackground},  {15, 0, kToolbarBackground}, {0, 15, kToolbarBackground},
-    {15, 15, kToolbarBackground}, {7, 4, kToolbarBar},         {8, 5, kToolbarBar},
-    {7, 7, kToolbarBar},          {4, 8, kToolbarBar},         {11, 10, kToolbarBar},
-    {7, 6, kToolbarButton},       {7, 9, kToolbarButton},      {2, 7, kToolbarButton},
-    {7, 1, kToolbarButton},       {7, 14, kToolbarButton},
+    {0, 0, kToolbarBackground}, {15, 0, kToolbarBackground}, {0, 15, kToolbarBackground}, {15, 15, kToolbarBackground},
+    {7, 4, kToolbarBar},        {8, 5, kToolbarBar},         {7, 7, kToolbarBar},         {4, 8, kToolbarBar},
+    {11, 10, kToolbarBar},      {7, 6, kToolbarButton},      {7, 9, kToolbarButton},      {2, 7, kToolbarButton},
+    {7, 1, kToolbarButton},     {7, 14, kToolbarButton},
 };
 
 void ExpectPixels(const CBitmap& bitmap, std::span<const CPixelCase> pixels) {
@@ -62,9 +61,9 @@ void ExpectWellFormed(const CPictureResource& picture) {
   for (const std::string_view row : picture.rows) {
     ASSERT_EQ(row.size(), static_cast<std::size_t>(picture.width)) << row;
     for (const char symbol : row) {
-      EXPECT_TRUE(std::any_of(picture.palette.begin(), picture.palette.end(),
-                              [symbol](const CPaletteEntry& entry) { return entry.symbol == symbol; }))
-          << symbol;
+      EXPECT_TRUE(std::any_of(picture.palette.begin(), picture.palette.end(), [symbol](const CPaletteEntry& entry) {
+        return entry.symbol == symbol;
+      })) << symbol;
     }
   }
 }

@@ -27,17 +27,20 @@ std::string Sheet(const Rules& rules) {
 // equal the normal ones.
 Rules NewObjectRules() {
   return {
-      {1, Lines({"#$ID$", "{", "   opacity: 0;", "   visibility: hidden;", "   position: absolute;", "   left: $LEFT$px;", "   top: $TOP$px;", "}"})},
+      {1, Lines({"#$ID$", "{", "   opacity: 0;", "   visibility: hidden;", "   position: absolute;",
+                 "   left: $LEFT$px;", "   top: $TOP$px;", "}"})},
       {2, Lines({"#$ID$-button:checked ~ #$ID$ ", "{", "   opacity: 1;", "   visibility: visible;", "}"})},
-      {3, Lines({"#$ID$-label", "{", "   position: absolute;", "   left: $LEFT$px;", "   top: $TOP$px;", "   width: 48px;",
-                 "   height: 48px;", "   font-size: 30px;", "   cursor: pointer;", "   z-index: 9999;", "}"})},
+      {3,
+       Lines({"#$ID$-label", "{", "   position: absolute;", "   left: $LEFT$px;", "   top: $TOP$px;", "   width: 48px;",
+              "   height: 48px;", "   font-size: 30px;", "   cursor: pointer;", "   z-index: 9999;", "}"})},
       {4, Lines({"#$ID$-button", "{", "   display: none;", "}"})},
       {5, Lines({"#$ID$,", "#$ID$ ul li a span ", "{", "   -webkit-transition: all 200ms linear;",
                  "   -moz-transition: all 200ms linear;", "   -ms-transition: all 200ms linear;",
                  "   transition: all 200ms linear;", "}"})},
       {6, Lines({"#$ID$-label,", "#$ID$ ul li a i,", "#$ID$ ul li a span ", "{", "   line-height: 48px;",
                  "   text-align: center;", "   width: 48px;", "   height: 48px;", "}"})},
-      {7, Lines({"#$ID$ ul ", "{", "   list-style: none;", "   overflow: hidden;", "   padding: 0;", "   margin: 0;", "}"})},
+      {7, Lines({"#$ID$ ul ", "{", "   list-style: none;", "   overflow: hidden;", "   padding: 0;", "   margin: 0;",
+                 "}"})},
       {8, Lines({"#$ID$ ul li a i ", "{", "   font-size: 32px;", "}"})},
       {9, Lines({"#$ID$ ul li a span ", "{", "   font-family: Arial;", "   font-size: 13px;", "   font-weight: normal;",
                  "   font-style: normal;", "   width: 0;", "}"})},
@@ -53,8 +56,8 @@ Rules NewObjectRules() {
                   "   -webkit-transition: all 200ms linear;", "   -moz-transition: all 200ms linear;",
                   "   -ms-transition: all 200ms linear;", "   transition: all 200ms linear;", "}"})},
       {19, Lines({".$ID$-menu-icon", "{", "   background-color: #FFFFFF;", "   width: 24px;", "   height: 5px;",
-                  "   margin-left: 12px;", "   margin-top: 21px;", "   position: absolute;", "   left: 0;", "   top: 0;",
-                  "}"})},
+                  "   margin-left: 12px;", "   margin-top: 21px;", "   position: absolute;", "   left: 0;",
+                  "   top: 0;", "}"})},
       {20, Lines({".$ID$-menu-icon::before, .$ID$-menu-icon::after ", "{", "   background-color: #FFFFFF;",
                   "   content: \"\";", "   display: block;", "   height: 5px;", "   width: 24px;", "}"})},
       {21, Lines({".$ID$-menu-icon::before ", "{", "   -webkit-transform: translateY(-9.6px);",
@@ -63,8 +66,9 @@ Rules NewObjectRules() {
                   "   -ms-transform: translateY(4.8px);", "   transform: translateY(4.8px);", "}"})},
       {23, Lines({"#$ID$-button:checked ~ label.open span.$ID$-menu-icon", "{", "   background: transparent;", "}"})},
       {24, Lines({"#$ID$-button:checked ~ label.open span.$ID$-menu-icon::before", "{",
-                  "   -webkit-transform: translateY(0px) rotate(-45deg);", "   -ms-transform: translateY(0px) rotate(-45deg);",
-                  "   transform: translateY(0px) rotate(-45deg);", "}"})},
+                  "   -webkit-transform: translateY(0px) rotate(-45deg);",
+                  "   -ms-transform: translateY(0px) rotate(-45deg);", "   transform: translateY(0px) rotate(-45deg);",
+                  "}"})},
       {25, Lines({"#$ID$-button:checked ~ label.open span.$ID$-menu-icon::after", "{",
                   "   -webkit-transform: translateY(-4.8px) translateX(0px) rotate(45deg);",
                   "   -ms-transform: translateY(-4.8px) translateX(0px) rotate(45deg);",
@@ -87,16 +91,17 @@ TEST(VarnethCssTest, NewObjectInA48PixelBoxGivesTheWholeSheetExactly) {
 TEST(VarnethCssTest, SmallerSideOfTheBoxSizesTheTriggerTheItemsAndTheSlide) {
   PlacedMenu menu(RECT{10, 20, 110, 60});
   Rules rules = NewObjectRules();
-  rules[3] = Lines({"#$ID$-label", "{", "   position: absolute;", "   left: $LEFT$px;", "   top: $TOP$px;", "   width: 40px;",
-                    "   height: 40px;", "   font-size: 30px;", "   cursor: pointer;", "   z-index: 9999;", "}"});
+  rules[3] =
+      Lines({"#$ID$-label", "{", "   position: absolute;", "   left: $LEFT$px;", "   top: $TOP$px;", "   width: 40px;",
+             "   height: 40px;", "   font-size: 30px;", "   cursor: pointer;", "   z-index: 9999;", "}"});
   rules[6] = Lines({"#$ID$-label,", "#$ID$ ul li a i,", "#$ID$ ul li a span ", "{", "   line-height: 40px;",
                     "   text-align: center;", "   width: 40px;", "   height: 40px;", "}"});
   rules[13] = Lines({"#$ID$", "{", "   margin-left: -40px;", "}"});
   rules[14] = Lines({"#$ID$-button:checked ~ #$ID$", "{", "   margin-left: 40px;", "}"});
   // (40 - 24) / 2 and (40 - 4.8) / 2 truncated.
   rules[19] = Lines({".$ID$-menu-icon", "{", "   background-color: #FFFFFF;", "   width: 24px;", "   height: 5px;",
-                     "   margin-left: 8px;", "   margin-top: 17px;", "   position: absolute;", "   left: 0;", "   top: 0;",
-                     "}"});
+                     "   margin-left: 8px;", "   margin-top: 17px;", "   position: absolute;", "   left: 0;",
+                     "   top: 0;", "}"});
   EXPECT_EQ(menu.Css(), Sheet(rules));
 }
 
@@ -112,8 +117,9 @@ TEST(VarnethCssTest, EasingOutsideTheListLeavesTheTimingFunctionEmpty) {
   PlacedMenu menu;
   menu.extension.easing = 7;
   Rules rules = NewObjectRules();
-  rules[5] = Lines({"#$ID$,", "#$ID$ ul li a span ", "{", "   -webkit-transition: all 200ms ;",
-                    "   -moz-transition: all 200ms ;", "   -ms-transition: all 200ms ;", "   transition: all 200ms ;", "}"});
+  rules[5] =
+      Lines({"#$ID$,", "#$ID$ ul li a span ", "{", "   -webkit-transition: all 200ms ;",
+             "   -moz-transition: all 200ms ;", "   -ms-transition: all 200ms ;", "   transition: all 200ms ;", "}"});
   EXPECT_EQ(menu.Css(), Sheet(rules));
 }
 
@@ -124,8 +130,8 @@ TEST(VarnethCssTest, EasingAndDurationReachTheSlideButTheIconAlwaysTurnsLinearly
   Rules rules = NewObjectRules();
   const std::string bezier = "350ms cubic-bezier(0.680, -0.550, 0.265, 1.550);";
   rules[5] = Lines({"#$ID$,", "#$ID$ ul li a span ", "{", "   -webkit-transition: all " + bezier,
-                    "   -moz-transition: all " + bezier, "   -ms-transition: all " + bezier, "   transition: all " + bezier,
-                    "}"});
+                    "   -moz-transition: all " + bezier, "   -ms-transition: all " + bezier,
+                    "   transition: all " + bezier, "}"});
   rules[18] = Lines({".$ID$-menu-icon, .$ID$-menu-icon::before, .$ID$-menu-icon::after", "{",
                      "   -webkit-transition: all 350ms linear;", "   -moz-transition: all 350ms linear;",
                      "   -ms-transition: all 350ms linear;", "   transition: all 350ms linear;", "}"});
@@ -150,8 +156,8 @@ TEST(VarnethCssTest, ItemWidthGetsPixelsOnlyWithoutAUnitOfItsOwn) {
     const char* declaration;
   } cases[] = {
       {u"100", "   width: 100px;"},   {u"50%", "   width: 50%;"},     {u"10em", "   width: 10em;"},
-      {u"12pt", "   width: 12pt;"},   {u"12px", "   width: 12px;"},    {u"auto", "   width: auto;"},
-      {u"Auto", "   width: Autopx;"}, {u"12PX", "   width: 12PXpx;"},  {u"3rem", "   width: 3rem;"},
+      {u"12pt", "   width: 12pt;"},   {u"12px", "   width: 12px;"},   {u"auto", "   width: auto;"},
+      {u"Auto", "   width: Autopx;"}, {u"12PX", "   width: 12PXpx;"}, {u"3rem", "   width: 3rem;"},
       {u"", "   width: px;"},
   };
   for (const auto& c : cases) {
@@ -192,8 +198,8 @@ TEST(VarnethCssTest, FontStyleSetsWeightAndSlantOfTheCaptions) {
     menu.extension.fontName = u"Trebuchet MS";
     menu.extension.fontSize = 17;
     Rules rules = NewObjectRules();
-    rules[9] = Lines({"#$ID$ ul li a span ", "{", "   font-family: Trebuchet MS;", "   font-size: 24px;", c.weight, c.slant,
-                      "   width: 0;", "}"});
+    rules[9] = Lines({"#$ID$ ul li a span ", "{", "   font-family: Trebuchet MS;", "   font-size: 24px;", c.weight,
+                      c.slant, "   width: 0;", "}"});
     EXPECT_EQ(menu.Css(), Sheet(rules)) << c.style;
   }
 }
@@ -202,9 +208,11 @@ TEST(VarnethCssTest, FixedPositionPinsTheListAndTheTrigger) {
   PlacedMenu menu;
   menu.extension.fixedPosition = TRUE;
   Rules rules = NewObjectRules();
-  rules[1] = Lines({"#$ID$", "{", "   opacity: 0;", "   visibility: hidden;", "   position: fixed;", "   left: $LEFT$px;", "   top: $TOP$px;", "}"});
-  rules[3] = Lines({"#$ID$-label", "{", "   position: fixed;", "   left: $LEFT$px;", "   top: $TOP$px;", "   width: 48px;",
-                    "   height: 48px;", "   font-size: 30px;", "   cursor: pointer;", "   z-index: 9999;", "}"});
+  rules[1] = Lines({"#$ID$", "{", "   opacity: 0;", "   visibility: hidden;", "   position: fixed;",
+                    "   left: $LEFT$px;", "   top: $TOP$px;", "}"});
+  rules[3] =
+      Lines({"#$ID$-label", "{", "   position: fixed;", "   left: $LEFT$px;", "   top: $TOP$px;", "   width: 48px;",
+             "   height: 48px;", "   font-size: 30px;", "   cursor: pointer;", "   z-index: 9999;", "}"});
   EXPECT_EQ(menu.Css(), Sheet(rules));
 }
 
@@ -223,8 +231,8 @@ TEST(VarnethCssTest, ColoursOfTheTriggerItemsAndCaptions) {
                      "   border: 2px solid #ABCDEF;", "   color: #FF0000;", "}"});
   rules[17] = Lines({"#$ID$ ul li a span ", "{", "   color: #00FF00;", "   background-color: #0000FF;", "}"});
   rules[19] = Lines({".$ID$-menu-icon", "{", "   background-color: #FF0000;", "   width: 24px;", "   height: 5px;",
-                     "   margin-left: 12px;", "   margin-top: 21px;", "   position: absolute;", "   left: 0;", "   top: 0;",
-                     "}"});
+                     "   margin-left: 12px;", "   margin-top: 21px;", "   position: absolute;", "   left: 0;",
+                     "   top: 0;", "}"});
   rules[20] = Lines({".$ID$-menu-icon::before, .$ID$-menu-icon::after ", "{", "   background-color: #FF0000;",
                      "   content: \"\";", "   display: block;", "   height: 5px;", "   width: 24px;", "}"});
   EXPECT_EQ(menu.Css(), Sheet(rules));
@@ -257,19 +265,21 @@ Rules WithIconOf(int width, const std::string& barHeight, const std::string& mar
   const std::string widthLine = "   width: " + std::to_string(width) + "px;";
   const std::string heightLine = "   height: " + barHeight + "px;";
   rules[19] = Lines({".$ID$-menu-icon", "{", "   background-color: #FFFFFF;", widthLine, heightLine,
-                     "   margin-left: " + marginLeft + "px;", "   margin-top: " + marginTop + "px;", "   position: absolute;",
-                     "   left: 0;", "   top: 0;", "}"});
+                     "   margin-left: " + marginLeft + "px;", "   margin-top: " + marginTop + "px;",
+                     "   position: absolute;", "   left: 0;", "   top: 0;", "}"});
   rules[20] = Lines({".$ID$-menu-icon::before, .$ID$-menu-icon::after ", "{", "   background-color: #FFFFFF;",
                      "   content: \"\";", "   display: block;", heightLine, widthLine, "}"});
   rules[21] = Lines({".$ID$-menu-icon::before ", "{", "   -webkit-transform: translateY(-" + twoSteps + "px);",
-                     "   -ms-transform: translateY(-" + twoSteps + "px);", "   transform: translateY(-" + twoSteps + "px);",
-                     "}"});
-  rules[22] = Lines({".$ID$-menu-icon::after ", "{", "   -webkit-transform: translateY(" + oneStep + "px);",
-                     "   -ms-transform: translateY(" + oneStep + "px);", "   transform: translateY(" + oneStep + "px);", "}"});
+                     "   -ms-transform: translateY(-" + twoSteps + "px);",
+                     "   transform: translateY(-" + twoSteps + "px);", "}"});
+  rules[22] =
+      Lines({".$ID$-menu-icon::after ", "{", "   -webkit-transform: translateY(" + oneStep + "px);",
+             "   -ms-transform: translateY(" + oneStep + "px);", "   transform: translateY(" + oneStep + "px);", "}"});
   const std::string turn = "px) translateX(0px) rotate(45deg);";
-  rules[25] = Lines({"#$ID$-button:checked ~ label.open span.$ID$-menu-icon::after", "{",
-                     "   -webkit-transform: translateY(-" + oneStep + turn, "   -ms-transform: translateY(-" + oneStep + turn,
-                     "   transform: translateY(-" + oneStep + turn, "}"});
+  rules[25] =
+      Lines({"#$ID$-button:checked ~ label.open span.$ID$-menu-icon::after", "{",
+             "   -webkit-transform: translateY(-" + oneStep + turn, "   -ms-transform: translateY(-" + oneStep + turn,
+             "   transform: translateY(-" + oneStep + turn, "}"});
   return rules;
 }
 

@@ -50,7 +50,8 @@ TEST(VarnethHtmlTest, NewObjectPublishesItsFiveDefaultItemsAsLeaves) {
   const char* const defaults[][2] = {
       {"Home", "home"}, {"Blog", "book"}, {"Contact", "envelope"}, {"Work", "gear"}, {"About", "user"}};
   for (const auto& item : defaults) {
-    items += Lines({"<li><a href=\"#\">", "<ul>", std::string("<li><i class=\"fa fa-") + item[1] + " panel-icon\">&nbsp;</i></li>",
+    items += Lines({"<li><a href=\"#\">", "<ul>",
+                    std::string("<li><i class=\"fa fa-") + item[1] + " panel-icon\">&nbsp;</i></li>",
                     std::string("<li><span>") + item[0] + "</span></li>", "</ul>", "</a></li>"});
   }
   EXPECT_EQ(MarkupOf(extension), MarkupWithItems(items));
@@ -92,8 +93,8 @@ TEST(VarnethHtmlTest, EmptyAddressAndTheBareSchemeInAnyCaseLinkNowhere) {
 TEST(VarnethHtmlTest, AddressAndTargetAreWrittenUnescaped) {
   CZelvoraExtension extension;
   EXPECT_EQ(BuiltAt(extension, Item(u"Shop", u"", u"http://example.com/?a=1&b=2", u"_blank"), 0),
-            Lines({"<li><a href=\"http://example.com/?a=1&b=2\" target=\"_blank\">", "<ul>", "<li><span>Shop</span></li>",
-                   "</ul>", "</a></li>"}));
+            Lines({"<li><a href=\"http://example.com/?a=1&b=2\" target=\"_blank\">", "<ul>",
+                   "<li><span>Shop</span></li>", "</ul>", "</a></li>"}));
   EXPECT_EQ(BuiltAt(extension, Item(u"Page", u"", u"page.html"), 0),
             Lines({"<li><a href=\"page.html\">", "<ul>", "<li><span>Page</span></li>", "</ul>", "</a></li>"}));
 }
@@ -172,18 +173,38 @@ TEST(VarnethHtmlTest, EveryLevelOfTheTreeIsPublishedInNestedLists) {
 
   const std::string items = Lines({
       "<li>",
-      "<a href=\"#\">", "<ul>", "<li><span>Parent</span></li>", "</ul>", "</a>",
+      "<a href=\"#\">",
+      "<ul>",
+      "<li><span>Parent</span></li>",
+      "</ul>",
+      "</a>",
       "<ul class=\"multilevel-submenu\">",
       "   <li>",
-      "   <a href=\"#\">", "<ul>", "<li><span>Child</span></li>", "</ul>", "</a>",
+      "   <a href=\"#\">",
+      "<ul>",
+      "<li><span>Child</span></li>",
+      "</ul>",
+      "</a>",
       "   <ul class=\"multilevel-submenu\">",
-      "      <li><a href=\"#\">", "<ul>", "<li><span>Grandchild</span></li>", "</ul>", "</a></li>",
+      "      <li><a href=\"#\">",
+      "<ul>",
+      "<li><span>Grandchild</span></li>",
+      "</ul>",
+      "</a></li>",
       "   </ul>",
       "   </li>",
-      "   <li><a href=\"#\">", "<ul>", "<li><span>Second</span></li>", "</ul>", "</a></li>",
+      "   <li><a href=\"#\">",
+      "<ul>",
+      "<li><span>Second</span></li>",
+      "</ul>",
+      "</a></li>",
       "</ul>",
       "</li>",
-      "<li><a href=\"#\">", "<ul>", "<li><span>Next</span></li>", "</ul>", "</a></li>",
+      "<li><a href=\"#\">",
+      "<ul>",
+      "<li><span>Next</span></li>",
+      "</ul>",
+      "</a></li>",
   });
   EXPECT_EQ(MarkupOf(extension), MarkupWithItems(items));
 }

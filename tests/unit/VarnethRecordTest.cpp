@@ -17,34 +17,35 @@ using varneth::CZelvoraExtension;
 Bytes NewObjectRecord() {
   CRecordTestBytes bytes;
   bytes.Int(101).Int(0).DefaultMenu().Text(u"Arial");
-  bytes.Int(10)         // fontSize
-      .Int(0)           // reservedInt1
-      .Int(0xFFFFFF)    // textColor
-      .Int(0x000000)    // reservedColor1
-      .Int(0x424242)    // itemBackColor
-      .Int(0xA9A9A9)    // reservedColor2
-      .Int(0)           // fontStyle
-      .Int(2)           // reservedInt2
-      .Int(10)          // paddingLeft
-      .Int(0)           // paddingTop
-      .Int(10)          // paddingRight
-      .Int(0)           // paddingBottom
-      .Text(u"Menu")    // reservedText
-      .Int(32)          // itemIconSize
-      .Text(u"100")     // itemWidth
-      .Int(1)           // animation
-      .Int(200)         // duration
-      .Int(0)           // easing
-      .Int(24)          // buttonIconSize
-      .Int(0)           // borderRadius
-      .Int(0)           // borderWidth
-      .Int(0xFFFFFF)    // iconColor
-      .Int(0x424242)    // borderColor
-      .Int(0x424242)    // buttonBackColor
-      .Int(0xFFFFFF)    // iconHoverColor
-      .Int(0x424242)    // backHoverColor
-      .Int(0)           // closeOnLinkClick
-      .Int(0);          // fixedPosition
+  bytes
+      .Int(10)        // fontSize
+      .Int(0)         // reservedInt1
+      .Int(0xFFFFFF)  // textColor
+      .Int(0x000000)  // reservedColor1
+      .Int(0x424242)  // itemBackColor
+      .Int(0xA9A9A9)  // reservedColor2
+      .Int(0)         // fontStyle
+      .Int(2)         // reservedInt2
+      .Int(10)        // paddingLeft
+      .Int(0)         // paddingTop
+      .Int(10)        // paddingRight
+      .Int(0)         // paddingBottom
+      .Text(u"Menu")  // reservedText
+      .Int(32)        // itemIconSize
+      .Text(u"100")   // itemWidth
+      .Int(1)         // animation
+      .Int(200)       // duration
+      .Int(0)         // easing
+      .Int(24)        // buttonIconSize
+      .Int(0)         // borderRadius
+      .Int(0)         // borderWidth
+      .Int(0xFFFFFF)  // iconColor
+      .Int(0x424242)  // borderColor
+      .Int(0x424242)  // buttonBackColor
+      .Int(0xFFFFFF)  // iconHoverColor
+      .Int(0x424242)  // backHoverColor
+      .Int(0)         // closeOnLinkClick
+      .Int(0);        // fixedPosition
   bytes.Pairs({{u"-1", u"10"}});
   return bytes.Get();
 }

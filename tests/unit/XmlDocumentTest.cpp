@@ -303,7 +303,8 @@ TEST(XmlDocumentTest, ReadsNestingUpToTheLimitAndRefusesDeeperText) {
   // The root itself is level 0.
   EXPECT_EQ(document.Parse(nested(CXmlDocument::kMaxNesting + 1)), 1);
   int depth = 0;
-  for (const CXmlElement* element = &document.root; !element->children.empty(); element = element->children[0].get()) ++depth;
+  for (const CXmlElement* element = &document.root; !element->children.empty(); element = element->children[0].get())
+    ++depth;
   EXPECT_EQ(depth, CXmlDocument::kMaxNesting);
   EXPECT_EQ(document.current, &document.root);
 
@@ -352,9 +353,10 @@ TEST(XmlDocumentTest, DestroysTreesOfAnyDepthWithoutAllocating) {
 
 TEST(XmlDocumentTest, LoadIgnoresLineBreaksAndTabs) {
   const TemporaryFolder folder("zv-xml");
-  const CString windows = folder.Write("windows.xml",
-                                       "<?xml version=\"1.0\"?>\r\n<site>\r\n\t<folder name=\"F\">\r\n\t\t<page name=\"A\r\nB\" "
-                                       "url=\"./a.html\">te\txt</page>\r\n\t</folder>\r\n</site>\r\n");
+  const CString windows =
+      folder.Write("windows.xml",
+                   "<?xml version=\"1.0\"?>\r\n<site>\r\n\t<folder name=\"F\">\r\n\t\t<page name=\"A\r\nB\" "
+                   "url=\"./a.html\">te\txt</page>\r\n\t</folder>\r\n</site>\r\n");
   const CString flat = folder.Write("flat.xml",
                                     "<?xml version=\"1.0\"?><site><folder name=\"F\"><page name=\"AB\" "
                                     "url=\"./a.html\">text</page></folder></site>");

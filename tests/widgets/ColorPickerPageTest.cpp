@@ -108,4 +108,3 @@ TEST(ColorPickerPageTest, EveryNotificationCarriesThePickersControlId) {
   EXPECT_EQ(ids, std::vector<int>(5, IDC_SHADOW_COLOR));
   EXPECT_EQ(page.m_shadowColor, CLR_DEFAULT);  // fields change only through the exchange
 }
-

@@ -9,8 +9,8 @@
 #include <QImage>
 #include <QPainter>
 #include <QScreen>
-#include <QStyleOptionSlider>
 #include <QStyleFactory>
+#include <QStyleOptionSlider>
 #include <QTest>
 #include <QToolTip>
 #include <functional>
@@ -21,11 +21,11 @@
 #include "framework/ui/CColorPicker.h"
 #include "framework/ui/CColorPopup.h"
 #include "framework/ui/ColorPickerExchange.h"
+#include "framework/ui/SystemColors.h"
 #include "framework/ui/rules/ColorPopupElement.h"
 #include "framework/ui/rules/ColorPopupTable.h"
 #include "platform/qt/QtConversions.h"
 #include "tests/widgets/OpenColorPopup.h"
-#include "framework/ui/SystemColors.h"
 #include "tests/widgets/ScopedApplicationStyle.h"
 #include "tests/widgets/ScopedScreenDpi.h"
 
@@ -57,8 +57,10 @@ COLORREF SwatchColor(CColorPicker& picker) {
 }
 
 QImage ArrowPixels(CColorPicker& picker) {
-  return picker.grab().toImage().copy(ToQRect(picker.Geometry().ArrowRect(picker.width()))).convertToFormat(
-      QImage::Format_RGB32);
+  return picker.grab()
+      .toImage()
+      .copy(ToQRect(picker.Geometry().ArrowRect(picker.width())))
+      .convertToFormat(QImage::Format_RGB32);
 }
 
 // An image of the picker's arrow rectangle on the page's background, painted by draw.
@@ -93,8 +95,8 @@ QImage ThemedComboArrow(CColorPicker& picker, int state) {
   return ArrowReference(picker, [&](QPainter& painter, const QRect&) {
     ThemeAccess theme;
     EXPECT_NE(theme.OpenThemeData(picker.window(), u"COMBOBOX"), nullptr);
-    EXPECT_EQ(theme.DrawThemeBackground(painter, CP_DROPDOWNBUTTON, state,
-                                        picker.Geometry().ArrowRect(picker.width()), nullptr),
+    EXPECT_EQ(theme.DrawThemeBackground(painter, CP_DROPDOWNBUTTON, state, picker.Geometry().ArrowRect(picker.width()),
+                                        nullptr),
               S_OK);
   });
 }
@@ -106,11 +108,10 @@ class ColorPickerTest : public ::testing::Test {
     page_.setGeometry(40, 40, 300, 120);
     picker_ = new CColorPicker(&page_);
     picker_->setGeometry(20, 20, 80, 30);
-    for (const auto& [signal, name] : {std::pair{&CColorPicker::SelectionChanged, "change"},
-                                       std::pair{&CColorPicker::DroppedDown, "drop-down"},
-                                       std::pair{&CColorPicker::ClosedUp, "close-up"},
-                                       std::pair{&CColorPicker::SelectionEnded, "end"},
-                                       std::pair{&CColorPicker::SelectionCancelled, "cancel"}}) {
+    for (const auto& [signal, name] :
+         {std::pair{&CColorPicker::SelectionChanged, "change"}, std::pair{&CColorPicker::DroppedDown, "drop-down"},
+          std::pair{&CColorPicker::ClosedUp, "close-up"}, std::pair{&CColorPicker::SelectionEnded, "end"},
+          std::pair{&CColorPicker::SelectionCancelled, "cancel"}}) {
       QObject::connect(picker_, signal, picker_, [this, what = std::string(name)](COLORREF color) {
         log_.push_back({what, color});
       });
@@ -203,8 +204,7 @@ TEST_F(ColorPickerTest, EveryWayOfCancellingReportsTheOpeningColourEvenAfterHove
          EXPECT_TRUE(popup.isVisible());
          QTest::mouseRelease(&popup, Qt::LeftButton, {}, QPoint(-10, -10));
        }},
-      {"leaving the application",
-       [](CColorPopup&) { emit qApp->applicationStateChanged(Qt::ApplicationInactive); }},
+      {"leaving the application", [](CColorPopup&) { emit qApp->applicationStateChanged(Qt::ApplicationInactive); }},
       {"the desktop closing the popup", [](CColorPopup& popup) { popup.close(); }},
   };
   picker_->SetTrackSelection(TRUE);

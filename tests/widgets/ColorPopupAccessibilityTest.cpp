@@ -201,7 +201,8 @@ TEST_F(ColorPopupAccessibilityTest, TheHoverMovedByKeysOrMouseIsTheFocusedElemen
 
 TEST_F(ColorPopupAccessibilityTest, PressingAnElementChoosesItAsAClickDoes) {
   std::vector<COLORREF> ended;
-  QObject::connect(picker_, &CColorPicker::SelectionEnded, &page_, [&ended](COLORREF color) { ended.push_back(color); });
+  QObject::connect(picker_, &CColorPicker::SelectionEnded, &page_,
+                   [&ended](COLORREF color) { ended.push_back(color); });
   CColorPopup* popup = Open(kDarkSlateGray);
   ASSERT_NE(popup, nullptr);
   QAccessibleInterface* report = PopupReport();

@@ -27,10 +27,19 @@ struct ListCase {
 TEST(ComboBoxAccessibilityTest, ScreenReadersNameEachListByItsLabelAndReadTheChosenEntrysName) {
   CAccessibleComboBox::Install();
   const ListCase cases[] = {
-      {"Orbalis icons", "&Icon:", "Icon:", [] { return new CIconComboBox(std::make_unique<orbalis::CIconListGlyphs>()); },
-       {"(none)", "adjust", "home"}, "home"},
+      {"Orbalis icons",
+       "&Icon:",
+       "Icon:",
+       [] { return new CIconComboBox(std::make_unique<orbalis::CIconListGlyphs>()); },
+       {"(none)", "adjust", "home"},
+       "home"},
       {"Varneth icons", "&Icon:", "Icon:", [] { return new CIconComboBox(); }, {"(None)", "500px", "adjust"}, "adjust"},
-      {"fonts", "Font:", "Font:", [] { return new CFontCombobox(nullptr, CFontCombobox::Drawing::OwnerDrawn); }, {}, "DejaVu Sans"},
+      {"fonts",
+       "Font:",
+       "Font:",
+       [] { return new CFontCombobox(nullptr, CFontCombobox::Drawing::OwnerDrawn); },
+       {},
+       "DejaVu Sans"},
   };
   for (const ListCase& c : cases) {
     SCOPED_TRACE(c.list);

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QSizeGrip>
-#include <map>
 #include <QTest>
 #include <QTreeWidget>
+#include <map>
 
 #include "framework/ui/CDialogResize.h"
 

@@ -43,7 +43,8 @@ QRgb PixelAt(const QImage& image, int x, int y) { return image.pixel(x, y) & 0xF
 // windows of other kinds are left alone. One still unanswered after the deadline fails the
 // test and is closed, so that a test never hangs.
 template <typename Modal>
-void AnswerNextModal(std::function<void(Modal&)> answer, std::chrono::milliseconds deadline = std::chrono::seconds(10)) {
+void AnswerNextModal(std::function<void(Modal&)> answer,
+                     std::chrono::milliseconds deadline = std::chrono::seconds(10)) {
   auto* timer = new QTimer;
   timer->setInterval(0);  // at the first turn of the event loop that shows the window
   const auto giveUp = std::chrono::steady_clock::now() + deadline;
@@ -245,7 +246,7 @@ TEST_F(EditorWindowTest, WithoutASiteOffersOnlyToOpenOne) {
 fs::path PluginFolderWithTestSheet() {
   static const TemporaryFolder folder("zvhost-window-plugins");
   for (const fs::path& plugin : {fs::path(ZV_PLUGIN_DIR) / "Orbalis.zvx", fs::path(ZV_PLUGIN_DIR) / "Varneth.zvx64",
-                                fs::path(ZV_TEST_SHEET_PLUGIN_PATH)}) {
+                                 fs::path(ZV_TEST_SHEET_PLUGIN_PATH)}) {
     const fs::path link = folder.Path() / plugin.filename();
     if (!fs::exists(fs::symlink_status(link))) fs::create_symlink(plugin, link);
   }
@@ -257,7 +258,9 @@ class EditorWindowSheetTest : public EditorWindowTest {
  protected:
   EditorWindowSheetTest() : EditorWindowTest(PluginFolderWithTestSheet()) {
     std::ofstream(Site() / "sheet.json") << R"({"siteStructure": "site.xml", "pages": [{"file": "index.html",
-      "title": "Home", "objects": [{"plugin": ")" << fs::path(ZV_TEST_SHEET_PLUGIN_PATH).filename().string() << R"(", "id": "menu",
+      "title": "Home", "objects": [{"plugin": ")"
+                                         << fs::path(ZV_TEST_SHEET_PLUGIN_PATH).filename().string()
+                                         << R"(", "id": "menu",
       "rect": {"left": 10, "top": 10, "width": 100, "height": 100}, "record": "records/sheet.rec"}]}]})";
     window_.OpenSite(Site() / "sheet.json");
   }

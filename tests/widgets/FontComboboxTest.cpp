@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QFontDatabase>
-#include <algorithm>
 #include <QSet>
 #include <QStringList>
+#include <algorithm>
 
 #include "framework/ui/CFontCombobox.h"
 #include "framework/ui/rules/FontListing.h"
@@ -30,7 +30,8 @@ bool IsWebSafeName(const QString& name) {
 // The installed families by their names without foundry.
 QSet<QString> InstalledFamilies() {
   QSet<QString> families;
-  for (const QString& family : QFontDatabase::families()) families.insert(ToQString(FamilyWithoutFoundry(FromQString(family))));
+  for (const QString& family : QFontDatabase::families())
+    families.insert(ToQString(FamilyWithoutFoundry(FromQString(family))));
   return families;
 }
 
@@ -88,8 +89,13 @@ TEST(FontComboboxTest, OwnerDrawnEntriesShowEachNameInItsOwnFaceAtNinePoints) {
     combo.setCurrentIndex(row == 0 ? 1 : 0);
     const QRect rect = OpenListEntryRect(combo, row);
     EXPECT_EQ(rect.height(), 14);
-    const DrawnEntry expected{rect.size(), false, {}, {}, {},
-                              FontOfPixels("Liberation Serif", dpi == 96 ? 12 : 18), QRect(QPoint(0, 0), rect.size()),
+    const DrawnEntry expected{rect.size(),
+                              false,
+                              {},
+                              {},
+                              {},
+                              FontOfPixels("Liberation Serif", dpi == 96 ? 12 : 18),
+                              QRect(QPoint(0, 0), rect.size()),
                               "Liberation Serif"};
     EXPECT_EQ(OpenListEntryPicture(combo, row), DrawEntryDirectly(expected, combo.palette()));
   }

@@ -165,7 +165,7 @@ TEST(HistoryComboTest, TheKeyHelperReadsAndWritesStringValuesLikeTheRegistry) {
 }
 
 TEST(HistoryComboTest, PathsWithoutAStoreOnThisPlatformAreRefused) {
-  const char16_t* refused[] = {u"Software",          u"Software\\Only", u"System\\A\\B",
+  const char16_t* refused[] = {u"Software",           u"Software\\Only",      u"System\\A\\B",
                                u"Software\\\\App\\H", u"Software\\A/B\\C\\D", u""};
   for (const char16_t* path : refused) {
     CRegKeyEx key;

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QFontDatabase>
-#include <QVBoxLayout>
 #include <QLineEdit>
 #include <QStyleOptionComboBox>
+#include <QVBoxLayout>
 #include <QWidget>
 #include <memory>
 
@@ -88,7 +88,13 @@ TEST_F(IconComboBoxTest, NoneEntryIsItsTextAloneAtTheNamesIndent) {
   const auto combo = OrbalisList({"adjust"});
   combo->setCurrentIndex(1);
   const QRect rect = OpenListEntryRect(*combo, 0);
-  const DrawnEntry expected{rect.size(), false, {}, {}, {}, combo->font(), QRect(24, 0, rect.width(), rect.height()),
+  const DrawnEntry expected{rect.size(),
+                            false,
+                            {},
+                            {},
+                            {},
+                            combo->font(),
+                            QRect(24, 0, rect.width(), rect.height()),
                             QStringLiteral("(none)")};
   const QImage shown = OpenListEntryPicture(*combo, 0);
   EXPECT_EQ(shown, DrawEntryDirectly(expected, combo->palette()));
@@ -101,8 +107,8 @@ TEST_F(IconComboBoxTest, AnIconTheFamilyLacksShowsAnEmptyGlyphBoxAndItsName) {
   EXPECT_EQ(combo->GlyphOfEntry(1), QString());
   const QRect rect = OpenListEntryRect(*combo, 1);
   const QImage shown = OpenListEntryPicture(*combo, 1);
-  const QColor background = combo->palette().color(combo->view()->currentIndex().row() == 1 ? QPalette::Highlight
-                                                                                              : QPalette::Base);
+  const QColor background =
+      combo->palette().color(combo->view()->currentIndex().row() == 1 ? QPalette::Highlight : QPalette::Base);
   EXPECT_EQ(InkPixels(shown, QRect(0, 0, 24, rect.height()), background), 0);
   EXPECT_GT(InkPixels(shown, QRect(24, 0, rect.width() - 24, rect.height()), background), 0);
 }
@@ -115,7 +121,8 @@ TEST_F(IconComboBoxTest, VarnethEntriesAreEighteenHighWithTheTablesGlyphsByPosit
     for (int row = 0; row <= 3; ++row) {
       const QRect rect = OpenListEntryRect(*combo, row);
       ASSERT_EQ(rect.height(), 18);
-      const QString glyph = row == 0 ? QString() : QString(QChar(static_cast<char16_t>(FontAwesomeIconTable[row - 1].code)));
+      const QString glyph =
+          row == 0 ? QString() : QString(QChar(static_cast<char16_t>(FontAwesomeIconTable[row - 1].code)));
       const DrawnEntry expected{rect.size(),
                                 row == combo->view()->currentIndex().row(),
                                 FontOfPixels(kFontAwesome, dpi == 96 ? 13 : 20),  // 10 points
@@ -159,8 +166,13 @@ TEST_F(IconComboBoxTest, SelectionFieldShowsTheChosenEntrySelectedWhileTheListHa
     focused->setFocus();
     QApplication::processEvents();
     ASSERT_TRUE(focused->hasFocus());
-    const DrawnEntry expected{field.size(), focused == combo, FontOfPixels(kFontAwesome, 16), QRect(2, 0, 18, field.height()),
-                              QString(QChar(0xF015)), combo->font(), QRect(24, 0, field.width(), field.height()),
+    const DrawnEntry expected{field.size(),
+                              focused == combo,
+                              FontOfPixels(kFontAwesome, 16),
+                              QRect(2, 0, 18, field.height()),
+                              QString(QChar(0xF015)),
+                              combo->font(),
+                              QRect(24, 0, field.width(), field.height()),
                               QStringLiteral("home")};
     const QImage shown = combo->grab(field).toImage().convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(shown, DrawEntryDirectly(expected, combo->palette())) << (focused == combo ? "focused" : "not focused");

@@ -10,11 +10,10 @@
 
 #include "framework/CMenuItemArray.h"
 #include "framework/ui/rules/MenuTreeItems.h"
-#include "tests/unit/MenuTreeOutline.h"
 #include "tests/unit/MenuItemOf.h"
+#include "tests/unit/MenuTreeOutline.h"
 
 namespace {
-
 
 const char* kSmallOutline = "Menu(A(A1 A2) B C)";
 
@@ -30,7 +29,8 @@ class TreeWindow {
     window_.resize(480, 320);
     CMenuTreeWidgetAccess access = tree_->Access();
     QTreeWidgetItem* root = tree_->ResetToRoot();
-    for (const CMenuItem& item : {MenuItemOf(u"A", {MenuItemOf(u"A1"), MenuItemOf(u"A2")}), MenuItemOf(u"B"), MenuItemOf(u"C")}) {
+    for (const CMenuItem& item :
+         {MenuItemOf(u"A", {MenuItemOf(u"A1"), MenuItemOf(u"A2")}), MenuItemOf(u"B"), MenuItemOf(u"C")}) {
       InsertItemTree(access, root, item);
     }
     root->setExpanded(true);
@@ -77,12 +77,8 @@ TEST(MenuTreeCtrlTest, ADropMovesTheNodeOntoTheNodeUnderTheCursor) {
     const char* outline;
   };
   const Case cases[] = {
-      {"B", "", "Menu(B A(A1 A2) C)"},
-      {"A2", "", "Menu(A(A1) B C A2)"},
-      {"B", "C", "Menu(A(A1 A2) C(B))"},
-      {"A2", "A", "Menu(A(A2 A1) B C)"},
-      {"A", "A1", kSmallOutline},
-      {"B", "B", kSmallOutline},
+      {"B", "", "Menu(B A(A1 A2) C)"},   {"A2", "", "Menu(A(A1) B C A2)"}, {"B", "C", "Menu(A(A1 A2) C(B))"},
+      {"A2", "A", "Menu(A(A2 A1) B C)"}, {"A", "A1", kSmallOutline},       {"B", "B", kSmallOutline},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.dragged) + " onto " + c.target);

@@ -14,6 +14,8 @@ class CNoGlyphs : public CIconGlyphLookup {
 };
 
 inline CMenuItemIconSource NamedIcons(const CString& family, std::vector<CString> names) {
-  return {[family, names](const CString& asked, const CString&) { return asked == family ? names : std::vector<CString>{}; },
+  return {[family, names](const CString& asked, const CString&) {
+            return asked == family ? names : std::vector<CString>{};
+          },
           [] { return std::make_unique<CNoGlyphs>(); }};
 }

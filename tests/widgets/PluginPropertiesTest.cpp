@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
-#include <QFontDatabase>
 #include <QComboBox>
+#include <QFontDatabase>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -111,65 +111,64 @@ TEST(PluginPropertiesTest, TheSheetIsCaptionedWithThePluginAndHoldsGeneralThenSt
 TEST(PluginPropertiesTest, ANewOrbalisObjectShowsItsDefaults) {
   orbalis::CZelvoraExtension object;
   const bool arialOffered = QFontDatabase::families().contains("Liberation Sans");
-  RunSheet([&] { object.Properties(nullptr); },
-                 [&](CPropertySheet& sheet) {
-                   EXPECT_EQ(GeneralPage(sheet).Tree()->RootNode()->childCount(), 5);
-                   auto& page = StylePage<orbalis::CStylePage>(sheet);
-                   if (arialOffered) {
-                     EXPECT_EQ(TextOf(page, orbalis::IDC_FONT), "Arial");
-                   }
-                   const std::pair<int, const char*> texts[] = {
-                       {orbalis::IDC_FONT_SIZE, "10"},      {orbalis::IDC_FONT_STYLE, "Normal"},
-                       {orbalis::IDC_ALIGNMENT, "right"},   {orbalis::IDC_EASING, "linear"},
-                       {orbalis::IDC_DURATION, "200"},      {orbalis::IDC_ICON_SIZE, "24"},
-                       {orbalis::IDC_PADDING, "10"},        {orbalis::IDC_SHADOW_OFFSET_X, "0"},
-                       {orbalis::IDC_SHADOW_OFFSET_Y, "6"}, {orbalis::IDC_SHADOW_BLUR, "30"},
-                       {orbalis::IDC_SHADOW_ALPHA, "51"},
-                   };
-                   for (const auto& [id, text] : texts) EXPECT_EQ(TextOf(page, id), text) << id;
-                   const std::pair<int, COLORREF> colors[] = {
-                       {orbalis::IDC_TEXT_COLOR, 0x424242},       {orbalis::IDC_TEXT_HOVER_COLOR, 0x000000},
-                       {orbalis::IDC_BACKGROUND_COLOR, 0x424242}, {orbalis::IDC_ICON_COLOR, 0xFFFFFF},
-                       {orbalis::IDC_ICON_HOVER_COLOR, 0xDEDEDE}, {orbalis::IDC_SHADOW_COLOR, 0x000000},
-                   };
-                   for (const auto& [id, color] : colors) EXPECT_EQ(ColorOf(page, id), color) << id;
-                 });
+  RunSheet(
+      [&] { object.Properties(nullptr); },
+      [&](CPropertySheet& sheet) {
+        EXPECT_EQ(GeneralPage(sheet).Tree()->RootNode()->childCount(), 5);
+        auto& page = StylePage<orbalis::CStylePage>(sheet);
+        if (arialOffered) {
+          EXPECT_EQ(TextOf(page, orbalis::IDC_FONT), "Arial");
+        }
+        const std::pair<int, const char*> texts[] = {
+            {orbalis::IDC_FONT_SIZE, "10"},   {orbalis::IDC_FONT_STYLE, "Normal"}, {orbalis::IDC_ALIGNMENT, "right"},
+            {orbalis::IDC_EASING, "linear"},  {orbalis::IDC_DURATION, "200"},      {orbalis::IDC_ICON_SIZE, "24"},
+            {orbalis::IDC_PADDING, "10"},     {orbalis::IDC_SHADOW_OFFSET_X, "0"}, {orbalis::IDC_SHADOW_OFFSET_Y, "6"},
+            {orbalis::IDC_SHADOW_BLUR, "30"}, {orbalis::IDC_SHADOW_ALPHA, "51"},
+        };
+        for (const auto& [id, text] : texts) EXPECT_EQ(TextOf(page, id), text) << id;
+        const std::pair<int, COLORREF> colors[] = {
+            {orbalis::IDC_TEXT_COLOR, 0x424242},       {orbalis::IDC_TEXT_HOVER_COLOR, 0x000000},
+            {orbalis::IDC_BACKGROUND_COLOR, 0x424242}, {orbalis::IDC_ICON_COLOR, 0xFFFFFF},
+            {orbalis::IDC_ICON_HOVER_COLOR, 0xDEDEDE}, {orbalis::IDC_SHADOW_COLOR, 0x000000},
+        };
+        for (const auto& [id, color] : colors) EXPECT_EQ(ColorOf(page, id), color) << id;
+      });
 }
 
 TEST(PluginPropertiesTest, ANewVarnethObjectShowsItsDefaults) {
   varneth::CZelvoraExtension object;
   RunSheet([&] { object.Properties(nullptr); },
-                 [&](CPropertySheet& sheet) {
-                   EXPECT_EQ(GeneralPage(sheet).Tree()->RootNode()->childCount(), 5);
-                   auto& page = StylePage<varneth::CStylePage>(sheet);
-                   const std::pair<int, const char*> texts[] = {
-                       {varneth::IDC_FONT_SIZE, "10"},         {varneth::IDC_FONT_STYLE, "Normal"},
-                       {varneth::IDC_ANIMATION, "slide"},      {varneth::IDC_EASING, "linear"},
-                       {varneth::IDC_DURATION, "200"},         {varneth::IDC_BUTTON_ICON_SIZE, "24"},
-                       {varneth::IDC_PADDING_LEFT, "10"},      {varneth::IDC_PADDING_RIGHT, "10"},
-                       {varneth::IDC_ITEM_WIDTH, "100"},
-                   };
-                   for (const auto& [id, text] : texts) EXPECT_EQ(TextOf(page, id), text) << id;
-                   EXPECT_FALSE(page.GetDlgItemAs<QCheckBox>(varneth::IDC_CLOSE_ON_LINK_CLICK)->isChecked());
-                   EXPECT_FALSE(page.GetDlgItemAs<QCheckBox>(varneth::IDC_FIXED_POSITION)->isChecked());
-                   const std::pair<int, COLORREF> colors[] = {
-                       {varneth::IDC_TEXT_COLOR, 0xFFFFFF},        {varneth::IDC_ITEM_BACK_COLOR, 0x424242},
-                       {varneth::IDC_ICON_COLOR, 0xFFFFFF},        {varneth::IDC_BUTTON_BACK_COLOR, 0x424242},
-                       {varneth::IDC_ICON_HOVER_COLOR, 0xFFFFFF},  {varneth::IDC_BACK_HOVER_COLOR, 0x424242},
-                   };
-                   for (const auto& [id, color] : colors) EXPECT_EQ(ColorOf(page, id), color) << id;
-                 });
+           [&](CPropertySheet& sheet) {
+             EXPECT_EQ(GeneralPage(sheet).Tree()->RootNode()->childCount(), 5);
+             auto& page = StylePage<varneth::CStylePage>(sheet);
+             const std::pair<int, const char*> texts[] = {
+                 {varneth::IDC_FONT_SIZE, "10"},    {varneth::IDC_FONT_STYLE, "Normal"},
+                 {varneth::IDC_ANIMATION, "slide"}, {varneth::IDC_EASING, "linear"},
+                 {varneth::IDC_DURATION, "200"},    {varneth::IDC_BUTTON_ICON_SIZE, "24"},
+                 {varneth::IDC_PADDING_LEFT, "10"}, {varneth::IDC_PADDING_RIGHT, "10"},
+                 {varneth::IDC_ITEM_WIDTH, "100"},
+             };
+             for (const auto& [id, text] : texts) EXPECT_EQ(TextOf(page, id), text) << id;
+             EXPECT_FALSE(page.GetDlgItemAs<QCheckBox>(varneth::IDC_CLOSE_ON_LINK_CLICK)->isChecked());
+             EXPECT_FALSE(page.GetDlgItemAs<QCheckBox>(varneth::IDC_FIXED_POSITION)->isChecked());
+             const std::pair<int, COLORREF> colors[] = {
+                 {varneth::IDC_TEXT_COLOR, 0xFFFFFF},       {varneth::IDC_ITEM_BACK_COLOR, 0x424242},
+                 {varneth::IDC_ICON_COLOR, 0xFFFFFF},       {varneth::IDC_BUTTON_BACK_COLOR, 0x424242},
+                 {varneth::IDC_ICON_HOVER_COLOR, 0xFFFFFF}, {varneth::IDC_BACK_HOVER_COLOR, 0x424242},
+             };
+             for (const auto& [id, color] : colors) EXPECT_EQ(ColorOf(page, id), color) << id;
+           });
 }
 
 TEST(PluginPropertiesTest, OkAtBreakpointTwoWithSizeFourteenRecordsThePairForThatBreakpoint) {
   orbalis::CZelvoraExtension orbalisObject;
   orbalisObject.LoadBreakpointData(2, 0);
   RunSheet([&] { orbalisObject.Properties(nullptr); },
-                 [](CPropertySheet& sheet) {
-                   auto& page = StylePage<orbalis::CStylePage>(sheet);
-                   ASSERT_TRUE(PickEntry(*page.GetDlgItemAs<QComboBox>(orbalis::IDC_FONT_SIZE), "14"));
-                   PressOk(sheet);
-                 });
+           [](CPropertySheet& sheet) {
+             auto& page = StylePage<orbalis::CStylePage>(sheet);
+             ASSERT_TRUE(PickEntry(*page.GetDlgItemAs<QComboBox>(orbalis::IDC_FONT_SIZE), "14"));
+             PressOk(sheet);
+           });
   EXPECT_EQ(orbalisObject.fontSize, 14);
   EXPECT_EQ(orbalisObject.breakpointData.GetCount(), 2);
   CString size;
@@ -182,12 +181,12 @@ TEST(PluginPropertiesTest, OkAtBreakpointTwoWithSizeFourteenRecordsThePairForTha
   varnethObject.breakpointData.SetAt(u"2", u"12");
   varnethObject.LoadBreakpointData(2, 0);
   RunSheet([&] { varnethObject.Properties(nullptr); },
-                 [](CPropertySheet& sheet) {
-                   auto& page = StylePage<varneth::CStylePage>(sheet);
-                   EXPECT_EQ(TextOf(page, varneth::IDC_FONT_SIZE), "12");
-                   ASSERT_TRUE(PickEntry(*page.GetDlgItemAs<QComboBox>(varneth::IDC_FONT_SIZE), "14"));
-                   PressOk(sheet);
-                 });
+           [](CPropertySheet& sheet) {
+             auto& page = StylePage<varneth::CStylePage>(sheet);
+             EXPECT_EQ(TextOf(page, varneth::IDC_FONT_SIZE), "12");
+             ASSERT_TRUE(PickEntry(*page.GetDlgItemAs<QComboBox>(varneth::IDC_FONT_SIZE), "14"));
+             PressOk(sheet);
+           });
   EXPECT_EQ(varnethObject.fontSize, 14);
   EXPECT_TRUE(varnethObject.breakpointData.Lookup(u"2", size));
   EXPECT_EQ(size, u"14");
@@ -202,28 +201,28 @@ TEST(PluginPropertiesTest, LeavingTheSheetWithoutOkAfterEditingBothPagesChangesN
     orbalis::CZelvoraExtension orbalisObject;
     const std::vector<std::uint8_t> orbalisRecord = RecordOf(orbalisObject);
     RunSheet([&] { orbalisObject.Properties(nullptr); },
-                   [&](CPropertySheet& sheet) {
-                     DeleteEveryItem(sheet);
-                     EXPECT_EQ(GeneralPage(sheet).Tree()->RootNode()->childCount(), 0);
-                     auto& page = StylePage<orbalis::CStylePage>(sheet);
-                     PickColorCell(*page.GetDlgItemAs<CColorPicker>(orbalis::IDC_BACKGROUND_COLOR), kDarkOrchidCell);
-                     TypeInto(*page.GetDlgItemAs<QLineEdit>(orbalis::IDC_PADDING), "40");
-                     leave(sheet);
-                     EXPECT_FALSE(sheet.isVisible());
-                   });
+             [&](CPropertySheet& sheet) {
+               DeleteEveryItem(sheet);
+               EXPECT_EQ(GeneralPage(sheet).Tree()->RootNode()->childCount(), 0);
+               auto& page = StylePage<orbalis::CStylePage>(sheet);
+               PickColorCell(*page.GetDlgItemAs<CColorPicker>(orbalis::IDC_BACKGROUND_COLOR), kDarkOrchidCell);
+               TypeInto(*page.GetDlgItemAs<QLineEdit>(orbalis::IDC_PADDING), "40");
+               leave(sheet);
+               EXPECT_FALSE(sheet.isVisible());
+             });
     EXPECT_EQ(orbalisObject.menuItems.size(), 5u);
     EXPECT_EQ(RecordOf(orbalisObject), orbalisRecord);
 
     varneth::CZelvoraExtension varnethObject;
     const std::vector<std::uint8_t> varnethRecord = RecordOf(varnethObject);
     RunSheet([&] { varnethObject.Properties(nullptr); },
-                   [&](CPropertySheet& sheet) {
-                     DeleteEveryItem(sheet);
-                     auto& page = StylePage<varneth::CStylePage>(sheet);
-                     TypeInto(*page.GetDlgItemAs<QLineEdit>(varneth::IDC_ITEM_WIDTH), "50%");
-                     leave(sheet);
-                     EXPECT_FALSE(sheet.isVisible());
-                   });
+             [&](CPropertySheet& sheet) {
+               DeleteEveryItem(sheet);
+               auto& page = StylePage<varneth::CStylePage>(sheet);
+               TypeInto(*page.GetDlgItemAs<QLineEdit>(varneth::IDC_ITEM_WIDTH), "50%");
+               leave(sheet);
+               EXPECT_FALSE(sheet.isVisible());
+             });
     EXPECT_EQ(varnethObject.menuItems.size(), 5u);
     EXPECT_EQ(RecordOf(varnethObject), varnethRecord);
   }
@@ -242,10 +241,11 @@ TEST(PluginPropertiesTest, ConfirmingWithoutChangesLeavesEveryFieldAsItWas) {
   orbalisObject.publishIconsAsSvg = TRUE;
   orbalisObject.StoreBreakpointData();
   const std::vector<std::uint8_t> orbalisRecord = RecordOf(orbalisObject);
-  RunSheet([&] { orbalisObject.Properties(nullptr); }, [](CPropertySheet& sheet) {
-    sheet.SetActivePage(1);
-    PressOk(sheet);
-  });
+  RunSheet([&] { orbalisObject.Properties(nullptr); },
+           [](CPropertySheet& sheet) {
+             sheet.SetActivePage(1);
+             PressOk(sheet);
+           });
   EXPECT_EQ(RecordOf(orbalisObject), orbalisRecord);
 
   varneth::CZelvoraExtension varnethObject;
@@ -266,19 +266,19 @@ TEST(PluginPropertiesTest, ANumberThatIsNoIntegerKeepsTheSheetOpenAndNothingIsCo
   orbalis::CZelvoraExtension object;
   const std::vector<std::uint8_t> record = RecordOf(object);
   RunSheet([&] { object.Properties(nullptr); },
-                 [&](CPropertySheet& sheet) {
-                   DeleteEveryItem(sheet);
-                   auto& page = StylePage<orbalis::CStylePage>(sheet);
-                   TypeInto(*page.GetDlgItemAs<QLineEdit>(orbalis::IDC_SHADOW_BLUR), "thirty");
-                   // Neither leaving the page nor OK gets past the field.
-                   EXPECT_FALSE(sheet.SetActivePage(0));
-                   EXPECT_EQ(messages.Texts(), QStringList{"Please enter an integer."});
-                   PressOk(sheet);
-                   EXPECT_TRUE(sheet.isVisible());
-                   EXPECT_EQ(sheet.GetActiveIndex(), 1);
-                   EXPECT_EQ(messages.Texts(), QStringList({"Please enter an integer.", "Please enter an integer."}));
-                   EXPECT_EQ(sheet.focusWidget(), page.GetDlgItem(orbalis::IDC_SHADOW_BLUR));
-                 });
+           [&](CPropertySheet& sheet) {
+             DeleteEveryItem(sheet);
+             auto& page = StylePage<orbalis::CStylePage>(sheet);
+             TypeInto(*page.GetDlgItemAs<QLineEdit>(orbalis::IDC_SHADOW_BLUR), "thirty");
+             // Neither leaving the page nor OK gets past the field.
+             EXPECT_FALSE(sheet.SetActivePage(0));
+             EXPECT_EQ(messages.Texts(), QStringList{"Please enter an integer."});
+             PressOk(sheet);
+             EXPECT_TRUE(sheet.isVisible());
+             EXPECT_EQ(sheet.GetActiveIndex(), 1);
+             EXPECT_EQ(messages.Texts(), QStringList({"Please enter an integer.", "Please enter an integer."}));
+             EXPECT_EQ(sheet.focusWidget(), page.GetDlgItem(orbalis::IDC_SHADOW_BLUR));
+           });
   EXPECT_EQ(RecordOf(object), record);
 }
 
@@ -287,37 +287,37 @@ TEST(PluginPropertiesTest, OkCopiesBackEveryOrbalisSettingTheSheetEdited) {
   object.SetFontLibraryFolder(u"/no/library/", u"");
   const COLORREF orchid = ColorPopupTable()[kDarkOrchidCell].color;
   RunSheet([&] { object.Properties(nullptr); },
-                 [&](CPropertySheet& sheet) {
-                   CPropertiesDlg& general = GeneralPage(sheet);
-                   general.Tree()->setCurrentItem(general.Tree()->RootNode()->child(0));
-                   QTest::mouseClick(general.GetDlgItemAs<QPushButton>(IDC_DELETE_ITEM), Qt::LeftButton);
-                   auto* svg = general.GetDlgItemAs<QCheckBox>(IDC_INLINE_SVG);
-                   QTest::mouseClick(svg, Qt::LeftButton, Qt::NoModifier, QPoint(svg->height() / 2, svg->height() / 2));
+           [&](CPropertySheet& sheet) {
+             CPropertiesDlg& general = GeneralPage(sheet);
+             general.Tree()->setCurrentItem(general.Tree()->RootNode()->child(0));
+             QTest::mouseClick(general.GetDlgItemAs<QPushButton>(IDC_DELETE_ITEM), Qt::LeftButton);
+             auto* svg = general.GetDlgItemAs<QCheckBox>(IDC_INLINE_SVG);
+             QTest::mouseClick(svg, Qt::LeftButton, Qt::NoModifier, QPoint(svg->height() / 2, svg->height() / 2));
 
-                   auto& page = StylePage<orbalis::CStylePage>(sheet);
-                   const std::pair<int, const char*> entries[] = {
-                       {orbalis::IDC_FONT_SIZE, "36"},
-                       {orbalis::IDC_FONT_STYLE, "Bold"},
-                       {orbalis::IDC_ALIGNMENT, "left"},
-                       {orbalis::IDC_EASING, "ease-out"},
-                   };
-                   for (const auto& [id, entry] : entries) {
-                     EXPECT_TRUE(PickEntry(*page.GetDlgItemAs<QComboBox>(id), entry)) << entry;
-                   }
-                   EXPECT_TRUE(PickEntry(*page.GetDlgItemAs<QComboBox>(orbalis::IDC_FONT), "DejaVu Serif"));
-                   const std::pair<int, const char*> numbers[] = {
-                       {orbalis::IDC_DURATION, "450"},     {orbalis::IDC_ICON_SIZE, "32"},
-                       {orbalis::IDC_PADDING, "12"},       {orbalis::IDC_SHADOW_OFFSET_X, "3"},
-                       {orbalis::IDC_SHADOW_OFFSET_Y, "4"}, {orbalis::IDC_SHADOW_BLUR, "5"},
-                       {orbalis::IDC_SHADOW_ALPHA, "128"},
-                   };
-                   for (const auto& [id, number] : numbers) TypeInto(*page.GetDlgItemAs<QLineEdit>(id), number);
-                   for (const int id : orbalis::kStyleColorButtons) {
-                     EXPECT_TRUE(PickColorCell(*page.GetDlgItemAs<CColorPicker>(id), kDarkOrchidCell)) << id;
-                   }
-                   PressOk(sheet);
-                   EXPECT_FALSE(sheet.isVisible());
-                 });
+             auto& page = StylePage<orbalis::CStylePage>(sheet);
+             const std::pair<int, const char*> entries[] = {
+                 {orbalis::IDC_FONT_SIZE, "36"},
+                 {orbalis::IDC_FONT_STYLE, "Bold"},
+                 {orbalis::IDC_ALIGNMENT, "left"},
+                 {orbalis::IDC_EASING, "ease-out"},
+             };
+             for (const auto& [id, entry] : entries) {
+               EXPECT_TRUE(PickEntry(*page.GetDlgItemAs<QComboBox>(id), entry)) << entry;
+             }
+             EXPECT_TRUE(PickEntry(*page.GetDlgItemAs<QComboBox>(orbalis::IDC_FONT), "DejaVu Serif"));
+             const std::pair<int, const char*> numbers[] = {
+                 {orbalis::IDC_DURATION, "450"},      {orbalis::IDC_ICON_SIZE, "32"},
+                 {orbalis::IDC_PADDING, "12"},        {orbalis::IDC_SHADOW_OFFSET_X, "3"},
+                 {orbalis::IDC_SHADOW_OFFSET_Y, "4"}, {orbalis::IDC_SHADOW_BLUR, "5"},
+                 {orbalis::IDC_SHADOW_ALPHA, "128"},
+             };
+             for (const auto& [id, number] : numbers) TypeInto(*page.GetDlgItemAs<QLineEdit>(id), number);
+             for (const int id : orbalis::kStyleColorButtons) {
+               EXPECT_TRUE(PickColorCell(*page.GetDlgItemAs<CColorPicker>(id), kDarkOrchidCell)) << id;
+             }
+             PressOk(sheet);
+             EXPECT_FALSE(sheet.isVisible());
+           });
   EXPECT_EQ(object.menuItems.size(), 4u);
   EXPECT_EQ(object.menuItems[0].m_strText, u"Blog");
   EXPECT_EQ(object.publishIconsAsSvg, TRUE);
@@ -348,38 +348,38 @@ TEST(PluginPropertiesTest, OkCopiesBackEveryVarnethSettingTheSheetEdited) {
   varneth::CZelvoraExtension object;
   const COLORREF orchid = ColorPopupTable()[kDarkOrchidCell].color;
   RunSheet([&] { object.Properties(nullptr); },
-                 [&](CPropertySheet& sheet) {
-                   CPropertiesDlg& general = GeneralPage(sheet);
-                   general.Tree()->setCurrentItem(general.Tree()->RootNode()->child(4));
-                   QTest::mouseClick(general.GetDlgItemAs<QPushButton>(IDC_MOVE_UP), Qt::LeftButton);
+           [&](CPropertySheet& sheet) {
+             CPropertiesDlg& general = GeneralPage(sheet);
+             general.Tree()->setCurrentItem(general.Tree()->RootNode()->child(4));
+             QTest::mouseClick(general.GetDlgItemAs<QPushButton>(IDC_MOVE_UP), Qt::LeftButton);
 
-                   auto& page = StylePage<varneth::CStylePage>(sheet);
-                   const std::pair<int, const char*> entries[] = {
-                       {varneth::IDC_FONT_SIZE, "9"},
-                       {varneth::IDC_FONT_STYLE, "Italic"},
-                       {varneth::IDC_ANIMATION, "none"},
-                       {varneth::IDC_EASING, "ease"},
-                   };
-                   for (const auto& [id, entry] : entries) {
-                     EXPECT_TRUE(PickEntry(*page.GetDlgItemAs<QComboBox>(id), entry)) << entry;
-                   }
-                   EXPECT_TRUE(PickEntry(*page.GetDlgItemAs<QComboBox>(varneth::IDC_FONT), "DejaVu Sans"));
-                   const std::pair<int, const char*> texts[] = {
-                       {varneth::IDC_DURATION, "300"},     {varneth::IDC_BUTTON_ICON_SIZE, "30"},
-                       {varneth::IDC_PADDING_LEFT, "4"},   {varneth::IDC_PADDING_RIGHT, "150"},
-                       {varneth::IDC_ITEM_WIDTH, "8em"},
-                   };
-                   for (const auto& [id, text] : texts) TypeInto(*page.GetDlgItemAs<QLineEdit>(id), text);
-                   for (const int id : {varneth::IDC_CLOSE_ON_LINK_CLICK, varneth::IDC_FIXED_POSITION}) {
-                     auto* box = page.GetDlgItemAs<QCheckBox>(id);
-                     QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(box->height() / 2, box->height() / 2));
-                   }
-                   for (const int id : varneth::kStyleColorButtons) {
-                     EXPECT_TRUE(PickColorCell(*page.GetDlgItemAs<CColorPicker>(id), kDarkOrchidCell)) << id;
-                   }
-                   PressOk(sheet);
-                   EXPECT_FALSE(sheet.isVisible());
-                 });
+             auto& page = StylePage<varneth::CStylePage>(sheet);
+             const std::pair<int, const char*> entries[] = {
+                 {varneth::IDC_FONT_SIZE, "9"},
+                 {varneth::IDC_FONT_STYLE, "Italic"},
+                 {varneth::IDC_ANIMATION, "none"},
+                 {varneth::IDC_EASING, "ease"},
+             };
+             for (const auto& [id, entry] : entries) {
+               EXPECT_TRUE(PickEntry(*page.GetDlgItemAs<QComboBox>(id), entry)) << entry;
+             }
+             EXPECT_TRUE(PickEntry(*page.GetDlgItemAs<QComboBox>(varneth::IDC_FONT), "DejaVu Sans"));
+             const std::pair<int, const char*> texts[] = {
+                 {varneth::IDC_DURATION, "300"},   {varneth::IDC_BUTTON_ICON_SIZE, "30"},
+                 {varneth::IDC_PADDING_LEFT, "4"}, {varneth::IDC_PADDING_RIGHT, "150"},
+                 {varneth::IDC_ITEM_WIDTH, "8em"},
+             };
+             for (const auto& [id, text] : texts) TypeInto(*page.GetDlgItemAs<QLineEdit>(id), text);
+             for (const int id : {varneth::IDC_CLOSE_ON_LINK_CLICK, varneth::IDC_FIXED_POSITION}) {
+               auto* box = page.GetDlgItemAs<QCheckBox>(id);
+               QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(box->height() / 2, box->height() / 2));
+             }
+             for (const int id : varneth::kStyleColorButtons) {
+               EXPECT_TRUE(PickColorCell(*page.GetDlgItemAs<CColorPicker>(id), kDarkOrchidCell)) << id;
+             }
+             PressOk(sheet);
+             EXPECT_FALSE(sheet.isVisible());
+           });
   ASSERT_EQ(object.menuItems.size(), 5u);
   EXPECT_EQ(object.menuItems[3].m_strText, u"About");
   EXPECT_EQ(object.fontName, u"DejaVu Sans");
@@ -409,11 +409,11 @@ TEST(PluginPropertiesTest, HelpOpensThePluginsManualFromEitherPage) {
   varneth::CZelvoraExtension varnethObject;
   for (CExtensionInterface* object : std::initializer_list<CExtensionInterface*>{&orbalisObject, &varnethObject}) {
     RunSheet([&] { object->Properties(nullptr); },
-                   [](CPropertySheet& sheet) {
-                     QTest::mouseClick(sheet.HelpButton(), Qt::LeftButton);
-                     sheet.SetActivePage(1);
-                     QTest::mouseClick(sheet.HelpButton(), Qt::LeftButton);
-                   });
+             [](CPropertySheet& sheet) {
+               QTest::mouseClick(sheet.HelpButton(), Qt::LeftButton);
+               sheet.SetActivePage(1);
+               QTest::mouseClick(sheet.HelpButton(), Qt::LeftButton);
+             });
   }
   EXPECT_EQ(help.paths, std::vector<std::string>(4, HelpFilePathOf(GetModuleFilePath()).ToUtf8()));
 }

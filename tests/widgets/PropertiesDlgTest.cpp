@@ -17,13 +17,13 @@
 #include "framework/ui/CPropertySheet.h"
 #include "framework/ui/rules/GeneralPageTemplate.h"
 #include "platform/CClipboard.h"
+#include "tests/unit/MenuItemOf.h"
 #include "tests/unit/MenuTreeOutline.h"
 #include "tests/unit/TemporaryFolder.h"
+#include "tests/widgets/NamedIcons.h"
 #include "tests/widgets/RecordedHelp.h"
 #include "tests/widgets/RecordedMessageBoxes.h"
 #include "tests/widgets/ScopedScreenDpi.h"
-#include "tests/unit/MenuItemOf.h"
-#include "tests/widgets/NamedIcons.h"
 #include "tests/widgets/UnnamedControls.h"
 
 namespace {
@@ -41,7 +41,8 @@ class ShownPage {
  public:
   explicit ShownPage(bool orbalis, const CMenuItemArray& menu = {}, const CString& libraryFolder = {},
                      const CString& iconFont = u"Font Awesome")
-      : page_(orbalis ? std::make_unique<CPropertiesDlg>(NamedIcons(u"Font Awesome", {})) : std::make_unique<CPropertiesDlg>()),
+      : page_(orbalis ? std::make_unique<CPropertiesDlg>(NamedIcons(u"Font Awesome", {}))
+                      : std::make_unique<CPropertiesDlg>()),
         sheet_(orbalis ? CString(u"Orbalis") : CString(u"Varneth")) {
     page_->m_MenuItems = menu;
     page_->m_strFontLibraryFolder = libraryFolder;
@@ -81,7 +82,9 @@ class ShownPage {
 };
 
 // Menu(A(A1 A2) B C).
-CMenuItemArray SmallMenu() { return {MenuItemOf(u"A", {MenuItemOf(u"A1"), MenuItemOf(u"A2")}), MenuItemOf(u"B"), MenuItemOf(u"C")}; }
+CMenuItemArray SmallMenu() {
+  return {MenuItemOf(u"A", {MenuItemOf(u"A1"), MenuItemOf(u"A2")}), MenuItemOf(u"B"), MenuItemOf(u"C")};
+}
 
 }  // namespace
 
@@ -192,7 +195,8 @@ TEST(PropertiesDlgTest, TheMoveButtonsMoveTheSelectionAndFollowIt) {
 
   shown.Select("Menu");
   for (const int id : {IDC_MOVE_UP, IDC_MOVE_DOWN, IDC_PROMOTE, IDC_DEMOTE}) EXPECT_FALSE(shown.Button(id).isEnabled());
-  for (const int id : {IDC_ADD_ITEM, IDC_EDIT_ITEM, IDC_DELETE_ITEM, IDC_COPY_MENU}) EXPECT_TRUE(shown.Button(id).isEnabled());
+  for (const int id : {IDC_ADD_ITEM, IDC_EDIT_ITEM, IDC_DELETE_ITEM, IDC_COPY_MENU})
+    EXPECT_TRUE(shown.Button(id).isEnabled());
 }
 
 TEST(PropertiesDlgTest, ADragOnThePageMovesTheItemAndUpdatesTheButtons) {
@@ -236,7 +240,8 @@ TEST(PropertiesDlgTest, AMenuCopiedInOrbalisPastesIntoVarnethWithEveryText) {
   EXPECT_TRUE(orbalis.Button(IDC_PASTE_MENU).isEnabled());
   const std::optional<std::vector<std::uint8_t>> bytes = CClipboard::System().GetData(kMenuClipboardFormat);
   ASSERT_TRUE(bytes.has_value());
-  EXPECT_EQ(*bytes, EncodeMenuClipboardPayload({menu.begin(), menu.end()})) << "the archive of the menu, without expansion flags";
+  EXPECT_EQ(*bytes, EncodeMenuClipboardPayload({menu.begin(), menu.end()}))
+      << "the archive of the menu, without expansion flags";
 
   ShownPage varneth(false, {MenuItemOf(u"Old")});
   EXPECT_TRUE(varneth.Button(IDC_PASTE_MENU).isEnabled());
@@ -280,9 +285,8 @@ TEST(PropertiesDlgTest, PasteIsEnabledOnlyWhileTheClipboardOffersAMenu) {
 }
 
 TEST(PropertiesDlgTest, AnUnreadablePayloadChangesNothingAndSaysSo) {
-  for (const std::vector<std::uint8_t>& payload :
-       {std::vector<std::uint8_t>{0x02, 0x00, 0xFF, 0xFE, 0xFF, 0x01, 0x41},
-        std::vector<std::uint8_t>{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F}}) {
+  for (const std::vector<std::uint8_t>& payload : {std::vector<std::uint8_t>{0x02, 0x00, 0xFF, 0xFE, 0xFF, 0x01, 0x41},
+                                                   std::vector<std::uint8_t>{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F}}) {
     ASSERT_TRUE(CClipboard::System().SetData(kMenuClipboardFormat, payload));
     ShownPage shown(false, SmallMenu());
     shown.Select("B");
@@ -352,8 +356,8 @@ TEST(PropertiesDlgTest, SizesTheTreeIconsByDensityInOrbalisOnly) {
     bool orbalis;
     int size;
   };
-  for (const Case& c : {Case{96, true, 16}, Case{120, true, 24}, Case{72, true, 24}, Case{192, true, 32},
-                        Case{120, false, 16}}) {
+  for (const Case& c :
+       {Case{96, true, 16}, Case{120, true, 24}, Case{72, true, 24}, Case{192, true, 32}, Case{120, false, 16}}) {
     const ScopedScreenDpi dpi(c.dpi);
     ShownPage shown(c.orbalis);
     EXPECT_EQ(shown.Tree().iconSize(), QSize(c.size, c.size)) << c.dpi << (c.orbalis ? " Orbalis" : " Varneth");

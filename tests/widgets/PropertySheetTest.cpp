@@ -32,7 +32,6 @@ struct ShownSheet {
   CPropertySheet sheet{CString(u"Orbalis")};
 };
 
-
 }  // namespace
 
 TEST(PropertySheetTest, ShowsTheCaptionThePagesAsTabsAndOkCancelHelpWithoutApply) {

@@ -115,9 +115,9 @@ TEST(SelectPageDialogTest, TreePicturesFollowTheScreenDensityInOrbalisAndStayAt1
     CTreeIconSizing sizing;
     int side;
   };
-  const Case cases[] = {{96, CTreeIconSizing::kByScreenDensity, 16},  {120, CTreeIconSizing::kByScreenDensity, 24},
-                        {72, CTreeIconSizing::kByScreenDensity, 24},  {192, CTreeIconSizing::kByScreenDensity, 32},
-                        {192, CTreeIconSizing::kFixed, 16},           {120, CTreeIconSizing::kFixed, 16}};
+  const Case cases[] = {{96, CTreeIconSizing::kByScreenDensity, 16}, {120, CTreeIconSizing::kByScreenDensity, 24},
+                        {72, CTreeIconSizing::kByScreenDensity, 24}, {192, CTreeIconSizing::kByScreenDensity, 32},
+                        {192, CTreeIconSizing::kFixed, 16},          {120, CTreeIconSizing::kFixed, 16}};
   for (const Case& c : cases) {
     const ScopedScreenDpi dpi(c.dpi);
     OpenDialog open(u"", c.sizing);

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
-#include <QToolButton>
 #include <QTest>
+#include <QToolButton>
 #include <vector>
 
 #include "framework/ui/CColorPicker.h"
@@ -80,7 +80,8 @@ const std::vector<NumberField<orbalis::CStylePage>> kOrbalisNumbers = {
 };
 
 const std::vector<NumberField<varneth::CStylePage>> kVarnethNumbers = {
-    {varneth::IDC_BUTTON_ICON_SIZE, varneth::IDC_BUTTON_ICON_SIZE_SPIN, 0, 999, &varneth::CStylePage::m_nButtonIconSize},
+    {varneth::IDC_BUTTON_ICON_SIZE, varneth::IDC_BUTTON_ICON_SIZE_SPIN, 0, 999,
+     &varneth::CStylePage::m_nButtonIconSize},
     {varneth::IDC_PADDING_LEFT, varneth::IDC_PADDING_LEFT_SPIN, 0, 99, &varneth::CStylePage::m_nPaddingLeft},
     {varneth::IDC_PADDING_RIGHT, varneth::IDC_PADDING_RIGHT_SPIN, 0, 99, &varneth::CStylePage::m_nPaddingRight},
     {varneth::IDC_DURATION, varneth::IDC_DURATION_SPIN, 0, 999, &varneth::CStylePage::m_nDuration},
@@ -121,8 +122,8 @@ void ExpectArrowsStopAtTheRangeButTypedNumbersAreKept(Fill fill, const std::vect
 // focus in the field, and no field is taken from the page.
 template <typename Page, typename Fill>
 void ExpectANumberThatIsNoIntegerKeepsThePageOpen(Fill fill, const std::vector<NumberField<Page>>& fields) {
-  for (const QString& text : {QStringLiteral("12px"), QStringLiteral(""), QStringLiteral("1.5"),
-                              QStringLiteral("99999999999")}) {
+  for (const QString& text :
+       {QStringLiteral("12px"), QStringLiteral(""), QStringLiteral("1.5"), QStringLiteral("99999999999")}) {
     for (const NumberField<Page>& field : fields) {
       SCOPED_TRACE(QString("%1 in %2").arg(text).arg(field.edit).toStdString());
       RecordedMessageBoxes messages;
@@ -328,7 +329,7 @@ TEST(StylePagesTest, VarnethBindsEachOfItsSixColourButtonsToItsOwnField) {
     page.m_clrBackHover = 0x000006;
   });
   const std::pair<int, COLORREF> shownColors[] = {
-      {varneth::IDC_TEXT_COLOR, 1},       {varneth::IDC_ITEM_BACK_COLOR, 2},  {varneth::IDC_ICON_COLOR, 3},
+      {varneth::IDC_TEXT_COLOR, 1},        {varneth::IDC_ITEM_BACK_COLOR, 2},  {varneth::IDC_ICON_COLOR, 3},
       {varneth::IDC_BUTTON_BACK_COLOR, 4}, {varneth::IDC_ICON_HOVER_COLOR, 5}, {varneth::IDC_BACK_HOVER_COLOR, 6},
   };
   for (const auto& [button, color] : shownColors) {

@@ -115,9 +115,14 @@ TEST(TemplateDialogTest, EveryControlIsNamedByWhatTheUserReads) {
     const char* name;
   };
   const Case cases[] = {
-      {IDC_SAMPLE_WIDTH, "Width:"},       {IDC_SAMPLE_WIDTH_SPIN, "Width:"}, {IDC_FONT_LIST, "Font:"},
-      {IDC_URL_BOX, "URL:"},              {IDC_SAMPLE_FIXED, "Fixed position"}, {IDC_ITEM_TREE, "Menu items"},
-      {IDOK, "OK"},                       {IDCANCEL, "Cancel"},
+      {IDC_SAMPLE_WIDTH, "Width:"},
+      {IDC_SAMPLE_WIDTH_SPIN, "Width:"},
+      {IDC_FONT_LIST, "Font:"},
+      {IDC_URL_BOX, "URL:"},
+      {IDC_SAMPLE_FIXED, "Fixed position"},
+      {IDC_ITEM_TREE, "Menu items"},
+      {IDOK, "OK"},
+      {IDCANCEL, "Cancel"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(AccessibleNameOf(dialog.GetDlgItem(c.id)), c.name) << c.id;
@@ -233,9 +238,12 @@ TEST(TemplateDialogTest, TheArrowsStepTheFieldWithinTheirRangeAndTypingIsNotLimi
     QString after;
   };
   const Case cases[] = {
-      {"10", arrows->UpButton(), "11"},  {"12", arrows->UpButton(), "12"}, {"0", arrows->DownButton(), "0"},
+      {"10", arrows->UpButton(), "11"},
+      {"12", arrows->UpButton(), "12"},
+      {"0", arrows->DownButton(), "0"},
       {"300", arrows->DownButton(), "11"},  // a typed number beyond the range comes back into it
-      {"-5", arrows->UpButton(), "1"},      {"abc", arrows->UpButton(), "2"},  // no number: from the last position
+      {"-5", arrows->UpButton(), "1"},
+      {"abc", arrows->UpButton(), "2"},  // no number: from the last position
       {"4", width, "5"},
   };
   for (const Case& c : cases) {

@@ -93,8 +93,9 @@ bool AddPictures(const QByteArray& markdown, const Arguments& arguments, CManual
       return Fail(QStringLiteral("%1 shows the gallery picture %2, and there is no picture %3")
                       .arg(arguments.markdown, QString::fromStdString(name), file));
     }
-    document.AddPicture(QUrl(QString::fromLatin1(kGalleryScheme.data(), kGalleryScheme.size()) + QString::fromStdString(name)),
-                        picture);
+    document.AddPicture(
+        QUrl(QString::fromLatin1(kGalleryScheme.data(), kGalleryScheme.size()) + QString::fromStdString(name)),
+        picture);
   }
   return true;
 }

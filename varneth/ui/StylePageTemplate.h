@@ -34,8 +34,9 @@ inline constexpr int IDC_EASING = 1129;
 inline constexpr int IDC_DURATION = 320;
 inline constexpr int IDC_DURATION_SPIN = 324;
 
-inline constexpr std::array<int, 6> kStyleColorButtons = {IDC_BUTTON_BACK_COLOR, IDC_ICON_COLOR,      IDC_BACK_HOVER_COLOR,
-                                                          IDC_ICON_HOVER_COLOR,  IDC_ITEM_BACK_COLOR, IDC_TEXT_COLOR};
+inline constexpr std::array<int, 6> kStyleColorButtons = {IDC_BUTTON_BACK_COLOR, IDC_ICON_COLOR,
+                                                          IDC_BACK_HOVER_COLOR,  IDC_ICON_HOVER_COLOR,
+                                                          IDC_ITEM_BACK_COLOR,   IDC_TEXT_COLOR};
 
 const CDialogTemplate& StylePageTemplate();
 

@@ -6,8 +6,8 @@
 
 namespace {
 
-constexpr std::u16string_view kLinkKinds[] = {
-    MenuItemLink::kKindNames[0], MenuItemLink::kKindNames[1], MenuItemLink::kKindNames[2], MenuItemLink::kKindNames[3]};
+constexpr std::u16string_view kLinkKinds[] = {MenuItemLink::kKindNames[0], MenuItemLink::kKindNames[1],
+                                              MenuItemLink::kKindNames[2], MenuItemLink::kKindNames[3]};
 constexpr std::u16string_view kTargetKinds[] = {MenuItemLink::kTargetKindNames[0], MenuItemLink::kTargetKindNames[1],
                                                 MenuItemLink::kTargetKindNames[2]};
 constexpr std::u16string_view kTargetNames[] = {MenuItemLink::kTargetNames[0], MenuItemLink::kTargetNames[1],

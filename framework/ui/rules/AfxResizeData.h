@@ -22,7 +22,8 @@ inline constexpr DWORD kResizeEndGroup = 0x2000;
 // The entry of the size grip.
 inline constexpr DWORD kResizeGrip = 0x4000;
 // An entry with any of these is positioned when the dialog is laid out.
-inline constexpr DWORD kResizePositionFlags = kResizeSizeX | kResizeSizeY | kResizeMoveX | kResizeMoveY | kResizeRepaint;
+inline constexpr DWORD kResizePositionFlags =
+    kResizeSizeX | kResizeSizeY | kResizeMoveX | kResizeMoveY | kResizeRepaint;
 
 // The child id of the size grip.
 inline constexpr int kSizeGripId = 59393;

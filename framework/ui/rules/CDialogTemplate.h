@@ -48,7 +48,15 @@ struct CControlTemplate {
   constexpr CControlTemplate(CControlKind kind_, std::u16string_view text_, int id_, int x_, int y_, int width_,
                              int height_, unsigned style_ = 0, std::span<const std::u16string_view> items_ = {},
                              std::u16string_view accessibleName_ = {})
-      : kind(kind_), text(text_), id(id_), x(x_), y(y_), width(width_), height(height_), style(style_), items(items_),
+      : kind(kind_),
+        text(text_),
+        id(id_),
+        x(x_),
+        y(y_),
+        width(width_),
+        height(height_),
+        style(style_),
+        items(items_),
         accessibleName(accessibleName_) {}
 
   CControlKind kind;

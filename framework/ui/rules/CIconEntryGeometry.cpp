@@ -49,8 +49,8 @@ CIconEntryGeometry CIconEntryGeometry::Fixed(int dpi) {
                             PixelsOfPoints(kFixedGlyphPoints, dpi));
 }
 
-CIconEntryGeometry::CIconEntryGeometry(int entryHeight, int glyphLeft, int glyphWidth, int glyphHeight,
-                                       int textIndent, int glyphPixelSize)
+CIconEntryGeometry::CIconEntryGeometry(int entryHeight, int glyphLeft, int glyphWidth, int glyphHeight, int textIndent,
+                                       int glyphPixelSize)
     : entryHeight_(entryHeight),
       glyphLeft_(glyphLeft),
       glyphWidth_(glyphWidth),
@@ -60,7 +60,8 @@ CIconEntryGeometry::CIconEntryGeometry(int entryHeight, int glyphLeft, int glyph
 
 RECT CIconEntryGeometry::GlyphBox(const RECT& entry) const {
   const LONG left = Moved(entry.left, glyphLeft_);
-  return RECT{left, entry.top, Moved(left, glyphWidth_), glyphHeight_ > 0 ? Moved(entry.top, glyphHeight_) : entry.bottom};
+  return RECT{left, entry.top, Moved(left, glyphWidth_),
+              glyphHeight_ > 0 ? Moved(entry.top, glyphHeight_) : entry.bottom};
 }
 
 RECT CIconEntryGeometry::TextBox(const RECT& entry) const {

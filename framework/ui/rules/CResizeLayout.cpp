@@ -136,8 +136,8 @@ void CResizeLayout::PlaceGroup(std::size_t first, int count, SIZE delta, std::sp
     }
     RECT& rect = placed[first + j];
     if ((member.flags & kHorizontal) != 0) {
-      across.Place((member.flags & kResizeSizeX) != 0, member.initial.left, member.initial.right, nextStart,
-                   rect.left, rect.right);
+      across.Place((member.flags & kResizeSizeX) != 0, member.initial.left, member.initial.right, nextStart, rect.left,
+                   rect.right);
     }
     if ((member.flags & kVertical) != 0) {
       down.Place((member.flags & kResizeSizeY) != 0, member.initial.top, member.initial.bottom, nextStart, rect.top,

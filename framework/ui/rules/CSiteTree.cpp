@@ -6,7 +6,9 @@ bool HasTag(const CXmlElement& element, const char16_t* tag) { return element.na
 
 }  // namespace
 
-bool CSiteTree::IsSiteItem(const CXmlElement& element) { return HasTag(element, u"folder") || HasTag(element, u"page"); }
+bool CSiteTree::IsSiteItem(const CXmlElement& element) {
+  return HasTag(element, u"folder") || HasTag(element, u"page");
+}
 
 bool CSiteTree::IsFolder(const CXmlElement& element) { return HasTag(element, u"folder"); }
 

@@ -11,8 +11,8 @@ constexpr int kSwatchInset = 3;
 
 ColorPickerGeometry::ColorPickerGeometry(ColorPickerMetrics metrics)
     : metrics_(metrics),
-      arrowSide_(std::max({kEdgesPerArrow * metrics.edgeWidth, metrics.thumbWidth,
-                           kEdgesPerArrow * metrics.edgeHeight, metrics.thumbHeight})) {}
+      arrowSide_(std::max({kEdgesPerArrow * metrics.edgeWidth, metrics.thumbWidth, kEdgesPerArrow * metrics.edgeHeight,
+                           metrics.thumbHeight})) {}
 
 int ColorPickerGeometry::MinimumWidth() const { return 2 * (metrics_.edgeWidth + arrowSide_); }
 

@@ -47,14 +47,10 @@ int MoveForward(int hover, int step, ColorPopupBoxes boxes) {
 
 int MoveColorPopupHover(int hover, ColorPopupArrow arrow, ColorPopupBoxes boxes) {
   switch (arrow) {
-    case ColorPopupArrow::Left:
-      return MoveBack(hover, 1, boxes);
-    case ColorPopupArrow::Up:
-      return MoveBack(hover, kColorPopupColumns, boxes);
-    case ColorPopupArrow::Right:
-      return MoveForward(hover, 1, boxes);
-    case ColorPopupArrow::Down:
-      return MoveForward(hover, kColorPopupColumns, boxes);
+    case ColorPopupArrow::Left: return MoveBack(hover, 1, boxes);
+    case ColorPopupArrow::Up: return MoveBack(hover, kColorPopupColumns, boxes);
+    case ColorPopupArrow::Right: return MoveForward(hover, 1, boxes);
+    case ColorPopupArrow::Down: return MoveForward(hover, kColorPopupColumns, boxes);
   }
   return hover;
 }

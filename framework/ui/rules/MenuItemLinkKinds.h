@@ -12,7 +12,7 @@ constexpr int kPageInProject = 1;
 constexpr int kEmailAddress = 2;
 constexpr int kFile = 3;
 inline constexpr std::array<const char16_t*, 4> kKindNames = {u"External web address", u"Page in this project",
-                                                               u"Email address", u"File"};
+                                                              u"Email address", u"File"};
 
 // "&Target:" entries.
 constexpr int kSameWindow = 0;

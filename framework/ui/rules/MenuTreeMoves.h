@@ -29,7 +29,7 @@ enum class MenuTreeMove { Up, Down, Promote, Demote };
 // child moved up, the last moved down, a top-level item promoted, a first child demoted).
 template <MenuTreeAccess Tree>
 std::optional<CMenuTreePlace<typename Tree::Node>> PlaceOfMove(const Tree& tree, typename Tree::Node node,
-                                                                MenuTreeMove move) {
+                                                               MenuTreeMove move) {
   using Node = typename Tree::Node;
   using Place = CMenuTreePlace<Node>;
   if (node == Node{} || node == tree.Root()) return std::nullopt;
@@ -66,8 +66,7 @@ typename Tree::Node MoveTreeNode(Tree& tree, typename Tree::Node node, MenuTreeM
 // Nothing moves outside the tree, onto the node itself or into its own subtree. Answers the
 // moved node or none.
 template <MenuTreeAccess Tree>
-typename Tree::Node DropTreeNode(Tree& tree, typename Tree::Node dragged, typename Tree::Node target,
-                                 bool overTree) {
+typename Tree::Node DropTreeNode(Tree& tree, typename Tree::Node dragged, typename Tree::Node target, bool overTree) {
   using Node = typename Tree::Node;
   if (!overTree || target == dragged) return Node{};
   return MoveTreeItem(tree, dragged, CMenuTreePlace<Node>{target, CMenuTreePlace<Node>::At::Last, Node{}}, true);
