@@ -13,8 +13,8 @@
 
 namespace fs = std::filesystem;
 
-CSiteEditor::CSiteEditor(CCommandContext& context, const fs::path& siteFile)
-    : context_(context),
+CSiteEditor::CSiteEditor(CPluginSet& plugins, const fs::path& siteFile)
+    : plugins_(plugins),
       originalText_(ReadWholeFile(siteFile)),
       layout_(ReadSiteDescription(siteFile, SiteRecords::kMayBeNew)) {
   objects_.resize(layout_.PageCount());
@@ -30,7 +30,7 @@ CSiteEditor::~CSiteEditor() = default;
 std::unique_ptr<CHostObject> CSiteEditor::LoadObject(std::size_t page, const ObjectDescription& description) {
   const CPluginLibrary* library = nullptr;
   try {
-    library = &context_.SharedPlugin(ResolveSitePlugin(description.plugin, context_.PluginFolder()));
+    library = &plugins_.SitePlugin(description.plugin);
   } catch (const CHostError& error) {
     throw CHostError(Site().siteFile.string() + ": " + description.field + ".plugin: " + error.what());
   }
@@ -75,7 +75,7 @@ std::size_t CSiteEditor::Place(std::size_t page, const CPluginLibrary& library, 
   (*object)->GetMinimumSize(width, height);
   const SIZE minimum{width, height};
   const RECT box = to ? DrawnBox(from, *to, minimum) : PlacedBox(from, kDefaultObjectSize, minimum);
-  const std::size_t index = layout_.AddObject(page, PluginArgumentFor(library.GetPath(), context_.PluginFolder()),
+  const std::size_t index = layout_.AddObject(page, PluginArgumentFor(library.GetPath(), plugins_.Folder()),
                                               library.GetToolbarText().ToUtf8(), box);
   HandOver(*object, layout_.Object(page, index));
   objects_.at(page).push_back(std::move(object));

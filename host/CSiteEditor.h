@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "host/CCommandContext.h"
 #include "host/CHostObject.h"
+#include "host/CPluginSet.h"
 #include "host/CSiteLayout.h"
 #include "host/LayoutGeometry.h"
 
@@ -21,7 +21,7 @@ class CSiteEditor {
  public:
   // Reads the site file and loads every object; throws CHostError, or CArchiveException for
   // a malformed record.
-  CSiteEditor(CCommandContext& context, const std::filesystem::path& siteFile);
+  CSiteEditor(CPluginSet& plugins, const std::filesystem::path& siteFile);
   ~CSiteEditor();
   CSiteEditor(const CSiteEditor&) = delete;
   CSiteEditor& operator=(const CSiteEditor&) = delete;
@@ -68,7 +68,7 @@ class CSiteEditor {
   void HandOver(const CHostObject& object, const ObjectDescription& description) const;
   void ReloadSharers(const std::filesystem::path& record, std::size_t page, std::size_t index);
 
-  CCommandContext& context_;
+  CPluginSet& plugins_;
   std::string originalText_;
   CSiteLayout layout_;
   // One list per page, in the order of the layout's objects.

@@ -54,12 +54,13 @@ std::vector<std::string> MenuIds(const PageDescription& page) {
 
 }  // namespace
 
-CSitePublisher::CSitePublisher(CCommandContext& context, const SiteDescription& site, PublishOptions options)
-    : context_(context), site_(site), options_(std::move(options)) {}
+CSitePublisher::CSitePublisher(CPluginSet& plugins, const SiteDescription& site, PublishOptions options,
+                               std::ostream& warnings)
+    : plugins_(plugins), warnings_(warnings), site_(site), options_(std::move(options)) {}
 
 const CPluginLibrary& CSitePublisher::PluginFor(const ObjectDescription& object) {
   try {
-    return context_.SharedPlugin(ResolveSitePlugin(object.plugin, context_.PluginFolder()));
+    return plugins_.SitePlugin(object.plugin);
   } catch (const CHostError& error) {
     throw CHostError(site_.siteFile.string() + ": " + object.field + ".plugin: " + error.what());
   }
@@ -124,7 +125,7 @@ PageResult CSitePublisher::PublishPage(int page, const CObjectPublisher& publish
 
 void CSitePublisher::TakeResult(const PageResult& result, CResourceFiles& files, CPublishedFiles& published,
                                 const fs::path& target, PublishSummary& summary) {
-  for (const std::string& warning : result.warnings) context_.Err() << WarningLine(warning);
+  for (const std::string& warning : result.warnings) warnings_ << WarningLine(warning);
   // In the order a single process publishes in: the files of the page's menus, then its resources.
   ClaimLinkedFiles(result.linkedFiles, published);
   for (const ResourceRequest& request : result.resources) CResourceRequestLog::Replay(request, files);
@@ -136,7 +137,7 @@ void CSitePublisher::TakeResult(const PageResult& result, CResourceFiles& files,
 }
 
 void CSitePublisher::CheckPluginFiles() const {
-  const fs::path folder = context_.PluginFolder();
+  const fs::path folder = plugins_.Folder();
   // Every object of a site names one of a few plug-ins: each is looked for once.
   std::set<std::string> found;
   for (const PageDescription& page : site_.pages) {

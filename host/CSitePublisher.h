@@ -4,11 +4,12 @@
 
 #include <filesystem>
 #include <functional>
+#include <ostream>
 #include <vector>
 
 #include "host/CCharacterSet.h"
-#include "host/CCommandContext.h"
 #include "host/CObjectPublisher.h"
+#include "host/CPluginSet.h"
 #include "host/CPublishedFiles.h"
 #include "host/CResourceLibrary.h"
 #include "host/CSiteDescription.h"
@@ -35,7 +36,9 @@ struct PublishSummary {
 
 class CSitePublisher {
  public:
-  CSitePublisher(CCommandContext& context, const SiteDescription& site, PublishOptions options);
+  // Each warning (a linked file that cannot be copied) is written to `warnings` as one line, in
+  // page order, and publishing goes on.
+  CSitePublisher(CPluginSet& plugins, const SiteDescription& site, PublishOptions options, std::ostream& warnings);
 
   // Throws CHostError, or CArchiveException for a malformed record; the output folder is
   // then left as it was.
@@ -56,7 +59,8 @@ class CSitePublisher {
   // Every object's plug-in file is there, before anything is loaded or written.
   void CheckPluginFiles() const;
 
-  CCommandContext& context_;
+  CPluginSet& plugins_;
+  std::ostream& warnings_;
   const SiteDescription& site_;
   PublishOptions options_;
   std::vector<PendingRecord> pendingRecords_;

@@ -12,7 +12,7 @@ namespace {
 
 int RunGui(CCommandContext& context) {
   CGuiApplication application("gui");
-  CEditorWindow window(context);
+  CEditorWindow window(context.Plugins(), context.Err());
   if (!context.Operands().empty()) window.OpenSite(context.Operands()[0]);
   window.show();
   application.Run();

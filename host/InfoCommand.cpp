@@ -20,14 +20,14 @@ void WritePluginLine(CCommandContext& context, const CPluginLibrary& library) {
 }
 
 int RunInfo(CCommandContext& context) {
-  const std::filesystem::path folder = context.PluginFolder();
+  const std::filesystem::path folder = context.Plugins().Folder();
   const std::vector<std::filesystem::path> files = ListPluginFiles(folder);
   if (files.empty()) throw CHostError("no plug-in files in " + folder.string());
   // A file that fails is reported and the others are still listed.
   int exitCode = kExitSuccess;
   for (const std::filesystem::path& file : files) {
     try {
-      WritePluginLine(context, context.LoadPlugin(file));
+      WritePluginLine(context, context.Plugins().Load(file));
     } catch (const CHostError& error) {
       context.Err() << ErrorLine(error.what());
       exitCode = kExitFailure;

@@ -36,7 +36,7 @@ int RunPublish(CCommandContext& context) {
   options.nodeModules = NodeModulesFolder(context.Arguments());
   options.saveRecords = context.Arguments().Has(kSaveRecordsOption);
   options.jobs = jobs;
-  CSitePublisher publisher(context, site, options);
+  CSitePublisher publisher(context.Plugins(), site, options, context.Err());
   const PublishSummary summary = publisher.Publish(context.Operands()[1]);
   for (const std::filesystem::path& page : summary.pages) context.Out() << page.string() << '\n';
   for (const std::filesystem::path& record : summary.savedRecords) {

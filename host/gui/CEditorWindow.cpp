@@ -18,7 +18,7 @@
 #include <algorithm>
 #include <exception>
 
-#include "host/CCommandContext.h"
+#include "host/CPluginSet.h"
 #include "host/CSiteEditor.h"
 #include "host/HostError.h"
 #include "host/IndexPage.h"
@@ -56,9 +56,10 @@ QString BoxText(const RECT& box) {
 
 }  // namespace
 
-CEditorWindow::CEditorWindow(CCommandContext& context, QWidget* parent)
+CEditorWindow::CEditorWindow(CPluginSet& plugins, std::ostream& warnings, QWidget* parent)
     : QMainWindow(parent),
-      context_(context),
+      plugins_(plugins),
+      warnings_(warnings),
       // Qt's opener starts the desktop's own, without a shell, and says whether there was one.
       pageOpener_([](const fs::path& page) { return QDesktopServices::openUrl(QUrl::fromLocalFile(TextOf(page))); }),
       folderChooser_([this] { return ChoosePublishFolder(); }) {
@@ -128,7 +129,7 @@ void CEditorWindow::BuildPluginActions() {
   toolbar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
   std::vector<fs::path> files;
   try {
-    files = ListPluginFiles(context_.PluginFolder());
+    files = ListPluginFiles(plugins_.Folder());
   } catch (const std::exception& error) {
     statusBar()->showMessage(QString::fromStdString(error.what()));
     return;
@@ -136,7 +137,7 @@ void CEditorWindow::BuildPluginActions() {
   QMenu* insert = menuBar()->addMenu(QStringLiteral("&Insert"));
   for (const fs::path& file : files) {
     try {
-      const CPluginLibrary& library = context_.SharedPlugin(file);
+      const CPluginLibrary& library = plugins_.Shared(file);
       auto* action = new QAction(ToolbarIconOf(library), ToQString(library.GetToolbarText()), this);
       action->setCheckable(true);
       action->setToolTip(QStringLiteral("Place a new %1 object: click on the page, or drag to draw its box")
@@ -169,7 +170,7 @@ CPageCanvas* CEditorWindow::CurrentCanvas() const {
 }
 
 void CEditorWindow::OpenSite(const fs::path& siteFile) {
-  auto editor = std::make_unique<CSiteEditor>(context_, siteFile);
+  auto editor = std::make_unique<CSiteEditor>(plugins_, siteFile);
   EndPlacing();
   CloseSite();
   editor_ = std::move(editor);
@@ -315,7 +316,7 @@ bool CEditorWindow::Publish() {
   lastPublishFolder_ = *folder;
   std::optional<PublishSummary> summary;
   try {
-    summary = PublishWithProgress(this, context_, editor_->Site(), *folder);
+    summary = PublishWithProgress(this, plugins_, warnings_, editor_->Site(), *folder);
   } catch (...) {
     ShowError(QStringLiteral("The site could not be published into %1.").arg(TextOf(*folder)),
               Describe(std::current_exception()));

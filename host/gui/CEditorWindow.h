@@ -9,11 +9,12 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <vector>
 
-class CCommandContext;
 class CPageCanvas;
 class CPluginLibrary;
+class CPluginSet;
 class CSiteEditor;
 class QAction;
 class QLabel;
@@ -28,7 +29,8 @@ class CEditorWindow : public QMainWindow {
   using PageOpener = std::function<bool(const std::filesystem::path& page)>;
   using FolderChooser = std::function<std::optional<std::filesystem::path>()>;
 
-  explicit CEditorWindow(CCommandContext& context, QWidget* parent = nullptr);
+  // Publishing writes its warnings to `warnings`, one line each.
+  CEditorWindow(CPluginSet& plugins, std::ostream& warnings, QWidget* parent = nullptr);
   ~CEditorWindow() override;
 
   // Opens the site in place of the one shown; throws CHostError, or CArchiveException for a
@@ -75,7 +77,8 @@ class CEditorWindow : public QMainWindow {
   void ShowError(const QString& what, const QString& why);
   std::optional<std::filesystem::path> ChoosePublishFolder();
 
-  CCommandContext& context_;
+  CPluginSet& plugins_;
+  std::ostream& warnings_;
   std::unique_ptr<CSiteEditor> editor_;
   QStackedWidget* stack_ = nullptr;
   QLabel* emptyLabel_ = nullptr;

@@ -13,7 +13,7 @@ struct PublishingStopped {};
 
 }  // namespace
 
-std::optional<PublishSummary> PublishWithProgress(QWidget* parent, CCommandContext& context,
+std::optional<PublishSummary> PublishWithProgress(QWidget* parent, CPluginSet& plugins, std::ostream& warnings,
                                                   const SiteDescription& site, const std::filesystem::path& folder) {
   const int pages = static_cast<int>(std::min<std::size_t>(site.pages.size(), INT_MAX));
   const QString label =
@@ -34,7 +34,7 @@ std::optional<PublishSummary> PublishWithProgress(QWidget* parent, CCommandConte
     if (progress.wasCanceled()) throw PublishingStopped{};
   };
   try {
-    CSitePublisher publisher(context, site, options);
+    CSitePublisher publisher(plugins, site, options, warnings);
     return publisher.Publish(folder);
   } catch (const PublishingStopped&) {
     return std::nullopt;

@@ -11,5 +11,5 @@ class QWidget;
 
 // The pages published, or nothing when the user stopped the run (the folder is then left as
 // it was). Throws CHostError, or CArchiveException for a malformed record.
-std::optional<PublishSummary> PublishWithProgress(QWidget* parent, CCommandContext& context,
+std::optional<PublishSummary> PublishWithProgress(QWidget* parent, CPluginSet& plugins, std::ostream& warnings,
                                                   const SiteDescription& site, const std::filesystem::path& folder);

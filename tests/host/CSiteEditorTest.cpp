@@ -16,20 +16,18 @@ namespace fs = std::filesystem;
 // the side menus of all three pages.
 class CSiteEditorTest : public testing::Test {
  protected:
-  CSiteEditorTest() : context_(CParsedArguments(), fs::path(kPluginFolder), out_, err_) {
+  CSiteEditorTest() : plugins_(fs::path(kPluginFolder)) {
     fs::copy(ZV_DEMO_SOURCE_DIR, Site(), fs::copy_options::recursive);
   }
   fs::path Site() const { return scratch_.Path() / "demo"; }
   fs::path SiteFile() const { return Site() / "site.json"; }
 
   ScratchFolder scratch_;
-  std::ostringstream out_;
-  std::ostringstream err_;
-  CCommandContext context_;
+  CPluginSet plugins_;
 };
 
 TEST_F(CSiteEditorTest, LoadsEveryObjectOfEveryPageInItsBox) {
-  const CSiteEditor editor(context_, SiteFile());
+  const CSiteEditor editor(plugins_, SiteFile());
   ASSERT_EQ(editor.PageCount(), 3u);
   EXPECT_EQ(editor.ObjectCount(0), 3u);
   EXPECT_EQ(editor.ObjectCount(1), 2u);
@@ -42,8 +40,8 @@ TEST_F(CSiteEditorTest, LoadsEveryObjectOfEveryPageInItsBox) {
 }
 
 TEST_F(CSiteEditorTest, PlacesANewObjectOfTheDefaultOrDrawnSizeNeverBelowItsMinimumAndSavesItWithItsRecord) {
-  CSiteEditor editor(context_, SiteFile());
-  const CPluginLibrary& orbalis = context_.SharedPlugin(kOrbalisFile);
+  CSiteEditor editor(plugins_, SiteFile());
+  const CPluginLibrary& orbalis = plugins_.Shared(kOrbalisFile);
   const std::size_t placed = editor.Place(1, orbalis, POINT{300, 200});
   EXPECT_EQ(editor.Description(1, placed).rect, (RECT{300, 200, 364, 264}));
   const std::size_t drawn = editor.Place(1, orbalis, POINT{500, 500}, POINT{497, 498});
@@ -69,13 +67,13 @@ TEST_F(CSiteEditorTest, PlacesANewObjectOfTheDefaultOrDrawnSizeNeverBelowItsMini
   EXPECT_EQ(saved.webFonts.size(), 1u);
 
   // Opened again, the placed object is there with the record it was saved with.
-  const CSiteEditor reopened(context_, SiteFile());
+  const CSiteEditor reopened(plugins_, SiteFile());
   EXPECT_EQ(reopened.ObjectCount(1), 4u);
   EXPECT_EQ(reopened.Object(1, 2)->GetURLCount(), 5);
 }
 
 TEST_F(CSiteEditorTest, MovesAnObjectInTheLayoutAndHandsItTheNewBox) {
-  CSiteEditor editor(context_, SiteFile());
+  CSiteEditor editor(plugins_, SiteFile());
   EXPECT_FALSE(editor.Move(0, 1, editor.Description(0, 1).rect));
   EXPECT_FALSE(editor.IsDirty());
   EXPECT_TRUE(editor.Move(0, 1, RECT{700, 30, 780, 350}));
@@ -86,7 +84,7 @@ TEST_F(CSiteEditorTest, MovesAnObjectInTheLayoutAndHandsItTheNewBox) {
 }
 
 TEST_F(CSiteEditorTest, WritesAnEditedRecordAtOnceAndShowsItInEveryObjectThatSharesTheFile) {
-  CSiteEditor editor(context_, SiteFile());
+  CSiteEditor editor(plugins_, SiteFile());
   const std::string before = ReadBytes(Site() / "records/varneth.rec");
   const bool saved = editor.Edit(0, 0, [](CExtensionInterface& object) { object.SetURL(0, u"./changed.html"); });
   EXPECT_TRUE(saved);
@@ -99,7 +97,7 @@ TEST_F(CSiteEditorTest, WritesAnEditedRecordAtOnceAndShowsItInEveryObjectThatSha
 }
 
 TEST_F(CSiteEditorTest, LeavesTheRecordFileUntouchedWhenTheSheetChangesNothingOrFails) {
-  CSiteEditor editor(context_, SiteFile());
+  CSiteEditor editor(plugins_, SiteFile());
   const fs::path record = Site() / "records/orbalis-icons.rec";
   const std::string before = ReadBytes(record);
   const auto written = fs::last_write_time(record);
@@ -118,7 +116,7 @@ TEST_F(CSiteEditorTest, GivesAnEditedObjectWithoutARecordFileOneAndTheSiteFileNe
   scratch_.Write("bare/site.xml", "<site/>");
   scratch_.Write("bare/site.json", R"({"siteStructure": "site.xml", "pages": [{"file": "index.html", "title": "Home",
     "objects": [{"plugin": "varneth", "id": "side", "rect": {"left": 0, "top": 0, "width": 48, "height": 48}}]}]})");
-  CSiteEditor editor(context_, scratch_.Path() / "bare/site.json");
+  CSiteEditor editor(plugins_, scratch_.Path() / "bare/site.json");
   EXPECT_TRUE(editor.Edit(0, 0, [](CExtensionInterface& object) { object.SetURL(1, u"./blog.html"); }));
   const fs::path record = scratch_.Path() / "bare/records/side.rec";
   EXPECT_TRUE(fs::is_regular_file(record));
@@ -129,7 +127,7 @@ TEST_F(CSiteEditorTest, GivesAnEditedObjectWithoutARecordFileOneAndTheSiteFileNe
 }
 
 TEST_F(CSiteEditorTest, RemovesAnObjectButNotItsRecordFile) {
-  CSiteEditor editor(context_, SiteFile());
+  CSiteEditor editor(plugins_, SiteFile());
   editor.Remove(0, 0);
   EXPECT_EQ(editor.ObjectCount(0), 2u);
   EXPECT_EQ(editor.Description(0, 0).id, "svgMenu");
@@ -140,12 +138,12 @@ TEST_F(CSiteEditorTest, RemovesAnObjectButNotItsRecordFile) {
 }
 
 TEST_F(CSiteEditorTest, ReportsASiteItCannotOpenAndAPluginItCannotLoad) {
-  EXPECT_THROW(CSiteEditor(context_, Site() / "missing.json"), CHostError);
+  EXPECT_THROW(CSiteEditor(plugins_, Site() / "missing.json"), CHostError);
   scratch_.Write("bad/site.xml", "<site/>");
   scratch_.Write("bad/site.json", R"({"siteStructure": "site.xml", "pages": [{"file": "index.html", "title": "Home",
     "objects": [{"plugin": "NoSuch.zvx", "id": "x", "rect": {"left": 0, "top": 0, "width": 9, "height": 9}}]}]})");
   try {
-    CSiteEditor editor(context_, scratch_.Path() / "bad/site.json");
+    CSiteEditor editor(plugins_, scratch_.Path() / "bad/site.json");
     FAIL() << "opened a site whose plug-in is missing";
   } catch (const CHostError& error) {
     EXPECT_NE(std::string(error.what()).find("pages[0].objects[0].plugin"), std::string::npos) << error.what();

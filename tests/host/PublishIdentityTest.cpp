@@ -11,7 +11,7 @@
 #include "ScratchFolder.h"
 #include "ZvhostProcess.h"
 #include "examples/sitegenerator/GeneratedSite.h"
-#include "host/CCommandContext.h"
+#include "host/CPluginSet.h"
 #include "host/CSiteDescriptionReader.h"
 #include "host/CSitePublisher.h"
 
@@ -42,14 +42,13 @@ void ExpectTheSameSiteEveryWay(const fs::path& siteFile, const ScratchFolder& sc
   ExpectSameSite(first, scratch.Path() / "four-processes");
 
   // The plug-ins of this process publish twice: the second time their caches are warm.
-  std::ostringstream out;
-  std::ostringstream err;
-  CCommandContext context(CParsedArguments(), fs::path(ZV_PLUGIN_DIR), out, err);
+  CPluginSet plugins(fs::path(ZV_PLUGIN_DIR));
+  std::ostringstream warnings;
   const SiteDescription site = ReadSiteDescription(siteFile);
   PublishOptions options;
   options.nodeModules = ZV_NODE_MODULES_DIR;
   for (const char* output : {"cold", "warm"}) {
-    CSitePublisher(context, site, options).Publish(scratch.Path() / output);
+    CSitePublisher(plugins, site, options, warnings).Publish(scratch.Path() / output);
     ExpectSameSite(first, scratch.Path() / output);
   }
 }

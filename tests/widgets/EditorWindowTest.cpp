@@ -18,7 +18,7 @@
 #include <functional>
 #include <sstream>
 
-#include "host/CCommandContext.h"
+#include "host/CPluginSet.h"
 #include "host/CSiteDescriptionReader.h"
 #include "host/CSiteEditor.h"
 #include "host/HostFiles.h"
@@ -65,7 +65,7 @@ void AnswerNextModal(std::function<void(Modal&)> answer,
 class EditorWindowTest : public testing::Test {
  protected:
   explicit EditorWindowTest(fs::path pluginFolder = ZV_PLUGIN_DIR)
-      : context_(CParsedArguments(), std::move(pluginFolder), out_, err_), window_(context_) {
+      : plugins_(std::move(pluginFolder)), window_(plugins_, warnings_) {
     fs::copy(ZV_DEMO_SOURCE_DIR, Site(), fs::copy_options::recursive);
     window_.OpenSite(SiteFile());
     window_.show();
@@ -82,9 +82,8 @@ class EditorWindowTest : public testing::Test {
   }
 
   TemporaryFolder scratch_{"zvhost-window-test"};
-  std::ostringstream out_;
-  std::ostringstream err_;
-  CCommandContext context_;
+  CPluginSet plugins_;
+  std::ostringstream warnings_;
   CEditorWindow window_;
 };
 
@@ -228,7 +227,7 @@ TEST_F(EditorWindowTest, AsksBeforeClosingWithUnsavedChangesAndStaysOpenWhenTheU
 }
 
 TEST_F(EditorWindowTest, WithoutASiteOffersOnlyToOpenOne) {
-  CEditorWindow empty(context_);
+  CEditorWindow empty(plugins_, warnings_);
   empty.show();
   EXPECT_EQ(empty.Editor(), nullptr);
   EXPECT_EQ(empty.CurrentCanvas(), nullptr);
