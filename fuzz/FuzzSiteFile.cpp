@@ -7,9 +7,9 @@
 
 #include "FuzzInput.h"
 #include "ScratchFolder.h"
-#include "host/CSiteDescriptionReader.h"
-#include "host/HostError.h"
-#include "host/PluginFolder.h"
+#include "host/base/HostError.h"
+#include "host/plugins/PluginFolder.h"
+#include "host/site/SiteFileReader.h"
 #include "platform/FileSystem.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <variant>
 
-#include "host/CJsonField.h"
+#include "host/base/CJsonField.h"
 #include "platform/CString.h"
 #include "platform/Types.h"
 

@@ -7,8 +7,8 @@
 #include <nlohmann/json.hpp>
 
 #include "examples/recordmaker/RecipeRecord.h"
-#include "host/HostError.h"
-#include "host/HostFiles.h"
+#include "host/base/HostError.h"
+#include "host/base/HostFiles.h"
 
 namespace {
 

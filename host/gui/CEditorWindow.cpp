@@ -18,14 +18,14 @@
 #include <algorithm>
 #include <exception>
 
-#include "host/CPluginSet.h"
-#include "host/CSiteEditor.h"
-#include "host/HostError.h"
-#include "host/IndexPage.h"
-#include "host/PluginFolder.h"
+#include "host/base/HostError.h"
 #include "host/gui/CPageCanvas.h"
 #include "host/gui/SitePublishing.h"
 #include "host/gui/ToolbarPicture.h"
+#include "host/plugins/CPluginSet.h"
+#include "host/plugins/PluginFolder.h"
+#include "host/publish/IndexPage.h"
+#include "host/site/CSiteEditor.h"
 #include "platform/qt/QtConversions.h"
 
 namespace fs = std::filesystem;

@@ -6,9 +6,9 @@
 #include <cstdio>
 #include <vector>
 
-#include "host/DisplayCheck.h"
-#include "host/ExitCode.h"
-#include "host/HostError.h"
+#include "host/base/ExitCode.h"
+#include "host/base/HostError.h"
+#include "host/gui/DisplayCheck.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <exception>
 
-#include "host/CSiteEditor.h"
+#include "host/site/CSiteEditor.h"
 #include "platform/qt/CQtDeviceContext.h"
 
 namespace {

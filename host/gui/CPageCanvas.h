@@ -8,7 +8,7 @@
 #include <cstddef>
 #include <optional>
 
-#include "host/LayoutGeometry.h"
+#include "host/site/LayoutGeometry.h"
 
 class CPluginLibrary;
 class CSiteEditor;

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <optional>
 
-#include "host/CSitePublisher.h"
+#include "host/publish/CSitePublisher.h"
 
 class QWidget;
 

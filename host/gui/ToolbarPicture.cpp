@@ -4,7 +4,7 @@
 #include <QPixmap>
 #include <memory>
 
-#include "host/CPluginLibrary.h"
+#include "host/plugins/CPluginLibrary.h"
 #include "platform/CBitmap.h"
 
 namespace {

@@ -3,9 +3,9 @@
 #include <QTabWidget>
 #include <sstream>
 
-#include "host/CPluginSet.h"
 #include "host/gui/CEditorWindow.h"
 #include "host/gui/CPageCanvas.h"
+#include "host/plugins/CPluginSet.h"
 #include "tests/gallery/GalleryShot.h"
 
 ZV_GALLERY_SHOT(ZvhostEditorWindow) {

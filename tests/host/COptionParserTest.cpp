@@ -1,8 +1,8 @@
-#include "host/COptionParser.h"
+#include "host/cli/COptionParser.h"
 
 #include <gtest/gtest.h>
 
-#include "host/HostError.h"
+#include "host/base/HostError.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 
 #include "ScratchFolder.h"
 #include "TestPlugins.h"
-#include "host/CSiteDescriptionReader.h"
-#include "host/CSiteEditor.h"
-#include "host/HostError.h"
+#include "host/base/HostError.h"
+#include "host/site/CSiteEditor.h"
+#include "host/site/SiteFileReader.h"
 
 namespace {
 

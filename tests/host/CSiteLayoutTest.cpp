@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ScratchFolder.h"
-#include "host/CSiteLayout.h"
+#include "host/site/CSiteLayout.h"
 
 namespace {
 

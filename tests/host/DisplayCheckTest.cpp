@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "host/DisplayCheck.h"
+#include "host/gui/DisplayCheck.h"
 
 TEST(DisplayCheckTest, FindsADisplayInAnyOfTheVariablesThatNameOneAndOnlyThere) {
   struct Case {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "host/JQueryBuilds.h"
+#include "host/publish/resources/JQueryBuilds.h"
 
 namespace {
 

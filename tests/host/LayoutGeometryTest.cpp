@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "host/LayoutGeometry.h"
+#include "host/site/LayoutGeometry.h"
 
 namespace {
 

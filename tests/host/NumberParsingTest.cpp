@@ -1,8 +1,8 @@
-#include "host/NumberParsing.h"
+#include "host/base/NumberParsing.h"
 
 #include <gtest/gtest.h>
 
-#include "host/HostError.h"
+#include "host/base/HostError.h"
 
 TEST(NumberParsingTest, AcceptsWholeSigned32BitNumbers) {
   EXPECT_EQ(ParseInt("12", "--id"), 12);

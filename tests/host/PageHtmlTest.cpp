@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "host/MenuLandmark.h"
-#include "host/PageHtml.h"
+#include "host/publish/MenuLandmark.h"
+#include "host/publish/PageHtml.h"
 #include "tests/unit/CssTestText.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <cctype>
 #include <string>
 
-#include "host/PageHtml.h"
+#include "host/publish/PageHtml.h"
 
 namespace {
 

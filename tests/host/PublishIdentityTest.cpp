@@ -11,9 +11,9 @@
 #include "ScratchFolder.h"
 #include "ZvhostProcess.h"
 #include "examples/sitegenerator/GeneratedSite.h"
-#include "host/CPluginSet.h"
-#include "host/CSiteDescriptionReader.h"
-#include "host/CSitePublisher.h"
+#include "host/plugins/CPluginSet.h"
+#include "host/publish/CSitePublisher.h"
+#include "host/site/SiteFileReader.h"
 
 namespace {
 

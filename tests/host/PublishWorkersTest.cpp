@@ -6,8 +6,8 @@
 #include <chrono>
 #include <thread>
 
-#include "host/CPublishWorkers.h"
-#include "host/HostError.h"
+#include "host/base/HostError.h"
+#include "host/publish/CPublishWorkers.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "ScratchFolder.h"
-#include "host/CResourceFileWriter.h"
-#include "host/HostError.h"
+#include "host/base/HostError.h"
+#include "host/publish/CResourceFileWriter.h"
 
 namespace {
 

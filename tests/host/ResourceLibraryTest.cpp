@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "host/CResourceLibrary.h"
-#include "host/CResourceRequestLog.h"
+#include "host/publish/CResourceLibrary.h"
+#include "host/publish/CResourceRequestLog.h"
 #include "tests/unit/CssTestText.h"
 
 namespace {

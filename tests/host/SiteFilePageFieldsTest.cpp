@@ -6,8 +6,8 @@
 #include <string>
 
 #include "ScratchFolder.h"
-#include "host/CSiteDescriptionReader.h"
-#include "host/HostError.h"
+#include "host/base/HostError.h"
+#include "host/site/SiteFileReader.h"
 
 namespace {
 

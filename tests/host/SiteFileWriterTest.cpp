@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "ScratchFolder.h"
-#include "host/CSiteDescriptionReader.h"
-#include "host/HostError.h"
-#include "host/SiteFileWriter.h"
+#include "host/base/HostError.h"
+#include "host/site/SiteFileReader.h"
+#include "host/site/SiteFileWriter.h"
 
 namespace {
 

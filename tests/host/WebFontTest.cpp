@@ -12,14 +12,14 @@
 #include <string>
 
 #include "FontReading.h"
-#include "host/CCharacterSet.h"
-#include "host/FontAwesomeStyleSheet.h"
-#include "host/FontSubset.h"
-#include "host/HostError.h"
-#include "host/HostFiles.h"
-#include "host/HtmlCharacterReferences.h"
-#include "host/WebFontFile.h"
-#include "host/Woff2Encoder.h"
+#include "host/base/HostError.h"
+#include "host/base/HostFiles.h"
+#include "host/publish/resources/CCharacterSet.h"
+#include "host/publish/resources/FontAwesomeStyleSheet.h"
+#include "host/publish/resources/FontSubset.h"
+#include "host/publish/resources/HtmlCharacterReferences.h"
+#include "host/publish/resources/WebFontFile.h"
+#include "host/publish/resources/Woff2Encoder.h"
 #include "platform/CString.h"
 
 namespace {

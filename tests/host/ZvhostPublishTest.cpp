@@ -11,7 +11,7 @@
 #include "ScratchFolder.h"
 #include "TestPlugins.h"
 #include "ZvhostProcess.h"
-#include "host/MessageText.h"
+#include "host/base/MessageText.h"
 
 namespace {
 

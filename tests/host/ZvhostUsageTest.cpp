@@ -2,8 +2,8 @@
 
 #include "TestPlugins.h"
 #include "ZvhostProcess.h"
-#include "host/CommandTable.h"
-#include "host/DumpQuery.h"
+#include "host/cli/CommandTable.h"
+#include "host/cli/DumpQuery.h"
 
 namespace {
 

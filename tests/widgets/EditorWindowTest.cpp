@@ -18,12 +18,12 @@
 #include <functional>
 #include <sstream>
 
-#include "host/CPluginSet.h"
-#include "host/CSiteDescriptionReader.h"
-#include "host/CSiteEditor.h"
-#include "host/HostFiles.h"
+#include "host/base/HostFiles.h"
 #include "host/gui/CEditorWindow.h"
 #include "host/gui/CPageCanvas.h"
+#include "host/plugins/CPluginSet.h"
+#include "host/site/CSiteEditor.h"
+#include "host/site/SiteFileReader.h"
 #include "tests/unit/TemporaryFolder.h"
 
 namespace {

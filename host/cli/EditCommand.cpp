@@ -1,0 +1,81 @@
+// zvhost edit: an object's property sheet on the display, as the host opens it when the user
+// edits the object, with its record written back when the sheet changed it.
+
+#include <unistd.h>
+
+#include <QWidget>
+#include <algorithm>
+
+#include "host/base/ExitCode.h"
+#include "host/base/HostError.h"
+#include "host/cli/CCommandContext.h"
+#include "host/cli/DumpSettings.h"
+#include "host/cli/HostCommand.h"
+#include "host/cli/HostCommands.h"
+#include "host/gui/CGuiApplication.h"
+#include "host/plugins/CHostObject.h"
+#include "host/site/RecordEditing.h"
+
+namespace {
+
+const std::string kRecordOption = "--record";
+
+// The settings of dump that the sheet uses; the record is the one edited.
+std::vector<OptionDefinition> EditOptions() {
+  std::vector<OptionDefinition> options = {
+      {kRecordOption, "FILE", false, "the record file to edit (as written by new); written back on OK"},
+  };
+  for (const OptionDefinition& option : DumpSettingOptions()) {
+    const std::string& name = option.name;
+    if (name == "--site-structure" || name == "--font-library" || name == "--font-awesome" || name == "--breakpoint") {
+      options.push_back(option);
+    }
+  }
+  return options;
+}
+
+// Checked before the sheet opens, so that no edit is made that cannot be kept.
+void CheckWritable(const std::filesystem::path& record) {
+  const std::filesystem::path folder = record.has_parent_path() ? record.parent_path() : ".";
+  if (access(folder.c_str(), W_OK) != 0)
+    throw CHostError("cannot write into " + folder.string() + ", the folder of the record");
+}
+
+int RunEdit(CCommandContext& context) {
+  const DumpSettings settings = ParseDumpSettings(context.Arguments());
+  if (!settings.recordFile) throw CUsageError("edit needs " + kRecordOption + " FILE");
+  CheckWritable(*settings.recordFile);
+  const CGuiApplication application("edit");
+
+  const CHostObject object(context.LoadNamedPlugin(context.Operands()[0]));
+  ApplyDumpSettings(settings, object);
+  // The host's window, which the sheet is modal to.
+  QWidget hostWindow;
+  hostWindow.setWindowTitle(QStringLiteral("zvhost edit"));
+  if (EditObjectRecord(object, *settings.recordFile, [&] { object->Properties(&hostWindow); })) {
+    context.Out() << "saved record " << settings.recordFile->string() << '\n';
+  }
+  return kExitSuccess;
+}
+
+}  // namespace
+
+HostCommand EditCommand() {
+  return HostCommand{
+      .name = "edit",
+      .synopsis = "PLUGIN --record FILE [OPTIONS]",
+      .minOperands = 1,
+      .maxOperands = 1,
+      .options = EditOptions(),
+      .summary =
+          "Opens the object's property sheet on the display, as the host does when a user edits a\n"
+          "menu: loads the record, hands over the site structure, the icon font folders and the\n"
+          "breakpoint, then calls Properties. When the sheet ends, the record is written back,\n"
+          "through a temporary file renamed over it, only if the object now stores a record other\n"
+          "than before: OK with changes saves them and prints \"saved record FILE\"; Cancel, and\n"
+          "OK without changes, leave the file untouched and print nothing. Needs a display\n"
+          "(DISPLAY or WAYLAND_DISPLAY; QT_QPA_PLATFORM chooses another Qt platform).",
+      .details = "",
+      .run = RunEdit,
+  };
+}

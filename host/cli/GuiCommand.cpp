@@ -1,0 +1,43 @@
+// zvhost gui: the editor window for a site file, in which a person places, moves, resizes and
+// edits the menu objects of each page, saves the site and publishes it.
+
+#include "host/base/ExitCode.h"
+#include "host/cli/CCommandContext.h"
+#include "host/cli/HostCommand.h"
+#include "host/cli/HostCommands.h"
+#include "host/gui/CEditorWindow.h"
+#include "host/gui/CGuiApplication.h"
+
+namespace {
+
+int RunGui(CCommandContext& context) {
+  CGuiApplication application("gui");
+  CEditorWindow window(context.Plugins(), context.Err());
+  if (!context.Operands().empty()) window.OpenSite(context.Operands()[0]);
+  window.show();
+  application.Run();
+  return kExitSuccess;
+}
+
+}  // namespace
+
+HostCommand GuiCommand() {
+  return HostCommand{
+      .name = "gui",
+      .synopsis = "[SITE]",
+      .minOperands = 0,
+      .maxOperands = 1,
+      .options = {},
+      .summary =
+          "Opens the editor window, with the site file SITE (JSON, as publish reads it) when one is\n"
+          "given. Each page is a tab on which every object draws its own preview in its box.\n"
+          "Drag a box to move it, its handles to resize it (never below the object's minimum size),\n"
+          "arrow keys move the selected box, Delete removes it; a double click (or Enter) opens the\n"
+          "object's property sheet, and OK with changes writes its record at once. The toolbar\n"
+          "places a new object of each plug-in of the plug-in folder (click, or drag a box), saves\n"
+          "the site file and the new records, and publishes into a folder you choose, then opens\n"
+          "the index page in the desktop's browser. Needs a display, as edit does.",
+      .details = "",
+      .run = RunGui,
+  };
+}

@@ -1,0 +1,45 @@
+#include "host/publish/CObjectPublisher.h"
+
+#include "host/publish/LinkedFileCheck.h"
+#include "host/publish/PagePlaceholders.h"
+#include "host/site/SiteSettings.h"
+
+void CObjectPublisher::HandOverSettings(const CHostObject& object, const ObjectDescription& description) const {
+  HandOverSiteSettings(site_, object, description);
+}
+
+void CObjectPublisher::ExchangeLinks(const CHostObject& object) const {
+  // Before the markup is asked for, so that the page carries the published addresses.
+  const int count = object->GetURLCount();
+  for (int i = 0; i < count; ++i) {
+    const CString address = object->GetURL(i);
+    const CString published = links_.Rewrite(address);
+    if (published != address) object->SetURL(i, published);
+  }
+}
+
+PublishedObject CObjectPublisher::Publish(const CHostObject& object, const ObjectDescription& description,
+                                          CStringArray& resources, CStringArray& fonts) const {
+  HandOverSettings(object, description);
+  ExchangeLinks(object);
+
+  const CString id = CString::FromUtf8(description.id);
+  const PlaceholderValues values = PlaceholdersOf(id, description.rect);
+  PublishedObject published;
+  published.id = id;
+  published.rect = description.rect;
+  published.useDiv = object->UseDIV() != FALSE;
+  published.html = ReplacePlaceholders(object->GetHtml(u""), values);
+  published.css = ReplacePlaceholders(object->GetCSS(), values);
+  for (const BreakpointDescription& breakpoint : site_.mediaBreakpoints) {
+    const CString css = object->GetBreakPointCSS(0, 0, breakpoint.index, 0);
+    if (!css.IsEmpty()) published.breakpointStyles.push_back({breakpoint.mediaQuery, ReplacePlaceholders(css, values)});
+  }
+  published.script = ReplacePlaceholders(object->GetDocumentReadyScript(), values);
+  object->IncludeResource(resources);
+  object->IncludeFonts(fonts);
+  CheckLinkedFiles(object, site_.publishFolders, site_.siteFile.string() + ": " + description.field,
+                   published.linkedFiles, published.warnings);
+  object->CopyFiles(pageFolder_, u"");
+  return published;
+}

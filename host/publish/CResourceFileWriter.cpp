@@ -1,0 +1,103 @@
+#include "host/publish/CResourceFileWriter.h"
+
+#include "host/base/HostError.h"
+#include "host/base/HostFiles.h"
+#include "host/publish/resources/FontAwesomeStyleSheet.h"
+#include "host/publish/resources/MenuAccessScript.h"
+#include "host/publish/resources/Woff2Encoder.h"
+#include "platform/FileSystem.h"
+
+namespace fs = std::filesystem;
+
+CResourceFileWriter::CResourceFileWriter(const SiteDescription& site, fs::path nodeModules, fs::path outputFolder,
+                                         CPublishedFiles& published)
+    : site_(site),
+      nodeModules_(std::move(nodeModules)),
+      outputFolder_(std::move(outputFolder)),
+      published_(published) {}
+
+void CResourceFileWriter::PublishJQuery(const std::string& name, const std::string& version) {
+  const fs::path package = nodeModules_ / ("jquery-" + version);
+  const fs::path source = package / "dist" / "jquery.min.js";
+  if (IsWrittenFrom(name, source)) return;
+  std::error_code error;
+  if (!fs::is_regular_file(source, error)) {
+    throw CHostError(name + ": " + source.string() + " is missing; install the npm packages of the project (npm ci)");
+  }
+  // The package is an alias; make sure it holds the build that the plug-in asked for.
+  const std::string script = ReadWholeFile(source);
+  if (!script.starts_with("/*! jQuery v" + version + " ")) {
+    throw CHostError(name + ": " + source.string() + " is not jQuery " + version);
+  }
+  WriteIntoOutput(script, name, source, true);
+}
+
+void CResourceFileWriter::PublishFontAwesome() {
+  const fs::path fontFolder = ToPath(site_.fontAwesomeFolder);
+  const fs::path font = fontFolder / kFontAwesomeFontFile;
+  // The class style sheet of the same package: its css/ folder beside the fonts/ folder.
+  const fs::path styleSheet = fontFolder.parent_path().parent_path() / "css" / kFontAwesomeStyleSheet;
+  if (IsWrittenFrom(kFontAwesomeFontFile, font) && IsWrittenFrom(kFontAwesomeStyleSheet, styleSheet)) return;
+  for (const fs::path& file : {font, styleSheet}) {
+    std::error_code error;
+    if (!fs::is_regular_file(file, error)) {
+      throw CHostError(std::string(kFontAwesomeFontFile) + ": " + file.string() +
+                       " is missing; give the fonts folder of Font Awesome 4.7 as fontAwesomeFolder "
+                       "(Debian package fonts-font-awesome)");
+    }
+  }
+  CopyIntoOutput(font, kFontAwesomeFontFile);
+  PublishFontAwesomeWoff2(font);
+  if (IsWrittenFrom(kFontAwesomeStyleSheet, styleSheet)) return;
+  const std::optional<std::string> rewritten =
+      RewriteFontAwesomeStyleSheet(ReadWholeFile(styleSheet), kFontAwesomeWoff2File, kFontAwesomeFontFile);
+  if (!rewritten)
+    throw CHostError(styleSheet.string() + " has no @font-face rule; it is not the Font Awesome style sheet");
+  WriteIntoOutput(*rewritten, kFontAwesomeStyleSheet, styleSheet, false);
+}
+
+void CResourceFileWriter::PublishFontAwesomeWoff2(const fs::path& font) {
+  // The package's own WOFF2 of the font when it has one, else one made of the TrueType file.
+  const fs::path own = font.parent_path() / kFontAwesomeWoff2File;
+  std::error_code error;
+  if (fs::is_regular_file(own, error)) {
+    CopyIntoOutput(own, kFontAwesomeWoff2File);
+  } else if (ClaimOutputName(kFontAwesomeWoff2File, font)) {
+    WriteWholeFile(outputFolder_ / kFontAwesomeWoff2File, EncodeWoff2(ReadWholeFile(font), font.string()));
+  }
+}
+
+void CResourceFileWriter::PublishMenuAccessScript() {
+  // zvhost carries the script itself; its name stands for its source.
+  WriteIntoOutput(MenuAccessScript(), kMenuAccessScriptFile, kMenuAccessScriptFile, false);
+}
+
+void CResourceFileWriter::PublishSiteFile(const fs::path& file) { CopyIntoOutput(file, file.filename().string()); }
+
+void CResourceFileWriter::PublishCaptionFont(const fs::path& font, const WebFontFile& published) {
+  if (ClaimOutputName(published.name, font)) captionFonts_.push_back({font, published});
+}
+
+void CResourceFileWriter::WriteCaptionFonts(const CCharacterSet& characters) {
+  for (const CaptionFont& font : captionFonts_) {
+    WriteWholeFile(outputFolder_ / font.file.name, WebFontBytes(font.source, font.file, characters));
+  }
+}
+
+bool CResourceFileWriter::IsWrittenFrom(const std::string& name, const fs::path& source) const {
+  return published_.IsPublishedFrom(name, source);
+}
+
+void CResourceFileWriter::CopyIntoOutput(const fs::path& source, const std::string& name) {
+  if (IsWrittenFrom(name, source)) return;
+  WriteIntoOutput(ReadWholeFile(source), name, source, true);
+}
+
+bool CResourceFileWriter::ClaimOutputName(const std::string& name, const fs::path& source, bool copiedAsIs) {
+  return published_.Claim(name, {source.string(), source, copiedAsIs});
+}
+
+void CResourceFileWriter::WriteIntoOutput(std::string_view content, const std::string& name, const fs::path& source,
+                                          bool copiedAsIs) {
+  if (ClaimOutputName(name, source, copiedAsIs)) WriteWholeFile(outputFolder_ / name, content);
+}

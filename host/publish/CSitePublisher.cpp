@@ -1,0 +1,209 @@
+#include "host/publish/CSitePublisher.h"
+
+#include <algorithm>
+#include <iterator>
+#include <set>
+
+#include "host/base/HostError.h"
+#include "host/base/HostFiles.h"
+#include "host/base/HostText.h"
+#include "host/plugins/CHostObject.h"
+#include "host/plugins/PluginFolder.h"
+#include "host/publish/CObjectPublisher.h"
+#include "host/publish/CPageLinkRewriter.h"
+#include "host/publish/CPublishFolder.h"
+#include "host/publish/CPublishWorkers.h"
+#include "host/publish/CPublishedFiles.h"
+#include "host/publish/CResourceFileWriter.h"
+#include "host/publish/CResourceLibrary.h"
+#include "host/publish/CResourceRequestLog.h"
+#include "host/publish/LinkedFileCheck.h"
+#include "host/publish/MenuLandmark.h"
+#include "host/publish/PageHtml.h"
+#include "host/publish/resources/CCharacterSet.h"
+#include "host/site/CSiteStructure.h"
+#include "host/site/PublishRecords.h"
+#include "platform/FileSystem.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+void CheckResources(const SiteDescription& site, const CStringArray& resources, int from,
+                    const ObjectDescription& description) {
+  for (int i = from; i < resources.GetSize(); ++i) {
+    if (CResourceLibrary::IsKnownResource(resources[i])) continue;
+    throw CHostError(site.siteFile.string() + ": " + description.field + ": the object asks for the resource file \"" +
+                     resources[i].ToUtf8() + "\", which zvhost cannot provide");
+  }
+}
+
+void NameMenus(const PageDescription& page, std::vector<PublishedObject>& objects) {
+  std::vector<CString> names;
+  for (const ObjectDescription& description : page.objects)
+    names.push_back(description.name.value_or(kDefaultMenuName));
+  const std::vector<CString> distinct = DistinctMenuNames(names);
+  for (std::size_t i = 0; i < objects.size(); ++i) objects[i].name = distinct[i];
+}
+
+std::vector<std::string> MenuIds(const PageDescription& page) {
+  std::vector<std::string> ids;
+  for (const ObjectDescription& description : page.objects) ids.push_back(description.id);
+  return ids;
+}
+
+}  // namespace
+
+CSitePublisher::CSitePublisher(CPluginSet& plugins, const SiteDescription& site, PublishOptions options,
+                               std::ostream& warnings)
+    : plugins_(plugins), warnings_(warnings), site_(site), options_(std::move(options)) {}
+
+const CPluginLibrary& CSitePublisher::PluginFor(const ObjectDescription& object) {
+  try {
+    return plugins_.SitePlugin(object.plugin);
+  } catch (const CHostError& error) {
+    throw CHostError(site_.siteFile.string() + ": " + object.field + ".plugin: " + error.what());
+  }
+}
+
+CString CSitePublisher::PageText(const PageDescription& page, const CObjectPublisher& publisher,
+                                 CResourceLibrary& resources, PageResult& result) {
+  PageParts parts;
+  parts.language = CString::FromUtf8(site_.language);
+  parts.title = page.title;
+  parts.description = page.description.value_or(page.title);
+  parts.iconAddress = CString::FromUtf8(resources.IncludeSiteIcon());
+  CStringArray resourceNames;
+  CStringArray fonts;
+  int number = 0;
+  for (const ObjectDescription& description : page.objects) {
+    const CHostObject object(PluginFor(description));
+    LoadObjectRecord(object, description, page.file);
+    // Kept as loaded: the link exchange of publishing must not reach the project's records.
+    if (options_.saveRecords && description.record) {
+      result.records.push_back({StoreObjectRecord(object), *description.record});
+    }
+    object->SetID(++number);
+    // No site structure: an object reads it only for the dialogs of its property sheet, which
+    // publishing never opens, and the interface lends the text for the call alone, so every
+    // object would copy all of it: publishing would grow with the square of the pages.
+    const int known = resourceNames.GetSize();
+    parts.objects.push_back(publisher.Publish(object, description, resourceNames, fonts));
+    // The page's markup reads neither, so they move to the result.
+    PublishedObject& published = parts.objects.back();
+    result.linkedFiles.insert(result.linkedFiles.end(), std::make_move_iterator(published.linkedFiles.begin()),
+                              std::make_move_iterator(published.linkedFiles.end()));
+    result.warnings.insert(result.warnings.end(), std::make_move_iterator(published.warnings.begin()),
+                           std::make_move_iterator(published.warnings.end()));
+    CheckResources(site_, resourceNames, known, description);
+  }
+  NameMenus(page, parts.objects);
+  parts.resources = resources.Include(resourceNames);
+  if (!parts.objects.empty()) parts.resources.scripts += resources.IncludeMenuAccess(MenuIds(page));
+  parts.fontFaces = resources.IncludeFonts(fonts);
+  if (page.content) parts.content = ReadUtf8File(*page.content);
+  return BuildPageHtml(parts);
+}
+
+PageResult CSitePublisher::PublishPage(int page, const CObjectPublisher& publisher, const fs::path& folder) {
+  PageResult result;
+  result.page = page;
+  CResourceRequestLog requests;
+  CResourceLibrary resources(site_, requests);
+  try {
+    const PageDescription& description = site_.pages[static_cast<std::size_t>(page)];
+    const CString html = PageText(description, publisher, resources, result);
+    // Only what the pages this process published before did not show.
+    characters_.AddHtml(html.View(), &result.characters);
+    WriteWholeFile(folder / description.file, html.ToUtf8());
+  } catch (...) {
+    result.failure = PublishFailure::OfCurrentException();
+  }
+  result.resources = requests.Take();
+  return result;
+}
+
+void CSitePublisher::TakeResult(const PageResult& result, CResourceFiles& files, CPublishedFiles& published,
+                                const fs::path& target, PublishSummary& summary) {
+  for (const std::string& warning : result.warnings) warnings_ << WarningLine(warning);
+  // In the order a single process publishes in: the files of the page's menus, then its resources.
+  ClaimLinkedFiles(result.linkedFiles, published);
+  for (const ResourceRequest& request : result.resources) CResourceRequestLog::Replay(request, files);
+  pendingRecords_.insert(pendingRecords_.end(), result.records.begin(), result.records.end());
+  if (result.failure) result.failure->Raise();
+  for (const char32_t character : result.characters) characters_.Add(character);
+  summary.pages.push_back(target / site_.pages[static_cast<std::size_t>(result.page)].file);
+  if (options_.progress) options_.progress(summary.pages.size(), site_.pages.size());
+}
+
+void CSitePublisher::CheckPluginFiles() const {
+  const fs::path folder = plugins_.Folder();
+  // Every object of a site names one of a few plug-ins: each is looked for once.
+  std::set<std::string> found;
+  for (const PageDescription& page : site_.pages) {
+    for (const ObjectDescription& object : page.objects) {
+      if (found.contains(object.plugin)) continue;
+      const fs::path file = ResolveSitePlugin(object.plugin, folder);
+      std::error_code error;
+      if (!fs::is_regular_file(file, error)) {
+        throw CHostError(site_.siteFile.string() + ": " + object.field +
+                         ".plugin: plug-in file not found: " + file.string());
+      }
+      found.insert(object.plugin);
+    }
+  }
+}
+
+PublishSummary CSitePublisher::Publish(const fs::path& outputFolder) {
+  CheckPluginFiles();
+  const CSiteStructure structure(site_.siteStructureXml, site_.siteStructureFile);
+  const CPageLinkRewriter links(site_, structure);
+  CPublishFolder folder(outputFolder);
+  CPublishedFiles published;
+  published.Claim(CPublishFolder::kMarkerFile, {"the mark of a folder zvhost publish made", {}, false});
+  for (std::size_t i = 0; i < site_.pages.size(); ++i) {
+    published.Claim(site_.pages[i].file, {"the page of pages[" + std::to_string(i) + "]", {}, false});
+  }
+  CResourceFileWriter files(site_, options_.nodeModules, folder.BuildFolder(), published);
+  CString pageFolder = FromPath(folder.BuildFolder());
+  pageFolder += kPathSeparator;
+  const CObjectPublisher objectPublisher(site_, links, pageFolder);
+
+  PublishSummary summary;
+  characters_ = CCharacterSet();
+  const int pages = static_cast<int>(site_.pages.size());
+  const int processes = std::min(options_.jobs, pages);
+  if (processes <= 1) {
+    for (int page = 0; page < pages; ++page) {
+      TakeResult(PublishPage(page, objectPublisher, folder.BuildFolder()), files, published, folder.Target(), summary);
+    }
+  } else {
+    // Declared after the folder: the workers have stopped before a failed build is removed.
+    CPublishWorkers workers(processes, pages,
+                            [&](int page) { return PublishPage(page, objectPublisher, folder.BuildFolder()); });
+    for (int page = 0; page < pages; ++page) {
+      PageResult result;
+      try {
+        result = workers.ResultOf(page);
+      } catch (const CHostError& error) {
+        throw CHostError(site_.siteFile.string() + ": " + site_.pages[static_cast<std::size_t>(page)].file + ": " +
+                         error.what());
+      }
+      TakeResult(result, files, published, folder.Target(), summary);
+    }
+    workers.Finish();
+  }
+  files.WriteCaptionFonts(characters_);
+  folder.Commit();
+
+  for (const PendingRecord& record : pendingRecords_) {
+    // A record shared by several objects is written once, as the first of them had it.
+    if (std::find(summary.savedRecords.begin(), summary.savedRecords.end(), record.file) !=
+        summary.savedRecords.end()) {
+      continue;
+    }
+    SaveRecordFile(record.bytes, record.file);
+    summary.savedRecords.push_back(record.file);
+  }
+  return summary;
+}

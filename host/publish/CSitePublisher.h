@@ -1,0 +1,70 @@
+#pragma once
+// Publishes a whole site: every page with every object, into a folder that takes the output
+// folder's place only when all of it succeeded.
+
+#include <filesystem>
+#include <functional>
+#include <ostream>
+#include <vector>
+
+#include "host/plugins/CPluginSet.h"
+#include "host/publish/CObjectPublisher.h"
+#include "host/publish/CPublishedFiles.h"
+#include "host/publish/CResourceLibrary.h"
+#include "host/publish/PageResult.h"
+#include "host/publish/resources/CCharacterSet.h"
+#include "host/site/SiteDescription.h"
+
+struct PublishOptions {
+  // Where the project's npm packages are installed (the jQuery builds).
+  std::filesystem::path nodeModules;
+  // Write each object's record back to its record file once the pages are published.
+  bool saveRecords = false;
+  // Told after each page is built, with the number of pages built so far and of all pages. It
+  // may throw to stop the run, which then leaves the output folder as it was.
+  std::function<void(std::size_t built, std::size_t pages)> progress;
+  // How many processes publish pages at once. More than one only from a process with a single
+  // thread that has loaded no plug-in yet (see CPublishWorkers); the pages, the files and
+  // every failure are the same with any number.
+  int jobs = 1;
+};
+
+struct PublishSummary {
+  std::vector<std::filesystem::path> pages;
+  std::vector<std::filesystem::path> savedRecords;
+};
+
+class CSitePublisher {
+ public:
+  // Each warning (a linked file that cannot be copied) is written to `warnings` as one line, in
+  // page order, and publishing goes on.
+  CSitePublisher(CPluginSet& plugins, const SiteDescription& site, PublishOptions options, std::ostream& warnings);
+
+  // Throws CHostError, or CArchiveException for a malformed record; the output folder is
+  // then left as it was.
+  PublishSummary Publish(const std::filesystem::path& outputFolder);
+
+ private:
+  const CPluginLibrary& PluginFor(const ObjectDescription& object);
+  // Writes the page into the folder; what it needs of the resource files and any failure go
+  // into the result.
+  PageResult PublishPage(int page, const CObjectPublisher& publisher, const std::filesystem::path& folder);
+  // The page's markup; its records, linked files and warnings go into result.
+  CString PageText(const PageDescription& page, const CObjectPublisher& publisher, CResourceLibrary& resources,
+                   PageResult& result);
+  // Takes the page's result into the site: its warnings, its linked files and resource files
+  // among the published files, its records, or its failure.
+  void TakeResult(const PageResult& result, CResourceFiles& files, CPublishedFiles& published,
+                  const std::filesystem::path& target, PublishSummary& summary);
+  // Every object's plug-in file is there, before anything is loaded or written.
+  void CheckPluginFiles() const;
+
+  CPluginSet& plugins_;
+  std::ostream& warnings_;
+  const SiteDescription& site_;
+  PublishOptions options_;
+  std::vector<PendingRecord> pendingRecords_;
+  // The characters of the pages this process has published or taken from its workers, for
+  // the caption fonts cut down to them; a page's result carries those it was the first to show.
+  CCharacterSet characters_;
+};

@@ -1,0 +1,113 @@
+#include "host/publish/resources/CCharacterSet.h"
+
+#include <array>
+#include <bit>
+#include <optional>
+#include <string>
+
+#include "host/publish/resources/HtmlCharacterReferences.h"
+#include "platform/TextScan.h"
+
+namespace {
+
+constexpr char32_t kCodePointCount = 0x110000;
+constexpr std::size_t kWordBits = 64;
+
+bool IsHighSurrogate(char16_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
+bool IsLowSurrogate(char16_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
+
+bool IsAsciiAlphanumeric(char16_t unit) {
+  return (unit >= u'a' && unit <= u'z') || (unit >= u'A' && unit <= u'Z') || (unit >= u'0' && unit <= u'9');
+}
+
+int DigitValue(char16_t unit, int base) {
+  int value = -1;
+  if (unit >= u'0' && unit <= u'9') value = unit - u'0';
+  if (unit >= u'a' && unit <= u'f') value = unit - u'a' + 10;
+  if (unit >= u'A' && unit <= u'F') value = unit - u'A' + 10;
+  return value < base ? value : -1;
+}
+
+// The character of the reference that starts after "&" at `position`, or nothing.
+std::optional<char32_t> ReferenceAt(std::u16string_view html, std::size_t position) {
+  const std::size_t semicolon = html.find(u';', position);
+  // The longest names and numbers are far shorter than this.
+  if (semicolon == std::u16string_view::npos || semicolon - position > 32 || semicolon == position) return std::nullopt;
+  const std::u16string_view body = html.substr(position, semicolon - position);
+  if (body[0] != u'#') {
+    std::string name;
+    for (const char16_t unit : body) {
+      if (!IsAsciiAlphanumeric(unit)) return std::nullopt;
+      name.push_back(static_cast<char>(unit));
+    }
+    return NamedCharacter(name);
+  }
+  const bool hexadecimal = body.size() > 1 && (body[1] == u'x' || body[1] == u'X');
+  const std::u16string_view digits = body.substr(hexadecimal ? 2 : 1);
+  if (digits.empty()) return std::nullopt;
+  char32_t value = 0;
+  for (const char16_t unit : digits) {
+    const int digit = DigitValue(unit, hexadecimal ? 16 : 10);
+    if (digit < 0) return std::nullopt;
+    value = value * (hexadecimal ? 16 : 10) + static_cast<char32_t>(digit);
+    if (value >= kCodePointCount) return std::nullopt;
+  }
+  return value;
+}
+
+}  // namespace
+
+CCharacterSet::CCharacterSet() : bits_(kCodePointCount / kWordBits, 0) {}
+
+void CCharacterSet::Add(char32_t codePoint) { AddNew(codePoint, nullptr); }
+
+void CCharacterSet::AddNew(char32_t codePoint, std::vector<char32_t>* added) {
+  if (codePoint >= kCodePointCount) return;
+  std::uint64_t& word = bits_[codePoint / kWordBits];
+  const std::uint64_t bit = std::uint64_t{1} << (codePoint % kWordBits);
+  if (added != nullptr && (word & bit) == 0) added->push_back(codePoint);
+  word |= bit;
+}
+
+void CCharacterSet::AddHtml(std::u16string_view html, std::vector<char32_t>* added) {
+  // A page is almost all plain ASCII: its runs are only marked, a block at a time, and the
+  // few references found by their "&".
+  std::array<bool, 0x80> ascii{};
+  std::size_t i = 0;
+  while (i < html.size()) {
+    const std::size_t run = AsciiPrefixLength(html.substr(i));
+    for (const char16_t unit : html.substr(i, run)) ascii[unit] = true;
+    i += run;
+    if (i == html.size()) break;
+    const char16_t unit = html[i];
+    if (IsHighSurrogate(unit) && i + 1 < html.size() && IsLowSurrogate(html[i + 1])) {
+      AddNew(0x10000 + ((static_cast<char32_t>(unit) - 0xD800) << 10) + (static_cast<char32_t>(html[i + 1]) - 0xDC00),
+             added);
+      i += 2;
+    } else {
+      AddNew(unit, added);
+      ++i;
+    }
+  }
+  for (char32_t unit = 0; unit < ascii.size(); ++unit) {
+    if (ascii[unit]) AddNew(unit, added);
+  }
+  for (std::size_t at = FindCodeUnit(html, u'&'); at != std::u16string_view::npos;
+       at = FindCodeUnit(html, u'&', at + 1)) {
+    if (const std::optional<char32_t> referenced = ReferenceAt(html, at + 1)) AddNew(*referenced, added);
+  }
+}
+
+bool CCharacterSet::Contains(char32_t codePoint) const {
+  return codePoint < kCodePointCount && (bits_[codePoint / kWordBits] >> (codePoint % kWordBits) & 1) != 0;
+}
+
+std::vector<char32_t> CCharacterSet::CodePoints() const {
+  std::vector<char32_t> codePoints;
+  for (std::size_t word = 0; word < bits_.size(); ++word) {
+    for (std::uint64_t bits = bits_[word]; bits != 0; bits &= bits - 1) {
+      codePoints.push_back(static_cast<char32_t>(word * kWordBits + static_cast<std::size_t>(std::countr_zero(bits))));
+    }
+  }
+  return codePoints;
+}

@@ -1,0 +1,30 @@
+#pragma once
+// Reads a site file (JSON) into a SiteDescription and checks it, so that publishing starts
+// only with a description it can carry out. Every complaint names the file and the field.
+
+#include <filesystem>
+
+#include "host/site/SiteDescription.h"
+
+// The folder that Debian's Font Awesome package installs its font files into.
+inline constexpr const char* kDefaultFontAwesomeFolder = "/usr/share/fonts-font-awesome/fonts";
+
+// Whether the record files a site names must exist: to publish, a missing one is a mistake
+// (a typing error would publish a new object's menu); an editor makes them for new objects.
+enum class SiteRecords { kMustExist, kMayBeNew };
+
+// Throws CHostError when the file cannot be read or describes no publishable site.
+SiteDescription ReadSiteDescription(const std::filesystem::path& siteFile,
+                                    SiteRecords records = SiteRecords::kMustExist);
+
+// Letters, digits, "_" and "-", not starting with a digit or "-": valid as an HTML id, a CSS
+// class name and a CSS identifier alike.
+bool IsObjectIdentifier(const std::string& text);
+// A language tag for the lang attribute: "en", "de-CH", "zh-Hant-TW".
+bool IsLanguageTag(const std::string& text);
+// The file name of an icon that browsers take for a page's icon (.ico, .png, .svg, .gif).
+bool IsSiteIconName(const std::string& name);
+// "EXT|FOLDER" with a folder inside the page's folder.
+bool IsPublishFolderRule(const std::string& text);
+// What a publish rule must be, for messages.
+inline constexpr const char* kPublishFolderRuleForm = "a rule EXT|FOLDER with a folder inside the page's folder";
