@@ -3,7 +3,7 @@
 #include <set>
 #include <string_view>
 
-#include "host/publish/PageHtml.h"
+#include "host/publish/EscapeHtml.h"
 
 namespace {
 

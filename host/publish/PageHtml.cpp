@@ -1,5 +1,6 @@
 #include "host/publish/PageHtml.h"
 
+#include "host/publish/EscapeHtml.h"
 #include "host/publish/MenuLandmark.h"
 #include "platform/TextScan.h"
 
@@ -138,21 +139,6 @@ void AppendContent(CString& page, const CString& content) {
 }
 
 }  // namespace
-
-CString EscapeHtml(const CString& text) {
-  CString escaped;
-  escaped.Reserve(text.GetLength());
-  for (const char16_t ch : text.View()) {
-    switch (ch) {
-      case u'&': escaped += u"&amp;"; break;
-      case u'<': escaped += u"&lt;"; break;
-      case u'>': escaped += u"&gt;"; break;
-      case u'"': escaped += u"&quot;"; break;
-      default: escaped.AppendChar(ch);
-    }
-  }
-  return escaped;
-}
 
 CString StyleElementText(const CString& css) {
   static constexpr std::u16string_view kEndTag = u"</style";

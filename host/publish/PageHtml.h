@@ -23,9 +23,6 @@ struct PageParts {
 
 CString BuildPageHtml(const PageParts& parts);
 
-// Text for an HTML element or attribute: "&", "<", ">" and the double quote escaped.
-CString EscapeHtml(const CString& text);
-
 // Style sheet text for a style element: every "</style", in any letter case, is written
 // "<\/style", the same text to CSS (an escaped "/") that cannot end the element.
 CString StyleElementText(const CString& css);
