@@ -7,6 +7,7 @@
 #include "framework/ui/CDialogUnits.h"
 #include "framework/ui/CPropertyPage.h"
 #include "framework/ui/CTemplateWindow.h"
+#include "framework/ui/ChildSignals.h"
 #include "framework/ui/rules/CDialogTemplate.h"
 #include "platform/qt/QtConversions.h"
 
@@ -58,6 +59,10 @@ CPropertySheet::CPropertySheet(const CString& caption, QWidget* parent) : QDialo
 }
 
 CPropertySheet::~CPropertySheet() {
+  // Handing the pages back takes their tabs away, which moves the tab in front: that is no
+  // choice of the user's, and no page is asked to be left (a refused field would then ask
+  // the user over the window behind, after a Cancel).
+  DisconnectChildSignals(*this);
   for (const QPointer<CPropertyPage>& page : pages_) {
     if (page) page->setParent(nullptr);
   }

@@ -228,6 +228,41 @@ TEST(PluginPropertiesTest, LeavingTheSheetWithoutOkAfterEditingBothPagesChangesN
   }
 }
 
+// Leaving is no confirming: a number that is no integer is not checked on the way out, neither
+// while the sheet closes nor once it is gone, and the window behind is left free.
+TEST(PluginPropertiesTest, LeavingTheSheetWithANumberThatIsNoIntegerAsksNothingAndChangesNothing) {
+  for (const auto& way : kWaysToCancel) {
+    SCOPED_TRACE(way.first);
+    const std::function<void(CPropertySheet&)>& leave = way.second;
+    RecordedMessageBoxes messages;
+    orbalis::CZelvoraExtension orbalisObject;
+    const std::vector<std::uint8_t> orbalisRecord = RecordOf(orbalisObject);
+    RunSheet([&] { orbalisObject.Properties(nullptr); },
+             [&](CPropertySheet& sheet) {
+               auto& page = StylePage<orbalis::CStylePage>(sheet);
+               TypeInto(*page.GetDlgItemAs<QLineEdit>(orbalis::IDC_DURATION), "abc");
+               TypeInto(*page.GetDlgItemAs<QLineEdit>(orbalis::IDC_PADDING), "abc");
+               leave(sheet);
+               EXPECT_FALSE(sheet.isVisible());
+             });
+    EXPECT_EQ(RecordOf(orbalisObject), orbalisRecord);
+
+    varneth::CZelvoraExtension varnethObject;
+    const std::vector<std::uint8_t> varnethRecord = RecordOf(varnethObject);
+    RunSheet([&] { varnethObject.Properties(nullptr); },
+             [&](CPropertySheet& sheet) {
+               auto& page = StylePage<varneth::CStylePage>(sheet);
+               TypeInto(*page.GetDlgItemAs<QLineEdit>(varneth::IDC_DURATION), "abc");
+               TypeInto(*page.GetDlgItemAs<QLineEdit>(varneth::IDC_PADDING_LEFT), "abc");
+               leave(sheet);
+               EXPECT_FALSE(sheet.isVisible());
+             });
+    EXPECT_EQ(RecordOf(varnethObject), varnethRecord);
+    EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join(" | ").toStdString();
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  }
+}
+
 TEST(PluginPropertiesTest, ConfirmingWithoutChangesLeavesEveryFieldAsItWas) {
   orbalis::CZelvoraExtension orbalisObject;
   orbalisObject.fontName = u"No Such Font Anywhere";
