@@ -172,6 +172,8 @@ void CPropertiesDlg::OnDelete() {
   QTreeWidgetItem* node = SelectedNode();
   if (!node || node == tree->RootNode()) return;
   tree->Access().Delete(node);
+  // The tree chose the next selection while the node was still there, and told of it then.
+  UpdateButtons();
 }
 
 void CPropertiesDlg::OnMove(MenuTreeMove move) {

@@ -171,6 +171,39 @@ TEST(PropertiesDlgTest, DeleteRemovesTheSelectedItemWithItsSubtree) {
   EXPECT_EQ(shown.Outline(), "Menu(B C)");
 }
 
+// The tree chooses the next selection itself while the deleted node goes; the buttons are
+// those of the node it chose, once the node has gone.
+TEST(PropertiesDlgTest, AfterADeleteTheMoveButtonsAreThoseOfTheNodeTheTreeSelects) {
+  struct Case {
+    CMenuItemArray menu;
+    std::string deleted;
+    std::string selectedAfter;
+    std::string outlineAfter;
+    bool moveUp, moveDown, promote, demote;
+  };
+  const Case cases[] = {
+      // The first of two children: the other, now alone, cannot move up, down or in.
+      {SmallMenu(), "A1", "A2", "Menu(A(A2) B C)", false, false, true, false},
+      // The first top-level item (Home of a new menu): the next one is first now.
+      {SmallMenu(), "A", "B", "Menu(B C)", false, true, false, false},
+      // The last one: the one before it is last now.
+      {SmallMenu(), "C", "B", "Menu(A(A1 A2) B)", true, false, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.deleted);
+    ShownPage shown(false, c.menu);
+    shown.Select(c.deleted);
+    shown.Press(IDC_DELETE_ITEM);
+    ASSERT_EQ(shown.Outline(), c.outlineAfter);
+    ASSERT_EQ(shown.Tree().selectedItems().size(), 1);
+    EXPECT_EQ(shown.Tree().selectedItems().front(), shown.Node(c.selectedAfter));
+    EXPECT_EQ(shown.Button(IDC_MOVE_UP).isEnabled(), c.moveUp);
+    EXPECT_EQ(shown.Button(IDC_MOVE_DOWN).isEnabled(), c.moveDown);
+    EXPECT_EQ(shown.Button(IDC_PROMOTE).isEnabled(), c.promote);
+    EXPECT_EQ(shown.Button(IDC_DEMOTE).isEnabled(), c.demote);
+  }
+}
+
 TEST(PropertiesDlgTest, TheMoveButtonsMoveTheSelectionAndFollowIt) {
   ShownPage shown(false, SmallMenu());
   shown.Select("B");
