@@ -154,9 +154,12 @@ void CColorPicker::paintEvent(QPaintEvent*) {
   dc.FillSolidRect(swatch, plain ? GetSysColor(*this, SystemColor::ButtonFace) : backgroundColor_);
 
   if (hasFocus()) {
+    // Around the swatch, on the face, where it shows on every colour; a style that fills its
+    // frame must not tint the colour shown.
     QStyleOptionFocusRect focus;
     focus.initFrom(this);
     focus.rect = ToQRect(ColorPickerGeometry::FocusRect(swatch));
+    painter.setClipRegion(QRegion(focus.rect).subtracted(QRegion(ToQRect(swatch))));
     style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
   }
 }

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QWidget>
 
 #include "framework/ui/CColorPicker.h"
@@ -53,6 +54,7 @@ class CPickerPage : public CDialog {
   void FocusPicker() {
     activateWindow();
     GetDlgItem(IDC_TEXT_HOVER)->setFocus(Qt::TabFocusReason);
+    setAttribute(Qt::WA_KeyboardFocusChange);
   }
 
  protected:
@@ -98,7 +100,46 @@ void TakePopup(CGalleryCamera& camera, const QString& name, const CString& defau
   QApplication::sendEvent(popup, &escape);
 }
 
+// One picker of each colour, each pictured while it has the keyboard's focus, side by side: the
+// focus frame must show on the darkest colours as on the lightest.
+void TakeFocusedPickers(CGalleryCamera& camera, const QString& name, const QString& style) {
+  const ScopedApplicationStyle scoped(style);
+  const COLORREF colours[] = {0x000000, 0x800000, 0x82004B, kDarkSlateGray, 0x3C14DC, 0x00FFFF, 0xFFFFFF};
+  QList<QImage> pictures;
+  for (const COLORREF colour : colours) {
+    QWidget window;
+    auto* picker = new CColorPicker(&window);
+    picker->setGeometry(6, 6, 90, picker->height());
+    picker->SetColor(colour);
+    window.resize(102, picker->height() + 12);
+    window.show();
+    window.activateWindow();
+    picker->setFocus(Qt::TabFocusReason);
+    // As after the Tab key, which is when a style shows where the focus is.
+    window.setAttribute(Qt::WA_KeyboardFocusChange);
+    for (int round = 0; round < 3; ++round) QApplication::processEvents();
+    pictures.append(window.grab().toImage());
+  }
+  QImage row(pictures.front().width() * static_cast<int>(pictures.size()), pictures.front().height(),
+             QImage::Format_ARGB32);
+  QPainter painter(&row);
+  for (qsizetype index = 0; index < pictures.size(); ++index) {
+    painter.drawImage(static_cast<int>(index) * pictures.front().width(), 0, pictures[index]);
+  }
+  painter.end();
+  QLabel shown;
+  shown.setPixmap(QPixmap::fromImage(row));
+  shown.adjustSize();
+  camera.Take(name, shown);
+}
+
 }  // namespace
+
+ZV_GALLERY_SHOT(ColorPickerFocus) {
+  // Black, Navy, Indigo, Dark Slate Gray, Crimson, Yellow and White, each with the focus.
+  TakeFocusedPickers(camera, "color-picker-focus-themed", "fusion");
+  TakeFocusedPickers(camera, "color-picker-focus-classic", "windows");
+}
 
 ZV_GALLERY_SHOT(ColorPickerThemed) { TakePage(camera, "color-picker-themed", "fusion"); }
 

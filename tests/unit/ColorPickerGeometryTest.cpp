@@ -28,5 +28,6 @@ TEST(ColorPickerGeometryTest, PlacesTheArrowAtTheRightAndTheSwatchBesideIt) {
   EXPECT_EQ(geometry.ArrowRect(80), (RECT{62, 2, 78, 18}));
   const RECT swatch = geometry.SwatchRect(RECT{0, 0, 80, 20});
   EXPECT_EQ(swatch, (RECT{3, 3, 61, 18}));
-  EXPECT_EQ(ColorPickerGeometry::FocusRect(swatch), (RECT{4, 4, 60, 17}));
+  // Between the outline (0 and 79, 0 and 19) and the swatch, short of the arrow.
+  EXPECT_EQ(ColorPickerGeometry::FocusRect(swatch), (RECT{1, 1, 62, 19}));
 }

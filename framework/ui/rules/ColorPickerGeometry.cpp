@@ -29,5 +29,7 @@ RECT ColorPickerGeometry::SwatchRect(const RECT& item) const {
 }
 
 RECT ColorPickerGeometry::FocusRect(const RECT& swatch) {
-  return RECT{swatch.left + 1, swatch.top + 1, swatch.right - 1, swatch.bottom - 1};
+  // The frame's lines fall on the free pixels beside the swatch: the two between the outline
+  // and its left and top, and the one before the arrow and above the outline's bottom.
+  return RECT{swatch.left - 2, swatch.top - 2, swatch.right + 1, swatch.bottom + 1};
 }

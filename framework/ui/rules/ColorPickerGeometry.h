@@ -26,7 +26,8 @@ class ColorPickerGeometry {
   // The colour swatch inside the item rectangle: three pixels in, short of the arrow on the
   // right and one pixel lower at the bottom.
   RECT SwatchRect(const RECT& item) const;
-  // The focus frame, one pixel inside the swatch.
+  // The focus frame: around the swatch, on the button's face, so that it shows whatever the
+  // swatch's colour.
   static RECT FocusRect(const RECT& swatch);
 
  private:
