@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <algorithm>
@@ -39,6 +40,21 @@ QWidget* MakeComboBox(const CControlTemplate& control, QWidget& parent) {
   SetComboBoxSorted(*box, (control.style & kControlSorted) != 0);
   for (const std::u16string_view item : control.items) ComboBoxAddString(*box, TextOf(item));
   return box;
+}
+
+// A field the user reads but cannot change stands on the window's colour, as such fields do on
+// every desktop, so that it does not invite typing (the style draws it like any other).
+QWidget* MakeEdit(const CControlTemplate& control, QWidget& parent) {
+  auto* edit = new QLineEdit(&parent);
+  if ((control.style & kControlReadOnly) != 0) {
+    edit->setReadOnly(true);
+    QPalette colours = edit->palette();
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+      colours.setBrush(group, QPalette::Base, colours.brush(group, QPalette::Window));
+    }
+    edit->setPalette(colours);
+  }
+  return edit;
 }
 
 QWidget* MakeTreeView(QWidget& parent) {
@@ -107,11 +123,7 @@ QWidget* CTemplateWindow::CreateControl(const CControlTemplate& control, QWidget
       return button;
     }
     case CControlKind::kCheckBox: return new QCheckBox(text, &parent);
-    case CControlKind::kEdit: {
-      auto* edit = new QLineEdit(&parent);
-      edit->setReadOnly((control.style & kControlReadOnly) != 0);
-      return edit;
-    }
+    case CControlKind::kEdit: return MakeEdit(control, parent);
     case CControlKind::kComboBox: return MakeComboBox(control, parent);
     case CControlKind::kTreeView: return MakeTreeView(parent);
     case CControlKind::kSpinButton: return new CSpinButtonCtrl(&parent);
