@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyleOptionViewItem>
 
 #include "framework/ui/CMenuTreeNode.h"
 #include "framework/ui/ChildSignals.h"
@@ -15,23 +16,6 @@ namespace {
 
 // Where the cursor holds the dragged picture, from its top left corner.
 constexpr QPoint kDragHotSpot(8, 8);
-constexpr int kPictureGap = 4;
-
-// The node's icon and label as the tree draws them, on a transparent ground.
-QPixmap PictureOf(const QTreeWidget& tree, const QTreeWidgetItem& node) {
-  const QSize iconSize = tree.iconSize();
-  const QFontMetrics metrics(tree.font());
-  const QString label = node.text(0);
-  const int height = std::max(iconSize.height(), metrics.height());
-  QPixmap picture(iconSize.width() + kPictureGap + metrics.horizontalAdvance(label) + kPictureGap, height);
-  picture.fill(Qt::transparent);
-  QPainter painter(&picture);
-  node.icon(0).paint(&painter, QRect(QPoint(0, (height - iconSize.height()) / 2), iconSize));
-  painter.setFont(tree.font());
-  painter.setPen(tree.palette().color(QPalette::Text));
-  painter.drawText(QRect(iconSize.width() + kPictureGap, 0, picture.width(), height), Qt::AlignVCenter, label);
-  return picture;
-}
 
 }  // namespace
 
@@ -73,6 +57,24 @@ QTreeWidgetItem* CMenuTreeCtrl::ResetToRoot() {
 }
 
 QWidget* CMenuTreeCtrl::DragPicture() const { return dragging_ ? dragPicture_.data() : nullptr; }
+
+// The node as the tree draws it, icon and label, on the tree's own ground, neither selected nor
+// highlighted as a drop target.
+QPixmap CMenuTreeCtrl::PictureOf(QTreeWidgetItem& node) const {
+  const QModelIndex index = indexFromItem(&node);
+  QAbstractItemDelegate* delegate = itemDelegateForIndex(index);
+  QStyleOptionViewItem option;
+  initViewItemOption(&option);
+  option.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus | QStyle::State_MouseOver);
+  option.rect = QRect(QPoint(0, 0), delegate->sizeHint(option, index));
+  const qreal ratio = devicePixelRatioF();
+  QPixmap picture(option.rect.size() * ratio);
+  picture.setDevicePixelRatio(ratio);
+  picture.fill(viewport()->palette().color(viewport()->backgroundRole()));
+  QPainter painter(&picture);
+  delegate->paint(&painter, option, index);
+  return picture;
+}
 
 void CMenuTreeCtrl::KeepRootExpanded(QTreeWidgetItem* node) {
   CMenuTreeWidgetAccess tree = Access();
@@ -120,11 +122,13 @@ void CMenuTreeCtrl::BeginDrag(QTreeWidgetItem* node, const QPoint& globalPositio
   dragged_ = node;
   if (node == RootNode()) return;
   if (!dragPicture_) {
+    // Opaque: a translucent window is black where no compositor blends it.
     dragPicture_ = new QLabel(this, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowTransparentForInput);
-    dragPicture_->setAttribute(Qt::WA_TranslucentBackground);
     dragPicture_->setAttribute(Qt::WA_ShowWithoutActivating);
+    dragPicture_->setFrameStyle(QFrame::Box | QFrame::Plain);
+    dragPicture_->setForegroundRole(QPalette::Mid);
   }
-  dragPicture_->setPixmap(PictureOf(*this, *node));
+  dragPicture_->setPixmap(PictureOf(*node));
   dragPicture_->adjustSize();
   dragPicture_->move(globalPosition - kDragHotSpot);
   dragPicture_->show();

@@ -44,6 +44,7 @@ class CMenuTreeCtrl : public QTreeWidget {
   void hideEvent(QHideEvent* event) override;
 
  private:
+  QPixmap PictureOf(QTreeWidgetItem& node) const;
   void BeginDrag(QTreeWidgetItem* node, const QPoint& globalPosition);
   void DragTo(const QPoint& globalPosition);
   void EndDrag(const QPoint& globalPosition);

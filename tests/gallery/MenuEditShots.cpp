@@ -1,6 +1,10 @@
 // The General page of both plug-ins with a small menu, and the menu item dialog in each kind of
 // link, as a user opens them.
 
+#include <QApplication>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QTreeWidget>
 #include <memory>
 
@@ -39,6 +43,43 @@ void ShootGeneralPage(CGalleryCamera& camera, const QString& name, std::unique_p
   camera.Take(name, sheet);
 }
 
+void SendMouse(QWidget& target, QEvent::Type type, const QPoint& at, Qt::MouseButtons buttons) {
+  QMouseEvent event(type, QPointF(at), QPointF(target.mapToGlobal(at)), Qt::LeftButton, buttons, Qt::NoModifier);
+  QApplication::sendEvent(&target, &event);
+}
+
+// The Orbalis page while "Contact" is dragged onto "Blog": the floating picture of the dragged
+// item, painted where it floats, over the page with the drop target highlighted.
+void ShootDrag(CGalleryCamera& camera, const QString& name) {
+  auto page = std::make_unique<CPropertiesDlg>(orbalis::MenuItemIconSource());
+  page->m_MenuItems = SampleMenu();
+  page->m_strIconFont = u"Font Awesome";
+  CPropertySheet sheet(u"Orbalis");
+  sheet.AddPage(page.get());
+  sheet.show();
+  sheet.adjustSize();
+  for (int round = 0; round < 3; ++round) QApplication::processEvents();
+  CMenuTreeCtrl& tree = *page->Tree();
+  QWidget& viewport = *tree.viewport();
+  const QPoint from = tree.visualItemRect(tree.RootNode()->child(2)).center();
+  const QPoint to = tree.visualItemRect(tree.RootNode()->child(1)).center() + QPoint(12, 0);
+  SendMouse(viewport, QEvent::MouseButtonPress, from, Qt::LeftButton);
+  for (int step = 1; step <= 4; ++step) {
+    SendMouse(viewport, QEvent::MouseMove, from + (to - from) * step / 4, Qt::LeftButton);
+  }
+  QWidget* picture = tree.DragPicture();
+  if (picture == nullptr) return;
+  QImage shown = sheet.grab().toImage();
+  QPainter painter(&shown);
+  painter.drawPixmap(sheet.mapFromGlobal(picture->pos()), picture->grab());
+  painter.end();
+  QLabel composed;
+  composed.setPixmap(QPixmap::fromImage(shown));
+  composed.setFixedSize(shown.size());
+  camera.Take(name, composed);
+  SendMouse(viewport, QEvent::MouseButtonRelease, from, Qt::NoButton);
+}
+
 struct LinkShot {
   const char* name;
   const char16_t* url;
@@ -53,6 +94,8 @@ ZV_GALLERY_SHOT(GeneralPages) {
                    u"Orbalis");
   ShootGeneralPage(camera, "general-page-varneth", std::make_unique<CPropertiesDlg>(), u"Varneth");
 }
+
+ZV_GALLERY_SHOT(GeneralPageDrag) { ShootDrag(camera, "general-page-drag"); }
 
 ZV_GALLERY_SHOT(MenuItemDialogs) {
   CXmlDocument site;
