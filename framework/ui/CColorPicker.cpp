@@ -143,7 +143,11 @@ void CColorPicker::paintEvent(QPaintEvent*) {
   DrawArrow(painter, geometry.ArrowRect(width()), selected);
 
   CQtDeviceContext dc(painter);
-  const CPen pen = dc.SelectPen(CPen{PS_SOLID, 1, GetSysColor(*this, SystemColor::Shadow)});
+  // A themed style shows a button that has the keyboard's focus by its outline in the highlight
+  // colour; the picker is such a button.
+  const bool focusOutline = hasFocus() && window()->testAttribute(Qt::WA_KeyboardFocusChange) && theme_.IsAppThemed();
+  const CPen pen =
+      dc.SelectPen(CPen{PS_SOLID, 1, GetSysColor(*this, focusOutline ? SystemColor::Highlight : SystemColor::Shadow)});
   const CBrush brush = dc.SelectBrush(CBrush{true, 0});
   dc.Rectangle(item);
   dc.SelectPen(pen);

@@ -12,8 +12,9 @@ enum class SystemColor {
   WindowText,  // text on that background
   ButtonFace,
   ButtonText,
-  Shadow,      // the dark edge of raised and sunken frames
-  Highlight3D  // the light edge of raised and sunken frames
+  Shadow,       // the dark edge of raised and sunken frames
+  Highlight3D,  // the light edge of raised and sunken frames
+  Highlight     // the ground of selected items
 };
 
 inline QPalette::ColorRole PaletteRoleOf(SystemColor color) {
@@ -24,6 +25,7 @@ inline QPalette::ColorRole PaletteRoleOf(SystemColor color) {
     case SystemColor::ButtonText: return QPalette::ButtonText;
     case SystemColor::Shadow: return QPalette::Dark;
     case SystemColor::Highlight3D: return QPalette::Light;
+    case SystemColor::Highlight: return QPalette::Highlight;
   }
   return QPalette::Base;
 }

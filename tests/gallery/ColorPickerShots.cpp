@@ -129,7 +129,7 @@ void TakeFocusedPickers(CGalleryCamera& camera, const QString& name, const QStri
   painter.end();
   QLabel shown;
   shown.setPixmap(QPixmap::fromImage(row));
-  shown.adjustSize();
+  shown.setFixedSize(row.size());
   camera.Take(name, shown);
 }
 
