@@ -7,9 +7,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -20,6 +18,7 @@
 #include "orbalis/CZelvoraExtension.h"
 #include "orbalis/icons/CIconListGlyphs.h"
 #include "orbalis/icons/IconMapEntry.h"
+#include "tests/support/TemporaryFolder.h"
 
 namespace {
 
@@ -30,20 +29,16 @@ constexpr std::size_t kMapBytes = 90 * 1024;
 // A library folder with the family's map, and the names of its icons in map order.
 struct ListLibrary {
   ListLibrary() {
-    root = std::filesystem::temp_directory_path() / ("zv-bench-icon-list-" + std::to_string(getpid()));
-    std::filesystem::create_directories(root / "List Icons");
-    std::ofstream(root / "List Icons" / "icons.json", std::ios::binary) << MakeIconMapJson(kMapBytes);
-    MarkInstalledLongBefore({root / "List Icons" / "icons.json", root / "List Icons"});
-    folder = CString::FromUtf8((root / "").string());
+    root.Write("List Icons/icons.json", MakeIconMapJson(kMapBytes));
+    MarkInstalledLongBefore({root.Path() / "List Icons" / "icons.json", root.Path() / "List Icons"});
+    folder = root.Folder();
     orbalis::CZelvoraExtension extension;
     extension.fontLibraryFolder = folder;
     CStringArray entries;
     extension.GetIconFontMap(kFamily, entries);
     for (const CString& entry : entries) names.push_back(ExtractField(entry, 0));
   }
-  ~ListLibrary() { std::filesystem::remove_all(root); }
-
-  std::filesystem::path root;
+  const TemporaryFolder root{"zv-bench-icon-list"};
   CString folder;
   std::vector<CString> names;
 };

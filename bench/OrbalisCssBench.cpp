@@ -7,10 +7,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "GrowthTable.h"
@@ -20,6 +18,7 @@
 #include "TextCopy.h"
 #include "framework/icons/FontAwesomeIconTable.h"
 #include "orbalis/CZelvoraExtension.h"
+#include "tests/support/TemporaryFolder.h"
 
 namespace {
 
@@ -33,25 +32,21 @@ constexpr const char16_t* kFontAwesomeFolder = u"/usr/share/fonts/truetype/font-
 class BenchIconLibrary {
  public:
   BenchIconLibrary() {
-    folder_ = std::filesystem::temp_directory_path() / ("zv-bench-icons-" + std::to_string(getpid()));
-    std::filesystem::create_directories(folder_ / "Bench Icons");
-    std::ofstream map(folder_ / "Bench Icons" / "icons.json", std::ios::binary);
-    map << "{\"icons\": {";
+    std::string map = "{\"icons\": {";
     for (int i = 0; i < kLibraryIcons; ++i) {
       char member[64];
       std::snprintf(member, sizeof member, "%s\"%x\": {\"name\": \"icon-%04d\"}", i == 0 ? "" : ",\n", 0xE000 + i, i);
-      map << member;
+      map += member;
     }
-    map << "}}";
-    map.close();
-    MarkInstalledLongBefore({folder_ / "Bench Icons" / "icons.json", folder_ / "Bench Icons"});
+    map += "}}";
+    folder_.Write("Bench Icons/icons.json", map);
+    MarkInstalledLongBefore({folder_.Path() / "Bench Icons" / "icons.json", folder_.Path() / "Bench Icons"});
   }
-  ~BenchIconLibrary() { std::filesystem::remove_all(folder_); }
 
-  CString Folder() const { return CString::FromUtf8((folder_ / "").string()); }
+  CString Folder() const { return folder_.Folder(); }
 
  private:
-  std::filesystem::path folder_;
+  const TemporaryFolder folder_{"zv-bench-icons"};
 };
 
 const BenchIconLibrary& Library() {

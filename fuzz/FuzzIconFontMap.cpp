@@ -2,14 +2,15 @@
 // glyphs its entries name.
 
 #include "FuzzInput.h"
-#include "ScratchFolder.h"
 #include "framework/icons/GlyphText.h"
 #include "orbalis/CZelvoraExtension.h"
 #include "orbalis/icons/IconMapEntry.h"
+#include "tests/support/TemporaryFolder.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const ScratchFolder& scratch = ScratchFolder::Get();
-  scratch.Write("Family/icons.json", data, size);
+  // One folder for the whole run, removed when the process ends.
+  static const TemporaryFolder scratch("zv-fuzz");
+  scratch.Write("Family/icons.json", BytesOfInput(data, size));
 
   orbalis::CZelvoraExtension extension;
   extension.fontLibraryFolder = scratch.Folder();

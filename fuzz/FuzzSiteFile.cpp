@@ -6,11 +6,11 @@
 #include <set>
 
 #include "FuzzInput.h"
-#include "ScratchFolder.h"
 #include "host/base/HostError.h"
 #include "host/plugins/PluginFolder.h"
 #include "host/site/SiteFileReader.h"
 #include "platform/FileSystem.h"
+#include "tests/support/TemporaryFolder.h"
 
 namespace {
 
@@ -49,16 +49,16 @@ void CheckSite(const SiteDescription& site) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const ScratchFolder& scratch = ScratchFolder::Get();
+  // One folder for the whole run, removed when the process ends.
+  static const TemporaryFolder scratch("zv-fuzz");
   static const bool prepared = [&] {
-    const std::string structure = "<site><page name=\"Home\" url=\"./index.html\"/></site>";
-    scratch.Write("site/site.xml", reinterpret_cast<const std::uint8_t*>(structure.data()), structure.size());
-    scratch.Write("site/menu.rec", reinterpret_cast<const std::uint8_t*>("rec"), 3);
-    scratch.Write("site/content.html", reinterpret_cast<const std::uint8_t*>("<p>"), 3);
+    scratch.Write("site/site.xml", "<site><page name=\"Home\" url=\"./index.html\"/></site>");
+    scratch.Write("site/menu.rec", "rec");
+    scratch.Write("site/content.html", "<p>");
     return true;
   }();
   (void)prepared;
-  scratch.Write("site/site.json", data, size);
+  scratch.Write("site/site.json", BytesOfInput(data, size));
   try {
     CheckSite(ReadSiteDescription(ToPath(scratch.Folder("site")) / "site.json"));
   } catch (const CHostError&) {

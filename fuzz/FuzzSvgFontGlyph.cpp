@@ -2,13 +2,14 @@
 // as the Font Awesome font and as the Material Icons font of the library.
 
 #include "FuzzInput.h"
-#include "ScratchFolder.h"
 #include "orbalis/CZelvoraExtension.h"
+#include "tests/support/TemporaryFolder.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const ScratchFolder& scratch = ScratchFolder::Get();
-  scratch.Write("awesome/fontawesome-webfont.svg", data, size);
-  scratch.Write("library/Material Icons/MaterialIcons-Regular.svg", data, size);
+  // One folder for the whole run, removed when the process ends.
+  static const TemporaryFolder scratch("zv-fuzz");
+  scratch.Write("awesome/fontawesome-webfont.svg", BytesOfInput(data, size));
+  scratch.Write("library/Material Icons/MaterialIcons-Regular.svg", BytesOfInput(data, size));
 
   orbalis::CZelvoraExtension extension;
   extension.fontAwesomeFolder = scratch.Folder("awesome");

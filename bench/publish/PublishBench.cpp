@@ -8,42 +8,23 @@
 
 #include <benchmark/benchmark.h>
 
-#include <stdlib.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <map>
-#include <stdexcept>
 #include <string>
 
 #include "../GrowthTable.h"
 #include "../RatioTable.h"
 #include "ChildProcess.h"
+#include "tests/support/TemporaryFolder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
 // The sites, their outputs and copies, in one folder removed at the end of the run.
-class CScratch {
- public:
-  CScratch() {
-    std::string pattern = (fs::temp_directory_path() / "zv-publish-bench-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot create a folder for the sites");
-    root_ = pattern;
-  }
-  ~CScratch() {
-    std::error_code ignored;
-    fs::remove_all(root_, ignored);
-  }
-  const fs::path& Root() const { return root_; }
-
- private:
-  fs::path root_;
-};
-
-const CScratch& Scratch() {
-  static const CScratch scratch;
+const TemporaryFolder& Scratch() {
+  static const TemporaryFolder scratch("zv-publish-bench");
   return scratch;
 }
 
@@ -54,7 +35,7 @@ const fs::path& SiteOf(int pages) {
   static std::map<int, fs::path> sites;
   const auto found = sites.find(pages);
   if (found != sites.end()) return found->second;
-  const fs::path folder = Scratch().Root() / ("site-" + std::to_string(pages));
+  const fs::path folder = Scratch().Path() / ("site-" + std::to_string(pages));
   RunToEnd({ZVSITEGEN_PATH, std::to_string(pages), folder.string()});
   return sites.emplace(pages, folder / "site.json").first->second;
 }
@@ -75,7 +56,7 @@ const fs::path& PublishedSiteOf(int pages) {
   static std::map<int, fs::path> published;
   const auto found = published.find(pages);
   if (found != published.end()) return found->second;
-  const fs::path output = Scratch().Root() / ("published-" + std::to_string(pages));
+  const fs::path output = Scratch().Path() / ("published-" + std::to_string(pages));
   Publish(pages, output, "1");
   return published.emplace(pages, output).first->second;
 }
@@ -88,7 +69,7 @@ void ReportRuns(benchmark::State& state, long peakKilobytes) {
 // jobs empty: zvhost's default, one process per core.
 void RunPublish(benchmark::State& state, const std::string& jobs) {
   const int pages = static_cast<int>(state.range(0));
-  const fs::path output = Scratch().Root() / ("out-" + std::to_string(pages) + "-" + (jobs.empty() ? "all" : jobs));
+  const fs::path output = Scratch().Path() / ("out-" + std::to_string(pages) + "-" + (jobs.empty() ? "all" : jobs));
   SiteOf(pages);
   long peak = 0;
   for (auto _ : state) {
@@ -107,7 +88,7 @@ void BM_PublishAllCores(benchmark::State& state) { RunPublish(state, ""); }
 void BM_CopyPublishedSite(benchmark::State& state) {
   const int pages = static_cast<int>(state.range(0));
   const fs::path& published = PublishedSiteOf(pages);
-  const fs::path copy = Scratch().Root() / ("copy-" + std::to_string(pages));
+  const fs::path copy = Scratch().Path() / ("copy-" + std::to_string(pages));
   long peak = 0;
   for (auto _ : state) {
     Remove(copy);

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "TemporaryFolder.h"
 #include "platform/FileSystem.h"
+#include "tests/support/TemporaryFolder.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "TemporaryFolder.h"
+#include "tests/support/TemporaryFolder.h"
 
 namespace {
 

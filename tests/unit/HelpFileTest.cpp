@@ -12,8 +12,8 @@
 #include <thread>
 #include <vector>
 
-#include "TemporaryFolder.h"
 #include "extension/DesktopOpener.h"
+#include "tests/support/TemporaryFolder.h"
 
 namespace {
 

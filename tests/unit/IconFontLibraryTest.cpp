@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "InstalledFonts.h"
-#include "TemporaryFolder.h"
+#include "tests/support/TemporaryFolder.h"
 
 namespace {
 

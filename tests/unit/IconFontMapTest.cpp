@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "TemporaryFolder.h"
+#include "tests/support/TemporaryFolder.h"
 
 namespace {
 

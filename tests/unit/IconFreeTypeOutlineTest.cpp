@@ -7,7 +7,7 @@
 #include <algorithm>
 
 #include "InstalledFonts.h"
-#include "TemporaryFolder.h"
+#include "tests/support/TemporaryFolder.h"
 
 namespace {
 

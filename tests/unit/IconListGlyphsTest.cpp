@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "InstalledFonts.h"
-#include "TemporaryFolder.h"
 #include "orbalis/CZelvoraExtension.h"
+#include "tests/support/TemporaryFolder.h"
 
 namespace {
 

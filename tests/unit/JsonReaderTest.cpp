@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "ElementTreeText.h"
-#include "TemporaryFolder.h"
 #include "framework/CXmlDocument.h"
 #include "framework/JsonResult.h"
 #include "framework/JsonTokenizer.h"
+#include "tests/support/TemporaryFolder.h"
 
 namespace {
 

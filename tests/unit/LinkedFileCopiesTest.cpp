@@ -5,8 +5,8 @@
 #include <functional>
 #include <string>
 
-#include "TemporaryFolder.h"
 #include "framework/CLinkedFileCopies.h"
+#include "tests/support/TemporaryFolder.h"
 
 namespace {
 

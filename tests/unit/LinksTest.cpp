@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "TemporaryFolder.h"
 #include "framework/CLinkPublisher.h"
 #include "framework/LinkPaths.h"
 #include "framework/MenuLinkOrder.h"
 #include "platform/FileSystem.h"
+#include "tests/support/TemporaryFolder.h"
 #include "varneth/CZelvoraExtension.h"
 
 namespace {

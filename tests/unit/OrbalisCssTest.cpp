@@ -8,8 +8,8 @@
 
 #include "CssTestText.h"
 #include "InstalledFonts.h"
-#include "TemporaryFolder.h"
 #include "orbalis/CZelvoraExtension.h"
+#include "tests/support/TemporaryFolder.h"
 
 namespace {
 

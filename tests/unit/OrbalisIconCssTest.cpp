@@ -7,8 +7,8 @@
 #include <string>
 
 #include "CssTestText.h"
-#include "TemporaryFolder.h"
 #include "orbalis/CZelvoraExtension.h"
+#include "tests/support/TemporaryFolder.h"
 
 namespace {
 

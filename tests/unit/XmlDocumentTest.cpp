@@ -8,7 +8,7 @@
 
 #include "AllocationCount.h"
 #include "ElementTreeText.h"
-#include "TemporaryFolder.h"
+#include "tests/support/TemporaryFolder.h"
 
 namespace {
 

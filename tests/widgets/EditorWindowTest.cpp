@@ -24,7 +24,7 @@
 #include "host/plugins/CPluginSet.h"
 #include "host/site/CSiteEditor.h"
 #include "host/site/SiteFileReader.h"
-#include "tests/unit/TemporaryFolder.h"
+#include "tests/support/TemporaryFolder.h"
 
 namespace {
 
