@@ -1,26 +1,15 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "platform/FileSystem.h"
+#include "tests/support/FolderContents.h"
 #include "tests/support/TemporaryFolder.h"
 
-namespace {
-
 namespace fs = std::filesystem;
-
-std::vector<std::string> NamesIn(const fs::path& folder) {
-  std::vector<std::string> names;
-  for (const fs::directory_entry& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename());
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
-}  // namespace
 
 TEST(FileSystemTest, ReadsTheWholeFileWhateverItsSize) {
   const TemporaryFolder temporary("zv-files");

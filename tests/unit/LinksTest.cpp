@@ -2,7 +2,6 @@
 #include <sys/stat.h>
 
 #include <filesystem>
-#include <fstream>
 #include <random>
 #include <string>
 #include <vector>
@@ -11,6 +10,7 @@
 #include "framework/LinkPaths.h"
 #include "framework/MenuLinkOrder.h"
 #include "platform/FileSystem.h"
+#include "tests/support/FileBytes.h"
 #include "tests/support/TemporaryFolder.h"
 #include "varneth/CZelvoraExtension.h"
 
@@ -28,11 +28,6 @@ CMenuItem Item(const char16_t* text, const char16_t* url, std::vector<CMenuItem>
 CMenuItemArray TwoLevelMenu() {
   return CMenuItemArray{Item(u"A", u"a.html", {Item(u"A1", u"a1.html"), Item(u"A2", u"a2.html")}),
                         Item(u"B", u"b.html")};
-}
-
-std::string ReadAll(const std::filesystem::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
 }
 
 CString FileLink(const CString& path) { return CString(kFileLinkPrefix) + path; }
@@ -266,16 +261,16 @@ TEST(LinksTest, CopiesTheLinkedFilesOfTheWholeTreeIntoTheirSubFolders) {
 
   EXPECT_EQ(menu.CopyFiles(temporary.Folder("site/pages"), nullptr), TRUE);
   const auto site = temporary.Path() / "site" / "pages";
-  EXPECT_EQ(ReadAll(site / "files" / "report.pdf"), "report");
-  EXPECT_EQ(ReadAll(site / "notes"), "notes");
+  EXPECT_EQ(ReadBytes(site / "files" / "report.pdf"), "report");
+  EXPECT_EQ(ReadBytes(site / "notes"), "notes");
   // The child's file is copied although only top-level items were asked for.
-  EXPECT_EQ(ReadAll(site / "images" / "photo.PNG"), "photo");
+  EXPECT_EQ(ReadBytes(site / "images" / "photo.PNG"), "photo");
   EXPECT_FALSE(std::filesystem::exists(site / "files" / "missing.pdf"));
   EXPECT_TRUE(std::filesystem::is_directory(site / "files"));
 
   // Copies replace what an earlier publish left.
   EXPECT_EQ(menu.CopyFiles(temporary.Folder("site"), nullptr), TRUE);
-  EXPECT_EQ(ReadAll(temporary.Path() / "site" / "files" / "report.pdf"), "report");
+  EXPECT_EQ(ReadBytes(temporary.Path() / "site" / "files" / "report.pdf"), "report");
 }
 
 // "file://" inside another address (here its query) names no local file; the scheme itself is
@@ -291,7 +286,7 @@ TEST(LinksTest, CopiesOnlyAddressesThatStartWithTheFileScheme) {
   };
   EXPECT_EQ(menu.CopyFiles(temporary.Folder("site"), nullptr), TRUE);
   EXPECT_FALSE(std::filesystem::exists(temporary.Path() / "site" / "secret.txt"));
-  EXPECT_EQ(ReadAll(temporary.Path() / "site" / "report.pdf"), "report");
+  EXPECT_EQ(ReadBytes(temporary.Path() / "site" / "report.pdf"), "report");
 }
 
 // A folder, a pipe nobody writes to and an endless device are no files to copy: the copy
@@ -319,7 +314,7 @@ TEST(LinksTest, CopiesIntoAFolderGivenWithoutItsClosingSeparator) {
   varneth::CZelvoraExtension menu;
   menu.menuItems = CMenuItemArray{Item(u"Report", FileLink(report).GetString())};
   EXPECT_EQ(menu.CopyFiles(FromPath(temporary.Path() / "out"), nullptr), TRUE);
-  EXPECT_EQ(ReadAll(temporary.Path() / "out" / "report.pdf"), "report");
+  EXPECT_EQ(ReadBytes(temporary.Path() / "out" / "report.pdf"), "report");
 }
 
 TEST(LinksTest, LinkWithoutFoldersIsKeptInThePageButStillCopied) {
@@ -334,7 +329,7 @@ TEST(LinksTest, LinkWithoutFoldersIsKeptInThePageButStillCopied) {
   EXPECT_EQ(menu.GetRealURL(u"file://report.pdf"), u"file://report.pdf");
   EXPECT_EQ(menu.CopyFiles(temporary.Folder("site"), nullptr), TRUE);
   std::filesystem::current_path(previous);
-  EXPECT_EQ(ReadAll(temporary.Path() / "site" / "files" / "report.pdf"), "relative report");
+  EXPECT_EQ(ReadBytes(temporary.Path() / "site" / "files" / "report.pdf"), "relative report");
 }
 
 TEST(LinksTest, PrepareImagesFolderCreatesTheDestinationAndAnswersTheSubFolder) {
