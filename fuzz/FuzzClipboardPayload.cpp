@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // that Copy puts back as the same bytes.
   const std::optional<std::vector<CMenuItem>> menu = DecodeMenuClipboardPayload(bytes);
   Payload payload;
-  if (LoadRecord(payload, bytes) != menu.has_value()) {
+  if (LoadsRecord(payload, bytes) != menu.has_value()) {
     std::fprintf(stderr, "Paste and the record disagree on whether the payload reads\n");
     std::abort();
   }

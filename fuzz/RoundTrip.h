@@ -8,34 +8,27 @@
 #include <vector>
 
 #include "platform/CArchive.h"
+#include "tests/support/RecordArchive.h"
 
 // Loads the bytes into a fresh object; false when the archive refused them.
 template <typename Object>
-bool LoadRecord(Object& object, std::span<const std::uint8_t> bytes) {
-  CArchive archive(bytes);
+bool LoadsRecord(Object& object, std::span<const std::uint8_t> bytes) {
   try {
-    object.Serialize(archive);
+    LoadRecord(object, bytes);
   } catch (const CArchiveException&) {
     return false;
   }
   return true;
 }
 
-template <typename Object>
-std::vector<std::uint8_t> StoreRecord(Object& object) {
-  CArchive archive;
-  object.Serialize(archive);
-  return archive.GetBuffer();
-}
-
 // A second load of what the first load stored must store exactly the same bytes.
 template <typename Object>
 void CheckRoundTrip(std::span<const std::uint8_t> bytes) {
   Object first;
-  if (!LoadRecord(first, bytes)) return;
+  if (!LoadsRecord(first, bytes)) return;
   const std::vector<std::uint8_t> stored = StoreRecord(first);
   Object second;
-  if (!LoadRecord(second, stored)) {
+  if (!LoadsRecord(second, stored)) {
     std::fprintf(stderr, "a stored record does not load again\n");
     std::abort();
   }

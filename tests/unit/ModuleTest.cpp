@@ -8,6 +8,7 @@
 #include "PluginModuleFile.h"
 #include "platform/CArchive.h"
 #include "platform/CBitmap.h"
+#include "tests/support/RecordArchive.h"
 
 namespace {
 
@@ -18,12 +19,6 @@ std::u16string ToolbarText(const CPluginModuleFile& module) {
   char16_t buffer[32] = {};
   module.GetToolbarText()(buffer, 32);
   return buffer;
-}
-
-std::vector<std::uint8_t> StoreThroughInterface(CExtensionInterface& object) {
-  CArchive archive;
-  object.Serialize(archive);
-  return archive.GetBuffer();
 }
 
 }  // namespace
@@ -67,8 +62,8 @@ TEST(ModuleTest, BothPlugInsLoadSideBySideAndKeepToThemselves) {
   EXPECT_EQ(square->GetVersion(), 10);
   EXPECT_EQ(round->UseDIV(), TRUE);
   EXPECT_EQ(square->UseDIV(), FALSE);
-  EXPECT_EQ(StoreThroughInterface(*round)[0], 100);
-  EXPECT_EQ(StoreThroughInterface(*square)[0], 101);
+  EXPECT_EQ(StoreRecord(*round)[0], 100);
+  EXPECT_EQ(StoreRecord(*square)[0], 101);
 
   HBITMAP roundPicture = orbalis.GetToolbarBitmap()();
   HBITMAP squarePicture = varneth.GetToolbarBitmap()();
@@ -88,10 +83,9 @@ TEST(ModuleTest, TheHostCatchesTheArchiveErrorOfAPlugIn) {
     ASSERT_TRUE(module.IsLoaded()) << module.GetError();
     CExtensionInterface* object = module.CreateExtensionObject()();
     ASSERT_NE(object, nullptr);
-    std::vector<std::uint8_t> record = StoreThroughInterface(*object);
+    std::vector<std::uint8_t> record = StoreRecord(*object);
     record.pop_back();
-    CArchive archive(record);
-    EXPECT_THROW(object->Serialize(archive), CArchiveException) << file;
+    EXPECT_THROW(LoadRecord(*object, record), CArchiveException) << file;
     module.DeleteExtensionObject()(object);
   }
 }

@@ -1,6 +1,5 @@
 #pragma once
-// Expected record bytes written out by hand, field by field, and the two directions of a
-// record through an archive.
+// Expected record bytes written out by hand, field by field, and the checks made with them.
 
 #include <cstdint>
 #include <initializer_list>
@@ -12,6 +11,7 @@
 
 #include "platform/CArchive.h"
 #include "platform/CMapStringToString.h"
+#include "tests/support/RecordArchive.h"
 
 // A key and its value, as the breakpoint map holds them.
 struct CTextPair {
@@ -74,20 +74,6 @@ inline CMapStringToString MapOf(std::initializer_list<CTextPair> pairs) {
   CMapStringToString map;
   for (const CTextPair& pair : pairs) map.SetAt(CString(pair.key), CString(pair.value));
   return map;
-}
-
-template <typename Object>
-std::vector<std::uint8_t> StoreRecord(Object& object) {
-  CArchive archive;
-  object.Serialize(archive);
-  return archive.GetBuffer();
-}
-
-// Loads the whole of the bytes; throws CArchiveException as the archive does.
-template <typename Object>
-void LoadRecord(Object& object, std::span<const std::uint8_t> bytes) {
-  CArchive archive(bytes);
-  object.Serialize(archive);
 }
 
 // A menu of one item whose line of only children reaches depth levels in all.

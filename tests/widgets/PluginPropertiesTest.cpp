@@ -22,7 +22,7 @@
 #include "orbalis/CZelvoraExtension.h"
 #include "orbalis/ui/CStylePage.h"
 #include "orbalis/ui/StylePageTemplate.h"
-#include "platform/CArchive.h"
+#include "tests/support/RecordArchive.h"
 #include "tests/widgets/RecordedHelp.h"
 #include "tests/widgets/RecordedMessageBoxes.h"
 #include "tests/widgets/ShownStylePage.h"
@@ -35,13 +35,6 @@ namespace {
 
 // Dark Orchid, a colour of the palette that no default uses.
 constexpr int kDarkOrchidCell = 59;
-
-template <typename Object>
-std::vector<std::uint8_t> RecordOf(Object& object) {
-  CArchive archive;
-  object.Serialize(archive);
-  return archive.GetBuffer();
-}
 
 CPropertiesDlg& GeneralPage(CPropertySheet& sheet) { return *static_cast<CPropertiesDlg*>(sheet.GetPage(0)); }
 
@@ -199,7 +192,7 @@ TEST(PluginPropertiesTest, LeavingTheSheetWithoutOkAfterEditingBothPagesChangesN
     SCOPED_TRACE(way.first);
     const std::function<void(CPropertySheet&)>& leave = way.second;
     orbalis::CZelvoraExtension orbalisObject;
-    const std::vector<std::uint8_t> orbalisRecord = RecordOf(orbalisObject);
+    const std::vector<std::uint8_t> orbalisRecord = StoreRecord(orbalisObject);
     RunSheet([&] { orbalisObject.Properties(nullptr); },
              [&](CPropertySheet& sheet) {
                DeleteEveryItem(sheet);
@@ -211,10 +204,10 @@ TEST(PluginPropertiesTest, LeavingTheSheetWithoutOkAfterEditingBothPagesChangesN
                EXPECT_FALSE(sheet.isVisible());
              });
     EXPECT_EQ(orbalisObject.menuItems.size(), 5u);
-    EXPECT_EQ(RecordOf(orbalisObject), orbalisRecord);
+    EXPECT_EQ(StoreRecord(orbalisObject), orbalisRecord);
 
     varneth::CZelvoraExtension varnethObject;
-    const std::vector<std::uint8_t> varnethRecord = RecordOf(varnethObject);
+    const std::vector<std::uint8_t> varnethRecord = StoreRecord(varnethObject);
     RunSheet([&] { varnethObject.Properties(nullptr); },
              [&](CPropertySheet& sheet) {
                DeleteEveryItem(sheet);
@@ -224,7 +217,7 @@ TEST(PluginPropertiesTest, LeavingTheSheetWithoutOkAfterEditingBothPagesChangesN
                EXPECT_FALSE(sheet.isVisible());
              });
     EXPECT_EQ(varnethObject.menuItems.size(), 5u);
-    EXPECT_EQ(RecordOf(varnethObject), varnethRecord);
+    EXPECT_EQ(StoreRecord(varnethObject), varnethRecord);
   }
 }
 
@@ -275,13 +268,13 @@ TEST(PluginPropertiesTest, ConfirmingWithoutChangesLeavesEveryFieldAsItWas) {
   orbalisObject.reserved3 = 77;
   orbalisObject.publishIconsAsSvg = TRUE;
   orbalisObject.StoreBreakpointData();
-  const std::vector<std::uint8_t> orbalisRecord = RecordOf(orbalisObject);
+  const std::vector<std::uint8_t> orbalisRecord = StoreRecord(orbalisObject);
   RunSheet([&] { orbalisObject.Properties(nullptr); },
            [](CPropertySheet& sheet) {
              sheet.SetActivePage(1);
              PressOk(sheet);
            });
-  EXPECT_EQ(RecordOf(orbalisObject), orbalisRecord);
+  EXPECT_EQ(StoreRecord(orbalisObject), orbalisRecord);
 
   varneth::CZelvoraExtension varnethObject;
   varnethObject.fontName = u"No Such Font Anywhere";
@@ -291,15 +284,15 @@ TEST(PluginPropertiesTest, ConfirmingWithoutChangesLeavesEveryFieldAsItWas) {
   varnethObject.closeOnLinkClick = TRUE;
   varnethObject.borderColor = 0x123456;
   varnethObject.StoreBreakpointData();
-  const std::vector<std::uint8_t> varnethRecord = RecordOf(varnethObject);
+  const std::vector<std::uint8_t> varnethRecord = StoreRecord(varnethObject);
   RunSheet([&] { varnethObject.Properties(nullptr); }, [](CPropertySheet& sheet) { PressOk(sheet); });
-  EXPECT_EQ(RecordOf(varnethObject), varnethRecord);
+  EXPECT_EQ(StoreRecord(varnethObject), varnethRecord);
 }
 
 TEST(PluginPropertiesTest, ANumberThatIsNoIntegerKeepsTheSheetOpenAndNothingIsCopiedBack) {
   RecordedMessageBoxes messages;
   orbalis::CZelvoraExtension object;
-  const std::vector<std::uint8_t> record = RecordOf(object);
+  const std::vector<std::uint8_t> record = StoreRecord(object);
   RunSheet([&] { object.Properties(nullptr); },
            [&](CPropertySheet& sheet) {
              DeleteEveryItem(sheet);
@@ -314,7 +307,7 @@ TEST(PluginPropertiesTest, ANumberThatIsNoIntegerKeepsTheSheetOpenAndNothingIsCo
              EXPECT_EQ(messages.Texts(), QStringList({"Please enter an integer.", "Please enter an integer."}));
              EXPECT_EQ(sheet.focusWidget(), page.GetDlgItem(orbalis::IDC_SHADOW_BLUR));
            });
-  EXPECT_EQ(RecordOf(object), record);
+  EXPECT_EQ(StoreRecord(object), record);
 }
 
 TEST(PluginPropertiesTest, OkCopiesBackEveryOrbalisSettingTheSheetEdited) {
