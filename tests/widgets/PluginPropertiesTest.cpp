@@ -229,7 +229,7 @@ TEST(PluginPropertiesTest, LeavingTheSheetWithANumberThatIsNoIntegerAsksNothingA
     const std::function<void(CPropertySheet&)>& leave = way.second;
     RecordedMessageBoxes messages;
     orbalis::CZelvoraExtension orbalisObject;
-    const std::vector<std::uint8_t> orbalisRecord = RecordOf(orbalisObject);
+    const std::vector<std::uint8_t> orbalisRecord = StoreRecord(orbalisObject);
     RunSheet([&] { orbalisObject.Properties(nullptr); },
              [&](CPropertySheet& sheet) {
                auto& page = StylePage<orbalis::CStylePage>(sheet);
@@ -238,10 +238,10 @@ TEST(PluginPropertiesTest, LeavingTheSheetWithANumberThatIsNoIntegerAsksNothingA
                leave(sheet);
                EXPECT_FALSE(sheet.isVisible());
              });
-    EXPECT_EQ(RecordOf(orbalisObject), orbalisRecord);
+    EXPECT_EQ(StoreRecord(orbalisObject), orbalisRecord);
 
     varneth::CZelvoraExtension varnethObject;
-    const std::vector<std::uint8_t> varnethRecord = RecordOf(varnethObject);
+    const std::vector<std::uint8_t> varnethRecord = StoreRecord(varnethObject);
     RunSheet([&] { varnethObject.Properties(nullptr); },
              [&](CPropertySheet& sheet) {
                auto& page = StylePage<varneth::CStylePage>(sheet);
@@ -250,7 +250,7 @@ TEST(PluginPropertiesTest, LeavingTheSheetWithANumberThatIsNoIntegerAsksNothingA
                leave(sheet);
                EXPECT_FALSE(sheet.isVisible());
              });
-    EXPECT_EQ(RecordOf(varnethObject), varnethRecord);
+    EXPECT_EQ(StoreRecord(varnethObject), varnethRecord);
     EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join(" | ").toStdString();
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
   }
