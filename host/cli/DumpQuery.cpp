@@ -1,6 +1,6 @@
 #include "host/cli/DumpQuery.h"
 
-#include "host/site/RecordFile.h"
+#include "host/site/ObjectRecord.h"
 
 namespace {
 
@@ -13,8 +13,7 @@ std::string ListLines(const CStringArray& list) {
 }
 
 std::string Record(const CHostObject& object, const DumpArgument&) {
-  const CArchive archive = StoreRecord(object);
-  const std::vector<std::uint8_t>& bytes = archive.GetBuffer();
+  const RecordBytes bytes = StoreRecord(object);
   return std::string(bytes.begin(), bytes.end());
 }
 

@@ -4,7 +4,7 @@
 #include "host/base/HostText.h"
 #include "host/base/MessageText.h"
 #include "host/base/NumberParsing.h"
-#include "host/site/RecordFile.h"
+#include "host/site/ObjectRecord.h"
 #include "host/site/SiteFileReader.h"
 #include "platform/FileSystem.h"
 
@@ -109,7 +109,7 @@ DumpSettings ParseDumpSettings(const CParsedArguments& arguments) {
 }
 
 void ApplyDumpSettings(const DumpSettings& settings, const CHostObject& object) {
-  if (settings.recordFile) LoadRecord(object, ReadRecordFile(*settings.recordFile));
+  if (settings.recordFile) LoadRecordFile(object, *settings.recordFile);
   if (settings.id) object->SetID(*settings.id);
   if (settings.siteStructureFile) {
     object->SetSiteStructure(ReadUtf8File(*settings.siteStructureFile, kLargestSiteStructure));

@@ -14,7 +14,7 @@
 #include "host/cli/HostCommands.h"
 #include "host/gui/CGuiApplication.h"
 #include "host/plugins/CHostObject.h"
-#include "host/site/RecordEditing.h"
+#include "host/site/ObjectRecord.h"
 
 namespace {
 
@@ -52,7 +52,8 @@ int RunEdit(CCommandContext& context) {
   // The host's window, which the sheet is modal to.
   QWidget hostWindow;
   hostWindow.setWindowTitle(QStringLiteral("zvhost edit"));
-  if (EditObjectRecord(object, *settings.recordFile, [&] { object->Properties(&hostWindow); })) {
+  if (const auto changed = ChangedRecordAfter(object, [&] { object->Properties(&hostWindow); })) {
+    WriteRecordFile(*changed, *settings.recordFile);
     context.Out() << "saved record " << settings.recordFile->string() << '\n';
   }
   return kExitSuccess;

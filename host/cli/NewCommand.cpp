@@ -5,7 +5,7 @@
 #include "host/cli/HostCommand.h"
 #include "host/cli/HostCommands.h"
 #include "host/plugins/CHostObject.h"
-#include "host/site/RecordFile.h"
+#include "host/site/ObjectRecord.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "host/cli/HostCommand.h"
 #include "host/cli/HostCommands.h"
 #include "host/plugins/CHostObject.h"
-#include "host/site/RecordFile.h"
+#include "host/site/ObjectRecord.h"
 #include "platform/qt/CQtDeviceContext.h"
 
 namespace {
@@ -82,7 +82,7 @@ int RunPreview(CCommandContext& context) {
   // Everything on the command line is checked before any plug-in is loaded.
   const PreviewRequest request = ParseRequest(context.Arguments());
   const CHostObject object(context.LoadNamedPlugin(context.Operands()[0]));
-  if (request.recordFile) LoadRecord(object, ReadRecordFile(*request.recordFile));
+  if (request.recordFile) LoadRecordFile(object, *request.recordFile);
   object->Move(&request.box);
   WritePng(DrawPreview(object, request.box), request.outFile);
   return kExitSuccess;

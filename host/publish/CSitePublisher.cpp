@@ -22,7 +22,7 @@
 #include "host/publish/PageHtml.h"
 #include "host/publish/resources/CCharacterSet.h"
 #include "host/site/CSiteStructure.h"
-#include "host/site/PublishRecords.h"
+#include "host/site/ObjectRecord.h"
 #include "platform/FileSystem.h"
 
 namespace fs = std::filesystem;
@@ -78,10 +78,10 @@ CString CSitePublisher::PageText(const PageDescription& page, const CObjectPubli
   int number = 0;
   for (const ObjectDescription& description : page.objects) {
     const CHostObject object(PluginFor(description));
-    LoadObjectRecord(object, description, page.file);
+    LoadSiteObjectRecord(object, description, page.file);
     // Kept as loaded: the link exchange of publishing must not reach the project's records.
     if (options_.saveRecords && description.record) {
-      result.records.push_back({StoreObjectRecord(object), *description.record});
+      result.records.push_back({StoreRecord(object), *description.record});
     }
     object->SetID(++number);
     // No site structure: an object reads it only for the dialogs of its property sheet, which
@@ -202,7 +202,7 @@ PublishSummary CSitePublisher::Publish(const fs::path& outputFolder) {
         summary.savedRecords.end()) {
       continue;
     }
-    SaveRecordFile(record.bytes, record.file);
+    WriteRecordFile(record.bytes, record.file);
     summary.savedRecords.push_back(record.file);
   }
   return summary;

@@ -5,13 +5,23 @@
 #include "host/base/HostError.h"
 #include "host/base/HostFiles.h"
 #include "host/plugins/PluginFolder.h"
-#include "host/site/PublishRecords.h"
-#include "host/site/RecordEditing.h"
+#include "host/site/ObjectRecord.h"
 #include "host/site/SiteFileReader.h"
 #include "host/site/SiteFileWriter.h"
 #include "host/site/SiteSettings.h"
 
 namespace fs = std::filesystem;
+
+namespace {
+
+// Records of new objects go into a folder beside the site file, made when the first is written.
+void WriteRecord(const RecordBytes& record, const fs::path& file) {
+  std::error_code error;
+  if (file.has_parent_path()) fs::create_directories(file.parent_path(), error);
+  WriteRecordFile(record, file);
+}
+
+}  // namespace
 
 CSiteEditor::CSiteEditor(CPluginSet& plugins, const fs::path& siteFile)
     : plugins_(plugins),
@@ -35,7 +45,7 @@ std::unique_ptr<CHostObject> CSiteEditor::LoadObject(std::size_t page, const Obj
     throw CHostError(Site().siteFile.string() + ": " + description.field + ".plugin: " + error.what());
   }
   auto object = std::make_unique<CHostObject>(*library);
-  LoadObjectRecord(*object, description, Site().pages[page].file);
+  LoadSiteObjectRecord(*object, description, Site().pages[page].file);
   HandOver(*object, description);
   return object;
 }
@@ -96,7 +106,7 @@ bool CSiteEditor::Edit(std::size_t page, std::size_t index, const std::function<
   const auto changed = ChangedRecordAfter(object, [&] { runSheet(*object); });
   if (!changed) return false;
   const fs::path record = layout_.GiveRecordFile(page, index);
-  SaveRecordFile(*changed, record);
+  WriteRecord(*changed, record);
   ReloadSharers(record, page, index);
   return true;
 }
@@ -118,7 +128,7 @@ void CSiteEditor::Save() {
       const ObjectDescription& description = layout_.Object(page, i);
       std::error_code error;
       if (!description.record || fs::exists(*description.record, error)) continue;
-      SaveRecordFile(StoreObjectRecord(Object(page, i)), *description.record);
+      WriteRecord(StoreRecord(Object(page, i)), *description.record);
     }
   }
   std::string text = SiteFileText(originalText_, Site());
