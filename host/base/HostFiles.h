@@ -20,6 +20,14 @@ constexpr std::size_t kLargestInputFile = kLargestFileRead;
 std::string ReadWholeFile(const std::filesystem::path& file, std::size_t limit = kLargestInputFile);
 // Writes the bytes as the whole file, replacing it; throws CHostError when it cannot be written.
 void WriteWholeFile(const std::filesystem::path& file, std::string_view bytes);
-// The same through a temporary file beside it that is renamed over the file, so that a failed
-// write or a crash on the way leaves the old file as it was.
+
+// Whether a write may take the place of a file that is there already.
+enum class ExistingFile { kReplace, kKeep };
+// Writes the bytes as the whole file through a temporary file beside it that is then renamed
+// to the file, so that a failed write or a crash on the way leaves the old file as it was. A
+// file already there is replaced, or with kKeep kept as it is (the rename itself checks, so
+// that a file made meanwhile is kept too). Answers whether the bytes were written; throws
+// CHostError when they cannot be.
+bool WriteThroughTemporary(const std::filesystem::path& file, std::string_view bytes, ExistingFile existing);
+// The same, replacing the file.
 void ReplaceWholeFile(const std::filesystem::path& file, std::string_view bytes);

@@ -47,8 +47,9 @@ void LoadSiteObjectRecord(const CHostObject& object, const ObjectDescription& de
   }
 }
 
-void WriteRecordFile(const RecordBytes& record, const std::filesystem::path& file) {
-  ReplaceWholeFile(file, std::string_view(reinterpret_cast<const char*>(record.data()), record.size()));
+bool WriteRecordFile(const RecordBytes& record, const std::filesystem::path& file, ExistingFile existing) {
+  const std::string_view bytes(reinterpret_cast<const char*>(record.data()), record.size());
+  return WriteThroughTemporary(file, bytes, existing);
 }
 
 std::optional<RecordBytes> ChangedRecordAfter(const CHostObject& object, const std::function<void()>& runSheet) {

@@ -32,9 +32,11 @@ void LoadRecordFile(const CHostObject& object, const std::filesystem::path& file
 // CArchiveException naming the file, the object and its page.
 void LoadSiteObjectRecord(const CHostObject& object, const ObjectDescription& description, const std::string& pageFile);
 
-// Writes the record as the whole file through a temporary file beside it that is renamed over
-// the file (see ReplaceWholeFile); throws CHostError when it cannot be written.
-void WriteRecordFile(const RecordBytes& record, const std::filesystem::path& file);
+// Writes the record as the whole file through a temporary file beside it (see
+// WriteThroughTemporary): a file already there is replaced, or with ExistingFile::kKeep kept
+// as it is. Answers whether the record was written; throws CHostError when it cannot be.
+bool WriteRecordFile(const RecordBytes& record, const std::filesystem::path& file,
+                     ExistingFile existing = ExistingFile::kReplace);
 
 // Runs the object's property sheet and answers the record it stores afterwards, when that
 // differs from the one it stored before. The interface tells the host nothing about how the

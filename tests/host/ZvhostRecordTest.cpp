@@ -1,12 +1,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "ScratchFolder.h"
 #include "TestPlugins.h"
 #include "ZvhostProcess.h"
 
 namespace {
+
+namespace fs = std::filesystem;
 
 class ZvhostRecordTest : public testing::TestWithParam<std::string> {
  protected:
@@ -84,6 +91,46 @@ TEST_P(ZvhostRecordTest, ReportsARecordFileThatCannotBeWritten) {
   const ZvhostResult result = RunZvhostProcess({"new", GetParam(), file});
   EXPECT_EQ(result.exitCode, 1);
   EXPECT_EQ(result.err, "zvhost: cannot write " + file + "\n");
+}
+
+// What stands at FILE may be a menu someone edited: new leaves it, and what it links to, as it
+// is unless told to replace it.
+TEST_P(ZvhostRecordTest, NewReplacesAFileThatIsThereOnlyWithForce) {
+  const std::string record = NewRecord();
+  const std::string edited = "an edited menu";
+  const std::string file = folder_ / "menu.rec";
+  const std::string target = folder_ / "shared.rec";
+  const std::vector<std::pair<std::string, std::function<void()>>> standing = {
+      {"a file", [&] { WriteBytes(file, edited); }},
+      {"a link to a file",
+       [&] {
+         WriteBytes(target, edited);
+         fs::create_symlink(target, file);
+       }},
+      {"a link to nothing", [&] { fs::create_symlink(folder_ / "missing.rec", file); }},
+  };
+  for (const auto& [what, make] : standing) {
+    SCOPED_TRACE(what);
+    for (const fs::path& entry : fs::directory_iterator(folder_.Path())) fs::remove(entry);
+    make();
+    const std::vector<std::string> before = NamesIn(folder_.Path());
+    const bool link = fs::is_symlink(file);
+
+    const ZvhostResult kept = RunZvhostProcess({"new", GetParam(), file});
+    EXPECT_EQ(kept.exitCode, 1);
+    EXPECT_EQ(kept.out, "");
+    EXPECT_EQ(kept.err, "zvhost: " + file + " exists already; give --force to replace it\n");
+    EXPECT_EQ(NamesIn(folder_.Path()), before);  // no temporary file left either
+    if (fs::exists(file)) {
+      EXPECT_EQ(ReadBytes(file), edited);
+    }
+    EXPECT_EQ(fs::is_symlink(file), link);
+
+    const ZvhostResult replaced = RunZvhostProcess({"new", "--force", GetParam(), file});
+    EXPECT_EQ(replaced.exitCode, 0) << replaced.err;
+    EXPECT_EQ(replaced.err, "");
+    EXPECT_EQ(ReadBytes(file), record);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(BothPlugins, ZvhostRecordTest, testing::Values("orbalis", "varneth"));
