@@ -6,7 +6,7 @@
 
 #include "host/publish/MenuLandmark.h"
 #include "host/publish/PageHtml.h"
-#include "tests/unit/CssTestText.h"
+#include "tests/support/OutputText.h"
 
 namespace {
 

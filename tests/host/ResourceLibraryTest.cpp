@@ -4,7 +4,7 @@
 
 #include "host/publish/CResourceLibrary.h"
 #include "host/publish/CResourceRequestLog.h"
-#include "tests/unit/CssTestText.h"
+#include "tests/support/OutputText.h"
 
 namespace {
 

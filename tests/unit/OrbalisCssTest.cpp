@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <string>
 
-#include "CssTestText.h"
 #include "InstalledFonts.h"
 #include "orbalis/CZelvoraExtension.h"
+#include "tests/support/OutputText.h"
 #include "tests/support/TemporaryFolder.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "CssTestText.h"
 #include "orbalis/CZelvoraExtension.h"
+#include "tests/support/OutputText.h"
 
 namespace {
 

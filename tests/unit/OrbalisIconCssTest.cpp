@@ -6,8 +6,8 @@
 #include <climits>
 #include <string>
 
-#include "CssTestText.h"
 #include "orbalis/CZelvoraExtension.h"
+#include "tests/support/OutputText.h"
 #include "tests/support/TemporaryFolder.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <map>
 #include <string>
 
-#include "CssTestText.h"
+#include "tests/support/OutputText.h"
 #include "varneth/CZelvoraExtension.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "CssTestText.h"
+#include "tests/support/OutputText.h"
 #include "varneth/CZelvoraExtension.h"
 
 namespace {
