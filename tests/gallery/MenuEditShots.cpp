@@ -14,7 +14,7 @@
 #include "framework/ui/CPropertySheet.h"
 #include "orbalis/icons/MenuItemIconSource.h"
 #include "tests/gallery/GalleryShot.h"
-#include "tests/unit/MenuItemOf.h"
+#include "tests/support/MenuItemOf.h"
 
 namespace {
 

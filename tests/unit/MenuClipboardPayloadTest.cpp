@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "MenuItemOf.h"
 #include "RecordTestBytes.h"
 #include "framework/CMenuItemArray.h"
+#include "tests/support/MenuItemOf.h"
 
 namespace {
 

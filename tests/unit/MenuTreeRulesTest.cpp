@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "MenuItemOf.h"
 #include "PlainMenuTree.h"
 #include "framework/ui/rules/MenuTreeButtons.h"
 #include "framework/ui/rules/MenuTreeItems.h"
 #include "framework/ui/rules/MenuTreeMoves.h"
+#include "tests/support/MenuItemOf.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "MenuTreeOutline.h"
 #include "framework/CMenuItemArray.h"
 #include "framework/ui/rules/MenuTreeAccess.h"
 #include "framework/ui/rules/MenuTreeItems.h"
+#include "tests/support/MenuTreeOutline.h"
 
 class PlainMenuTree {
  public:

@@ -10,8 +10,8 @@
 
 #include "framework/CMenuItemArray.h"
 #include "framework/ui/rules/MenuTreeItems.h"
-#include "tests/unit/MenuItemOf.h"
-#include "tests/unit/MenuTreeOutline.h"
+#include "tests/support/MenuItemOf.h"
+#include "tests/support/MenuTreeOutline.h"
 
 namespace {
 
