@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <utility>
 
-#include "extension/DesktopOpener.h"
 #include "platform/FileSystem.h"
 
 namespace {
@@ -15,7 +14,7 @@ constexpr std::array<const char16_t*, 3> kModuleExtensions = {u".zvx64", u".zvx"
 constexpr char16_t kManualExtension[] = u".pdf";
 
 HelpFileOpener& CurrentOpener() {
-  static HelpFileOpener opener = OpenWithDesktop;
+  static HelpFileOpener opener = [](const std::string& path) { return OpenWithDesktop(path); };
   return opener;
 }
 
@@ -46,7 +45,8 @@ CString HelpFilePathOf(const CString& moduleFile) {
 
 HelpFileOpener SetHelpFileOpener(HelpFileOpener opener) { return std::exchange(CurrentOpener(), std::move(opener)); }
 
-void OpenHelpFile() {
+DesktopOpenResult OpenHelpFile() {
   const HelpFileOpener& opener = CurrentOpener();
-  if (opener) opener(HelpFilePathOf(GetModuleFilePath()).ToUtf8());
+  if (!opener) return DesktopOpenResult::kNotStarted;
+  return opener(HelpFilePathOf(GetModuleFilePath()).ToUtf8());
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/CString.h"
+#include "platform/DesktopShell.h"
 
 // Full path of the plug-in file that this code is part of.
 CString GetModuleFilePath();
@@ -13,11 +14,11 @@ CString GetModuleFilePath();
 // name becomes ".pdf" (the first occurrence of each).
 CString HelpFilePathOf(const CString& moduleFile);
 
-// Receives the UTF-8 path of the manual to show.
-using HelpFileOpener = std::function<void(const std::string& path)>;
+// Shows the manual at the UTF-8 path, and says what came of it.
+using HelpFileOpener = std::function<DesktopOpenResult(const std::string& path)>;
 
 // Replaces the opener (the desktop's default one to begin with) and answers the previous.
 HelpFileOpener SetHelpFileOpener(HelpFileOpener opener);
 
-// Shows the manual of this plug-in; a missing manual is not reported.
-void OpenHelpFile();
+// Shows the manual of this plug-in with the current opener; kNotStarted without one.
+DesktopOpenResult OpenHelpFile();

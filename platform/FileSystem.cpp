@@ -15,22 +15,9 @@
 #include <random>
 #include <system_error>
 
+#include "platform/CFileDescriptor.h"
+
 namespace {
-
-// Closes the descriptor when the reading ends, whichever way.
-class CFileDescriptor {
- public:
-  explicit CFileDescriptor(int descriptor) : descriptor_(descriptor) {}
-  ~CFileDescriptor() {
-    if (descriptor_ >= 0) close(descriptor_);
-  }
-  CFileDescriptor(const CFileDescriptor&) = delete;
-  CFileDescriptor& operator=(const CFileDescriptor&) = delete;
-  int Get() const { return descriptor_; }
-
- private:
-  int descriptor_;
-};
 
 FileReadResult Unreadable(int systemError) { return {FileReadError::kUnreadable, systemError}; }
 

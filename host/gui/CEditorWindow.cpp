@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDesktopServices>
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
@@ -14,7 +13,6 @@
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QToolBar>
-#include <QUrl>
 #include <algorithm>
 #include <exception>
 
@@ -26,6 +24,7 @@
 #include "host/plugins/PluginFolder.h"
 #include "host/publish/IndexPage.h"
 #include "host/site/CSiteEditor.h"
+#include "platform/DesktopShell.h"
 #include "platform/qt/QtConversions.h"
 
 namespace fs = std::filesystem;
@@ -60,8 +59,7 @@ CEditorWindow::CEditorWindow(CPluginSet& plugins, std::ostream& warnings, QWidge
     : QMainWindow(parent),
       plugins_(plugins),
       warnings_(warnings),
-      // Qt's opener starts the desktop's own, without a shell, and says whether there was one.
-      pageOpener_([](const fs::path& page) { return QDesktopServices::openUrl(QUrl::fromLocalFile(TextOf(page))); }),
+      pageOpener_([](const fs::path& page) { return MayHaveOpened(OpenWithDesktop(page)); }),
       folderChooser_([this] { return ChoosePublishFolder(); }) {
   emptyLabel_ = new QLabel(QStringLiteral("Open a site file to edit its pages: File, Open Site..."), this);
   emptyLabel_->setAlignment(Qt::AlignCenter);

@@ -1,59 +1,21 @@
 #include "extension/HelpFile.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
-#include <unistd.h>
 
-#include <chrono>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
-#include <thread>
 #include <vector>
 
-#include "extension/DesktopOpener.h"
-#include "tests/support/TemporaryFolder.h"
-
 namespace {
-
-// Puts a stand-in for the desktop's opener first on the search path; it writes the
-// arguments it was given, one a line, into a file beside itself.
-class CFakeOpener {
- public:
-  CFakeOpener() {
-    const std::filesystem::path script = folder_.Path() / "xdg-open";
-    std::ofstream(script) << "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"$0.part\"\n"
-                             "mv \"$0.part\" \"$0.out\"\n";
-    std::filesystem::permissions(script, std::filesystem::perms::owner_all);
-    const char* path = getenv("PATH");
-    savedPath_ = path ? path : "";
-    setenv("PATH", (folder_.Path().string() + ":" + savedPath_).c_str(), 1);
-  }
-  ~CFakeOpener() { setenv("PATH", savedPath_.c_str(), 1); }
-  CFakeOpener(const CFakeOpener&) = delete;
-  CFakeOpener& operator=(const CFakeOpener&) = delete;
-
-  // The arguments of the opener's run, once it has ended; empty when it never ran.
-  std::string WaitForArguments() const {
-    const std::filesystem::path output = folder_.Path() / "xdg-open.out";
-    for (int attempt = 0; attempt < 500 && !std::filesystem::exists(output); ++attempt) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    std::ifstream file(output);
-    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-  }
-  const std::filesystem::path& GetFolder() const { return folder_.Path(); }
-
- private:
-  const TemporaryFolder folder_{"zv-opener"};
-  std::string savedPath_;
-};
 
 // Records the paths OpenHelpFile hands over, for the life of the test.
 class CRecordingOpener {
  public:
-  CRecordingOpener() : previous_(SetHelpFileOpener([this](const std::string& path) { paths_.push_back(path); })) {}
+  explicit CRecordingOpener(DesktopOpenResult answer = DesktopOpenResult::kOpened)
+      : previous_(SetHelpFileOpener([this, answer](const std::string& path) {
+          paths_.push_back(path);
+          return answer;
+        })) {}
   ~CRecordingOpener() { SetHelpFileOpener(previous_); }
   CRecordingOpener(const CRecordingOpener&) = delete;
   CRecordingOpener& operator=(const CRecordingOpener&) = delete;
@@ -97,19 +59,12 @@ TEST(HelpFileTest, HandsTheManualBesideTheModuleToTheOpenerOnce) {
   EXPECT_EQ(opener.GetPaths()[0], HelpFilePathOf(GetModuleFilePath()).ToUtf8());
 }
 
-TEST(HelpFileTest, StartsTheDesktopOpenerWithThePathAsItsOnlyArgumentAndNoShell) {
-  const CFakeOpener fake;
-  const std::string path = (fake.GetFolder() / "a b;$(touch injected)'\"`x`.pdf").string();
-  OpenWithDesktop(path);
-  EXPECT_EQ(fake.WaitForArguments(), path + "\n");
-  EXPECT_FALSE(std::filesystem::exists(fake.GetFolder() / "injected"));
-  EXPECT_FALSE(std::filesystem::exists("injected"));
-}
-
-TEST(HelpFileTest, MissingOpenerIsNotReported) {
-  const char* path = getenv("PATH");
-  const std::string saved = path ? path : "";
-  setenv("PATH", "/nonexistent-folder", 1);
-  EXPECT_NO_THROW(OpenWithDesktop("/tmp/manual.pdf"));
-  setenv("PATH", saved.c_str(), 1);
+TEST(HelpFileTest, AnswersWhatTheOpenerMadeOfTheManualAndNotStartedWithoutOne) {
+  {
+    const CRecordingOpener opener(DesktopOpenResult::kFailed);
+    EXPECT_EQ(OpenHelpFile(), DesktopOpenResult::kFailed);
+  }
+  const HelpFileOpener previous = SetHelpFileOpener(nullptr);
+  EXPECT_EQ(OpenHelpFile(), DesktopOpenResult::kNotStarted);
+  SetHelpFileOpener(previous);
 }

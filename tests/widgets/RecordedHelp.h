@@ -9,7 +9,11 @@
 
 class RecordedHelp {
  public:
-  RecordedHelp() : previous_(SetHelpFileOpener([this](const std::string& path) { paths.push_back(path); })) {}
+  RecordedHelp()
+      : previous_(SetHelpFileOpener([this](const std::string& path) {
+          paths.push_back(path);
+          return DesktopOpenResult::kOpened;
+        })) {}
   ~RecordedHelp() { SetHelpFileOpener(previous_); }
   RecordedHelp(const RecordedHelp&) = delete;
   RecordedHelp& operator=(const RecordedHelp&) = delete;
