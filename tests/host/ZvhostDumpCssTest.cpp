@@ -6,7 +6,7 @@
 #include "ScratchFolder.h"
 #include "ZvhostProcess.h"
 #include "orbalis/CZelvoraExtension.h"
-#include "platform/CArchive.h"
+#include "tests/support/RecordArchive.h"
 
 // The whole Orbalis style sheet through zvhost: the icon font folders reach the object as the
 // host hands them over, with their trailing separator, whether or not the command line has one.
@@ -16,10 +16,8 @@ namespace {
 const std::string kFontAwesomeFolder = "/usr/share/fonts-font-awesome/fonts";
 
 std::string WriteRecord(orbalis::CZelvoraExtension& extension, const ScratchFolder& folder) {
-  CArchive archive;
-  extension.Serialize(archive);
   const std::string record = folder / "menu.rec";
-  archive.WriteToFile(record);
+  StoreRecordFile(extension, record);
   return record;
 }
 

@@ -7,7 +7,7 @@
 #include "TestPlugins.h"
 #include "ZvhostProcess.h"
 #include "orbalis/CZelvoraExtension.h"
-#include "platform/CArchive.h"
+#include "tests/support/RecordArchive.h"
 
 namespace {
 
@@ -16,10 +16,8 @@ namespace fs = std::filesystem;
 const std::string kOffscreen = "QT_QPA_PLATFORM=offscreen";
 
 std::unique_ptr<orbalis::CZelvoraExtension> LoadOrbalis(const fs::path& file) {
-  const std::string bytes = ReadBytes(file);
   auto object = std::make_unique<orbalis::CZelvoraExtension>();
-  CArchive archive(std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
-  object->Serialize(archive);
+  LoadRecordFile(*object, file);
   return object;
 }
 

@@ -5,7 +5,7 @@
 #include "ScratchFolder.h"
 #include "ZvhostProcess.h"
 #include "orbalis/CZelvoraExtension.h"
-#include "platform/CArchive.h"
+#include "tests/support/RecordArchive.h"
 
 namespace {
 
@@ -67,10 +67,8 @@ TEST(ZvhostPreviewRecordTest, DrawsWithTheSettingsOfTheGivenRecord) {
   orbalis::CZelvoraExtension extension;
   extension.iconColor = 0x0000FF;  // red
   extension.backColor = 0x00FF00;  // green
-  CArchive archive;
-  extension.Serialize(archive);
   const std::string record = folder / "red.rec";
-  archive.WriteToFile(record);
+  StoreRecordFile(extension, record);
 
   const std::string png = folder / "preview.png";
   const ZvhostResult result =
