@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 // Something could not be done: a missing plug-in file, an unreadable file, a failed write.
 class CHostError : public std::runtime_error {
@@ -11,10 +12,18 @@ class CHostError : public std::runtime_error {
   explicit CHostError(const std::string& message) : std::runtime_error(message) {}
 };
 
-// The command line cannot be understood; the usage is printed with the message.
+// The command line cannot be understood; the message is printed with a pointer to the help
+// of the command it concerns, which the error names when it knows it.
 class CUsageError : public std::runtime_error {
  public:
-  explicit CUsageError(const std::string& message) : std::runtime_error(message) {}
+  explicit CUsageError(const std::string& message, std::string command = {})
+      : std::runtime_error(message), command_(std::move(command)) {}
+
+  // The command whose help tells more; empty for zvhost as a whole or when not known.
+  const std::string& Command() const { return command_; }
+
+ private:
+  std::string command_;
 };
 
 // The one line that reports a failure on standard error.

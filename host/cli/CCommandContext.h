@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "host/cli/COptionParser.h"
+#include "host/cli/CParsedArguments.h"
 #include "host/plugins/CPluginSet.h"
 
 class CCommandContext {

@@ -1,67 +1,27 @@
 #include "host/cli/CommandLine.h"
 
-#include <algorithm>
-#include <optional>
-
 #include "host/base/ExitCode.h"
 #include "host/base/HostError.h"
-#include "host/base/MessageText.h"
 #include "host/cli/CCommandContext.h"
+#include "host/cli/CommandLineParser.h"
 #include "host/cli/CommandTable.h"
-#include "host/cli/Usage.h"
+#include "host/cli/HelpPages.h"
 #include "platform/CArchiveException.h"
 
 namespace {
 
-const std::string kPluginsOption = "--plugins";
-
-std::vector<OptionDefinition> GlobalOptions() {
-  return {
-      {kPluginsOption, "DIR", false, "the folder of the plug-in files (default: plugins beside zvhost)"},
-      {"--help", "", false, "print this help (also -h)"},
-      {"-h", "", false, ""},
-  };
-}
-
-std::vector<OptionDefinition> ShownGlobalOptions() {
-  std::vector<OptionDefinition> options = GlobalOptions();
-  std::erase_if(options, [](const OptionDefinition& option) { return option.description.empty(); });
-  return options;
-}
-
-bool AsksForHelp(std::span<const std::string> arguments) {
-  const auto end = std::find(arguments.begin(), arguments.end(), "--");
-  return std::any_of(arguments.begin(), end, [](const std::string& a) { return a == "--help" || a == "-h"; });
-}
-
-struct Invocation {
-  const HostCommand* command = nullptr;
-  CParsedArguments arguments;
-};
-
-// Global options may stand before the command name and among the command's own.
-Invocation ParseInvocation(std::span<const std::string> arguments) {
-  Invocation invocation;
-  const std::size_t commandIndex = COptionParser(GlobalOptions()).ParseLeading(arguments, invocation.arguments);
-  if (commandIndex >= arguments.size()) throw CUsageError("no command given");
-  invocation.command = FindCommand(arguments[commandIndex]);
-  if (invocation.command == nullptr) throw CUsageError("unknown command " + QuotedText(arguments[commandIndex]));
-
-  std::vector<OptionDefinition> options = GlobalOptions();
-  options.insert(options.end(), invocation.command->options.begin(), invocation.command->options.end());
-  COptionParser(std::move(options)).Parse(arguments.subspan(commandIndex + 1), invocation.arguments);
-
-  const std::size_t operands = invocation.arguments.Operands().size();
-  const HostCommand& command = *invocation.command;
-  if (operands < command.minOperands || operands > command.maxOperands) {
-    throw CUsageError(command.name + " takes " + (command.synopsis.empty() ? "no operands" : command.synopsis));
-  }
-  return invocation;
-}
-
-int ReportUsageError(const CUsageError& error, std::ostream& err) {
-  err << ErrorLine(error.what()) << UsageText(ShownGlobalOptions());
+// One line, and where to read more.
+int ReportUsageError(const CUsageError& error, const std::string& command, std::ostream& err) {
+  const std::string help = command.empty() ? "zvhost --help" : "zvhost " + command + " --help";
+  err << ErrorLine(error.what()) << "Try '" << help << "'.\n";
   return kExitUsage;
+}
+
+int Print(const std::string& text, std::ostream& out, std::ostream& err) {
+  out << text << std::flush;
+  if (out) return kExitSuccess;
+  err << ErrorLine("cannot write to standard output");
+  return kExitFailure;
 }
 
 std::optional<std::filesystem::path> PluginFolderOption(const CParsedArguments& arguments) {
@@ -78,7 +38,7 @@ int Run(const HostCommand& command, CCommandContext& context) {
     if (!context.Out()) throw CHostError("cannot write to standard output");
     return exitCode;
   } catch (const CUsageError& error) {
-    return ReportUsageError(error, context.Err());
+    return ReportUsageError(error, error.Command().empty() ? command.name : error.Command(), context.Err());
   } catch (const CArchiveException& error) {
     context.Err() << ErrorLine(std::string("malformed record: ") + error.what());
     return kExitMalformedRecord;
@@ -91,18 +51,20 @@ int Run(const HostCommand& command, CCommandContext& context) {
 }  // namespace
 
 int RunZvhost(std::span<const std::string> arguments, std::ostream& out, std::ostream& err) {
-  if (AsksForHelp(arguments)) {
-    out << UsageText(ShownGlobalOptions()) << std::flush;
-    if (out) return kExitSuccess;
-    err << ErrorLine("cannot write to standard output");
-    return kExitFailure;
-  }
-  Invocation invocation;
+  ParsedCommandLine line;
   try {
-    invocation = ParseInvocation(arguments);
+    line = ParseCommandLine(arguments);
   } catch (const CUsageError& error) {
-    return ReportUsageError(error, err);
+    return ReportUsageError(error, error.Command(), err);
   }
-  CCommandContext context(invocation.arguments, PluginFolderOption(invocation.arguments), out, err);
-  return Run(*invocation.command, context);
+  if (line.version) return Print(VersionText(), out, err);
+  if (line.help) return Print(line.command ? CommandHelp(*line.command) : OverviewHelp(), out, err);
+  if (line.command == nullptr) {
+    // zvhost alone: what it can do, as a usage error.
+    err << OverviewHelp();
+    return kExitUsage;
+  }
+  std::optional<std::filesystem::path> pluginFolder = PluginFolderOption(line.arguments);
+  CCommandContext context(std::move(line.arguments), std::move(pluginFolder), out, err);
+  return Run(*line.command, context);
 }

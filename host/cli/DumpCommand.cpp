@@ -9,9 +9,9 @@
 #include "host/cli/CCommandContext.h"
 #include "host/cli/DumpQuery.h"
 #include "host/cli/DumpSettings.h"
-#include "host/cli/HelpText.h"
 #include "host/cli/HostCommand.h"
 #include "host/cli/HostCommands.h"
+#include "host/cli/NearestName.h"
 #include "host/plugins/CHostObject.h"
 #include "host/publish/CPublishedFiles.h"
 #include "host/publish/LinkedFileCheck.h"
@@ -25,7 +25,12 @@ constexpr std::size_t kArgumentOperand = 2;
 
 const DumpQuery& QueryOf(const std::vector<std::string>& operands) {
   const DumpQuery* query = FindDumpQuery(operands[kWhatOperand]);
-  if (query == nullptr) throw CUsageError("dump cannot answer " + QuotedText(operands[kWhatOperand]));
+  if (query == nullptr) {
+    std::vector<std::string> names;
+    for (const DumpQuery& known : DumpQueries()) names.push_back(known.name);
+    throw CUsageError("dump cannot answer " + QuotedText(operands[kWhatOperand]) +
+                      DidYouMean(operands[kWhatOperand], names, true));
+  }
   const bool hasArgument = operands.size() > kArgumentOperand;
   const bool takesArgument = query->argumentKind != DumpArgumentKind::kNone;
   if (!takesArgument && hasArgument) throw CUsageError("dump " + query->name + " takes no argument");
@@ -70,13 +75,13 @@ int RunDump(CCommandContext& context) {
   return kExitSuccess;
 }
 
-std::string DumpDetails() {
-  std::string details = "      WHAT is one of:\n";
+HelpList DumpAnswers() {
+  HelpList answers{"WHAT is one of:", {}};
   for (const DumpQuery& query : DumpQueries()) {
     const std::string term = query.argumentName.empty() ? query.name : query.name + " " + query.argumentName;
-    details += HelpEntry(term, query.description, 8);
+    answers.terms.push_back({term, query.description});
   }
-  return details;
+  return answers;
 }
 
 }  // namespace
@@ -88,12 +93,12 @@ HostCommand DumpCommand() {
       .minOperands = 2,
       .maxOperands = 3,
       .options = DumpSettingOptions(),
-      .summary =
-          "Creates an object, loads its record when one is given, hands it the settings of the\n"
-          "options in the order the host does (record, id, site structure, publish rules, font\n"
-          "folders, breakpoint, box, new link addresses) and writes its answer to WHAT to\n"
-          "standard output.",
-      .details = DumpDetails(),
+      .summary = "write one answer of an object, set up as for publishing",
+      .details =
+          "Creates an object, loads its record when one is given, hands it the settings of the options in the "
+          "order the host does (record, id, site structure, publish rules, font folders, breakpoint, box, new "
+          "link addresses) and writes its answer to WHAT to standard output.",
+      .lists = {DumpAnswers()},
       .run = RunDump,
   };
 }

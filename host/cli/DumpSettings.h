@@ -8,7 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "host/cli/COptionParser.h"
+#include "host/cli/CParsedArguments.h"
+#include "host/cli/OptionDefinition.h"
 #include "host/plugins/CHostObject.h"
 
 struct DumpSettings {

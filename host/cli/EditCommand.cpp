@@ -68,15 +68,14 @@ HostCommand EditCommand() {
       .minOperands = 1,
       .maxOperands = 1,
       .options = EditOptions(),
-      .summary =
-          "Opens the object's property sheet on the display, as the host does when a user edits a\n"
-          "menu: loads the record, hands over the site structure, the icon font folders and the\n"
-          "breakpoint, then calls Properties. When the sheet ends, the record is written back,\n"
-          "through a temporary file renamed over it, only if the object now stores a record other\n"
-          "than before: OK with changes saves them and prints \"saved record FILE\"; Cancel, and\n"
-          "OK without changes, leave the file untouched and print nothing. Needs a display\n"
-          "(DISPLAY or WAYLAND_DISPLAY; QT_QPA_PLATFORM chooses another Qt platform).",
-      .details = "",
+      .summary = "edit an object's record in its property sheet",
+      .details =
+          "Opens the object's property sheet on the display, as the host does when a user edits a menu: loads "
+          "the record, hands over the site structure, the icon font folders and the breakpoint, then calls "
+          "Properties. When the sheet ends, the record is written back, through a temporary file renamed over "
+          "it, only if the object now stores a record other than before: OK with changes saves them and prints "
+          "\"saved record FILE\"; Cancel, and OK without changes, leave the file untouched and print nothing. "
+          "Needs a display (DISPLAY or WAYLAND_DISPLAY; QT_QPA_PLATFORM chooses another Qt platform).",
       .run = RunEdit,
   };
 }

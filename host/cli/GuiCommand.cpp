@@ -28,16 +28,15 @@ HostCommand GuiCommand() {
       .minOperands = 0,
       .maxOperands = 1,
       .options = {},
-      .summary =
-          "Opens the editor window, with the site file SITE (JSON, as publish reads it) when one is\n"
-          "given. Each page is a tab on which every object draws its own preview in its box.\n"
-          "Drag a box to move it, its handles to resize it (never below the object's minimum size),\n"
-          "arrow keys move the selected box, Delete removes it; a double click (or Enter) opens the\n"
-          "object's property sheet, and OK with changes writes its record at once. The toolbar\n"
-          "places a new object of each plug-in of the plug-in folder (click, or drag a box), saves\n"
-          "the site file and the new records, and publishes into a folder you choose, then opens\n"
-          "the index page in the desktop's browser. Needs a display, as edit does.",
-      .details = "",
+      .summary = "open the editor window of a site",
+      .details =
+          "Opens the editor window, with the site file SITE (JSON, as publish reads it) when one is given. Each "
+          "page is a tab on which every object draws its own preview in its box. Drag a box to move it, its "
+          "handles to resize it (never below the object's minimum size), arrow keys move the selected box, "
+          "Delete removes it; a double click (or Enter) opens the object's property sheet, and OK with changes "
+          "writes its record at once. The toolbar places a new object of each plug-in of the plug-in folder "
+          "(click, or drag a box), saves the site file and the new records, and publishes into a folder you "
+          "choose, then opens the index page in the desktop's browser. Needs a display, as edit does.",
       .run = RunGui,
   };
 }

@@ -12,3 +12,4 @@ HostCommand PreviewCommand();
 HostCommand PublishCommand();
 HostCommand EditCommand();
 HostCommand GuiCommand();
+HostCommand HelpCommand();

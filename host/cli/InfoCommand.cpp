@@ -45,10 +45,10 @@ HostCommand InfoCommand() {
       .minOperands = 0,
       .maxOperands = 0,
       .options = {},
-      .summary =
-          "One line per plug-in file of the plug-in folder, sorted by name: file name, toolbar\n"
-          "text, description and interface version, separated by tabs.",
-      .details = "",
+      .summary = "list the plug-ins of the plug-in folder",
+      .details =
+          "Writes one line per plug-in file of the plug-in folder, sorted by name: file name, toolbar text, "
+          "description and interface version, separated by tabs.",
       .run = RunInfo,
   };
 }

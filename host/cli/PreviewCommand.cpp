@@ -102,10 +102,10 @@ HostCommand PreviewCommand() {
               {kRectOption, "L,T,R,B", false, "the object's box on the page (Move, then Draw)"},
               {kOutOption, "FILE", false, "the PNG file to write"},
           },
-      .summary =
-          "Draws the object's editor preview into its box on a white page that reaches from the\n"
-          "page's origin to the box's right and bottom edges, and writes the page as a PNG file.",
-      .details = "",
+      .summary = "draw an object's editor preview into a PNG file",
+      .details =
+          "Draws the object's editor preview into its box on a white page that reaches from the page's origin to "
+          "the box's right and bottom edges, and writes the page as a PNG file.",
       .run = RunPreview,
   };
 }

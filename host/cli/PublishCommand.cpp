@@ -1,5 +1,8 @@
 // zvhost publish: the host's publishing step for a whole site described in a site file.
 
+#include <chrono>
+#include <cstdio>
+
 #include "host/base/ExitCode.h"
 #include "host/base/HostError.h"
 #include "host/base/NumberParsing.h"
@@ -15,6 +18,7 @@ namespace {
 const std::string kSaveRecordsOption = "--save-records";
 const std::string kNodeModulesOption = "--node-modules";
 const std::string kJobsOption = "--jobs";
+const std::string kQuietOption = "--quiet";
 
 std::filesystem::path NodeModulesFolder(const CParsedArguments& arguments) {
   if (const std::string* folder = arguments.Value(kNodeModulesOption)) return *folder;
@@ -29,7 +33,21 @@ int JobCount(const CParsedArguments& arguments) {
   return count;
 }
 
+std::string Counted(std::size_t count, const std::string& thing) {
+  return std::to_string(count) + " " + thing + (count == 1 ? "" : "s");
+}
+
+// "published 3 pages into build/demo in 0.21 s, 1 warning"
+std::string SummaryLine(const PublishSummary& summary, const std::string& folder, double seconds) {
+  char time[32];
+  std::snprintf(time, sizeof time, "%.2f", seconds);
+  std::string line = "published " + Counted(summary.pages.size(), "page") + " into " + folder + " in " + time + " s";
+  if (summary.warnings > 0) line += ", " + Counted(summary.warnings, "warning");
+  return line + "\n";
+}
+
 int RunPublish(CCommandContext& context) {
+  const auto start = std::chrono::steady_clock::now();
   const int jobs = JobCount(context.Arguments());
   const SiteDescription site = ReadSiteDescription(context.Operands()[0]);
   PublishOptions options;
@@ -38,10 +56,14 @@ int RunPublish(CCommandContext& context) {
   options.jobs = jobs;
   CSitePublisher publisher(context.Plugins(), site, options, context.Err());
   const PublishSummary summary = publisher.Publish(context.Operands()[1]);
-  for (const std::filesystem::path& page : summary.pages) context.Out() << page.string() << '\n';
+  if (!context.Arguments().Has(kQuietOption)) {
+    for (const std::filesystem::path& page : summary.pages) context.Out() << page.string() << '\n';
+  }
   for (const std::filesystem::path& record : summary.savedRecords) {
     context.Out() << "saved record " << record.string() << '\n';
   }
+  const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+  context.Err() << SummaryLine(summary, context.Operands()[1], elapsed.count());
   return kExitSuccess;
 }
 
@@ -59,22 +81,21 @@ HostCommand PublishCommand() {
               {kNodeModulesOption, "DIR", false,
                "where the project's npm packages are (default: the project's node_modules)"},
               {kJobsOption, "N", false, "publish pages on N processes at once (default: the number of cores)"},
+              {kQuietOption, "", false, "print no page paths", "-q"},
           },
-      .summary =
-          "Publishes the pages of the site file SITE (JSON) into OUTDIR: every object of every page\n"
-          "is driven through the host's publishing calls and its markup, style sheets and script\n"
-          "are written into the page with the resource files it asks for. OUTDIR is replaced\n"
-          "only when every page succeeded, and only when it is new, empty or made by publish.\n"
-          "Prints the path of each page written, one a line. The pages are published by\n"
-          "--jobs processes, each with its own plug-ins loaded; what is written, and what\n"
-          "is reported when a page fails, is the same whatever their number.",
+      .summary = "publish the pages of a site into a folder",
       .details =
-          "      Each object names its plug-in as orbalis, varneth or the name of a plug-in file in the\n"
-          "      plug-in folder, and its record by a file that exists (without one it is a new object).\n"
-          "      The local files the menus link to are copied beside the pages: one that cannot be read\n"
-          "      is reported as a warning and left out; one whose published name is that of a page, a\n"
-          "      resource or another linked file of other bytes stops the run (rename the file, or give\n"
-          "      its type a publish folder).\n",
+          "Publishes the pages of the site file SITE (JSON) into OUTDIR: every object of every page is driven "
+          "through the host's publishing calls and its markup, style sheets and script are written into the page "
+          "with the resource files it asks for. OUTDIR is replaced only when every page succeeded, and only when "
+          "it is new, empty or made by publish. Prints the path of each page written, one a line, and a summary "
+          "on standard error. The pages are published by --jobs processes, each with its own plug-ins loaded; "
+          "what is written, and what is reported when a page fails, is the same whatever their number.\n\n"
+          "Each object names its plug-in as orbalis, varneth or the name of a plug-in file in the plug-in folder, "
+          "and its record by a file that exists (without one it is a new object). The local files the menus link "
+          "to are copied beside the pages: one that cannot be read is reported as a warning and left out; one "
+          "whose published name is that of a page, a resource or another linked file of other bytes stops the "
+          "run (rename the file, or give its type a publish folder).",
       .run = RunPublish,
   };
 }

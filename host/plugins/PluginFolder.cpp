@@ -98,7 +98,7 @@ std::string PluginArgumentFor(const std::filesystem::path& file, const std::file
 std::string DescribePluginArgument() {
   std::string text;
   for (const NamedPlugin& plugin : kNamedPlugins) {
-    text += std::string(plugin.name) + " (" + std::string(plugin.fileName) + " in the plug-in folder),\n  ";
+    text += std::string(plugin.name) + " (" + std::string(plugin.fileName) + " in the plug-in folder), ";
   }
   return text + "or the path of a plug-in file";
 }

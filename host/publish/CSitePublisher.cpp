@@ -126,6 +126,7 @@ PageResult CSitePublisher::PublishPage(int page, const CObjectPublisher& publish
 void CSitePublisher::TakeResult(const PageResult& result, CResourceFiles& files, CPublishedFiles& published,
                                 const fs::path& target, PublishSummary& summary) {
   for (const std::string& warning : result.warnings) warnings_ << WarningLine(warning);
+  summary.warnings += result.warnings.size();
   // In the order a single process publishes in: the files of the page's menus, then its resources.
   ClaimLinkedFiles(result.linkedFiles, published);
   for (const ResourceRequest& request : result.resources) CResourceRequestLog::Replay(request, files);

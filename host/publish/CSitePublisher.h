@@ -32,6 +32,7 @@ struct PublishOptions {
 struct PublishSummary {
   std::vector<std::filesystem::path> pages;
   std::vector<std::filesystem::path> savedRecords;
+  std::size_t warnings = 0;
 };
 
 class CSitePublisher {

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <regex>
 #include <stdexcept>
 #include <thread>
 
@@ -118,4 +119,9 @@ ZvhostResult RunZvhostProcessWithOutput(const std::vector<std::string>& argument
   ZvhostResult result{ExitCodeOf(status), ReadAll(out.get()), ReadAll(err.get())};
   if (killed) result.err += "(killed after " + std::to_string(kLongestRun.count()) + " s)\n";
   return result;
+}
+
+std::string MaskPublishTime(const std::string& text) {
+  static const std::regex time(R"( in [0-9]+\.[0-9]{2} s)");
+  return std::regex_replace(text, time, " in T s");
 }

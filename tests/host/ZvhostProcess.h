@@ -11,6 +11,9 @@ struct ZvhostResult {
   std::string err;
 };
 
+// The text with the time of publish's summary line ("in 0.21 s") shown as "in T s".
+std::string MaskPublishTime(const std::string& text);
+
 // A run still going after two minutes is killed and reported as killed by SIGKILL.
 ZvhostResult RunZvhostProcess(const std::vector<std::string>& arguments);
 // The same with further NAME=VALUE settings in its environment.

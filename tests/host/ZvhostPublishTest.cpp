@@ -68,6 +68,22 @@ TEST_F(ZvhostPublishTest, PublishesTheSiteWhenEveryRecordIsSound) {
 // A record that ends early and one with bytes after its end: publishing stops with one line
 // that names the record file and the object, exits 3 and writes no page at all, although the
 // first page had nothing wrong with it.
+// A site of 5,000 pages printed 5,000 paths and nothing that told how it went.
+TEST_F(ZvhostPublishTest, PrintsEachPageUnlessQuietAndASummaryOnStandardError) {
+  const std::string summary = "published 2 pages into " + output().string() + " in T s\n";
+  const std::string site = (siteFolder() / "site.json").string();
+  const ZvhostResult loud = RunZvhostProcess({"publish", site, output().string()});
+  EXPECT_EQ(loud.exitCode, 0) << loud.err;
+  EXPECT_EQ(loud.out, (output() / "index.html").string() + "\n" + (output() / "two.html").string() + "\n");
+  EXPECT_EQ(MaskPublishTime(loud.err), summary);
+  for (const char* quiet : {"-q", "--quiet"}) {
+    const ZvhostResult result = RunZvhostProcess({"publish", quiet, site, output().string()});
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(result.out, "") << quiet;
+    EXPECT_EQ(MaskPublishTime(result.err), summary) << quiet;
+  }
+}
+
 TEST_F(ZvhostPublishTest, StopsAtAMalformedRecordNamingTheFileAndTheObjectAndWritesNothing) {
   const std::string broken = (siteFolder() / "broken.rec").string();
   for (const std::string& record :
@@ -212,10 +228,11 @@ TEST_F(ZvhostPublishInputTest, WarnsOfEachLinkedFileThatCannotBePublishedAndGoes
     return object + std::to_string(link) + " " + QuotedText("file://" + path) + " is not published: " + path + ": " +
            reason + "\n";
   };
-  EXPECT_EQ(result.err, warning(0, (site() / "gone.pdf").string(), "no such file") +
-                            warning(1, (site() / "folder.pdf").string(), "it is a folder") +
-                            warning(2, (site() / "pipe.pdf").string(), "it is not a regular file") +
-                            warning(3, "/dev/zero", "it is not a regular file"));
+  EXPECT_EQ(MaskPublishTime(result.err), warning(0, (site() / "gone.pdf").string(), "no such file") +
+                                             warning(1, (site() / "folder.pdf").string(), "it is a folder") +
+                                             warning(2, (site() / "pipe.pdf").string(), "it is not a regular file") +
+                                             warning(3, "/dev/zero", "it is not a regular file") +
+                                             "published 1 page into " + output().string() + " in T s, 4 warnings\n");
   EXPECT_EQ(ReadBytes(output() / "guide.pdf"), "guide");
   for (const char* name : {"gone.pdf", "folder.pdf", "pipe.pdf", "zero"})
     EXPECT_FALSE(fs::exists(output() / name)) << name;
@@ -271,7 +288,7 @@ TEST_F(ZvhostPublishInputTest, RefusesALinkedFileThatWouldReplaceAPageAResourceO
             R"(["pdf|files"])");
   const ZvhostResult result = Publish();
   EXPECT_EQ(result.exitCode, 0) << result.err;
-  EXPECT_EQ(result.err, "");
+  EXPECT_EQ(MaskPublishTime(result.err), "published 1 page into " + output().string() + " in T s\n");
   EXPECT_EQ(ReadBytes(output() / "files" / "report.pdf"), "report a");
 }
 

@@ -1,0 +1,14 @@
+#pragma once
+// The help of zvhost, made from the command table: the overview of every command, and the
+// whole help of one.
+
+#include <string>
+
+#include "host/cli/HostCommand.h"
+
+// zvhost --help: the commands with their summaries, the global options, the exit codes.
+std::string OverviewHelp();
+// zvhost help COMMAND: its usage, what it does, its lists and its options.
+std::string CommandHelp(const HostCommand& command);
+// "zvhost 1.0"
+std::string VersionText();
