@@ -32,6 +32,23 @@ struct StartupMessages {
 
 StartupMessages* startupMessages = nullptr;
 
+// Qt says so when the environment names no runtime folder, and makes one of its own
+// (/tmp/runtime-USER), which is all the host needs: the notice is not passed on.
+bool IsRuntimeFolderNotice(const QString& message) {
+  return message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set"));
+}
+
+QtMessageHandler passedOn = nullptr;
+
+void DropRuntimeFolderNotice(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (IsRuntimeFolderNotice(message)) return;
+  if (passedOn != nullptr) {
+    passedOn(type, context, message);
+  } else {
+    std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+  }
+}
+
 void HoldStartupMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
   if (type != QtFatalMsg) {
     startupMessages->held.push_back({type, context.file, context.line, context.function, context.category, message});
@@ -57,7 +74,8 @@ CGuiApplication::CGuiApplication(const std::string& command) {
   startupMessages = &messages;
   const QtMessageHandler previous = qInstallMessageHandler(HoldStartupMessage);
   application_ = std::make_unique<QApplication>(argc_, argv_);
-  qInstallMessageHandler(previous);
+  passedOn = previous;
+  qInstallMessageHandler(DropRuntimeFolderNotice);
   startupMessages = nullptr;
   for (const HeldMessage& message : messages.held) {
     const QMessageLogContext context(message.file, message.line, message.function, message.category);
@@ -67,6 +85,9 @@ CGuiApplication::CGuiApplication(const std::string& command) {
   QCoreApplication::setApplicationName(kApplication);
 }
 
-CGuiApplication::~CGuiApplication() = default;
+CGuiApplication::~CGuiApplication() {
+  application_.reset();
+  qInstallMessageHandler(passedOn);
+}
 
 int CGuiApplication::Run() { return QApplication::exec(); }

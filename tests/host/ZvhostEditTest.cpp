@@ -84,6 +84,14 @@ TEST_F(ZvhostEditTest, ConfirmingAnUnchangedSheetLeavesTheFileAsItWas) {
   EXPECT_EQ(fs::last_write_time(Record()), written);
 }
 
+// Qt told of the runtime folder it makes when none is set, on every start of the sheet.
+TEST_F(ZvhostEditTest, SaysNothingOfTheRuntimeFolderQtMakesWhenNoneIsSet) {
+  const ZvhostResult result = RunZvhostProcess({"edit", kTestSheetFile, "--record", Record()},
+                                               {kOffscreen, "ZV_TEST_SHEET=cancel", "XDG_RUNTIME_DIR="});
+  EXPECT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_EQ(result.err.find("XDG_RUNTIME_DIR"), std::string::npos) << result.err;
+}
+
 TEST_F(ZvhostEditTest, FailsWithOneLineWithoutADisplayOrWhenTheDisplayCannotBeOpened) {
   const ZvhostResult none = RunZvhostProcess({"edit", "orbalis", "--record", Record()});
   EXPECT_EQ(none.exitCode, 1);

@@ -40,6 +40,10 @@ class ZvhostPublishFontsTest : public testing::Test {
     const ZvhostResult result =
         RunZvhostProcess({"publish", (scratch_.Path() / "site.json").string(), (scratch_.Path() / folder).string()});
     EXPECT_EQ(result.exitCode, 0) << result.err;
+    // The WOFF2 library's own report of the font it compressed ("Compressed 23298 to 13488.")
+    // is kept out: the summary is the only line.
+    EXPECT_EQ(MaskPublishTime(result.err),
+              "published 2 pages into " + (scratch_.Path() / folder).string() + " in T s\n");
     return FilesUnder(scratch_.Path() / folder);
   }
 

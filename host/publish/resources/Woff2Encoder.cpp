@@ -1,9 +1,12 @@
 #include "host/publish/resources/Woff2Encoder.h"
 
 #include <cstdint>
+#include <cstdio>
+#include <regex>
 
 #include <woff2/encode.h>
 
+#include "host/base/CCapturedStandardError.h"
 #include "host/base/HostError.h"
 
 namespace {
@@ -15,16 +18,30 @@ bool IsSingleFont(std::string_view sfnt) {
   return flavor == std::string_view("\0\1\0\0", 4) || flavor == "OTTO" || flavor == "true";
 }
 
+// The library tells of every font it compresses on standard error: "Compressed 23298 to 13488."
+void PassOnAllButTheReport(const std::string& written) {
+  static const std::regex report("Compressed [0-9]+ to [0-9]+\\.\n");
+  const std::string rest = std::regex_replace(written, report, "");
+  if (!rest.empty()) std::fwrite(rest.data(), 1, rest.size(), stderr);
+}
+
+bool ConvertToWoff2(const std::uint8_t* font, std::size_t size, std::string& woff2) {
+  std::size_t length = woff2.size();
+  CCapturedStandardError captured;
+  const bool converted = woff2::ConvertTTFToWOFF2(font, size, reinterpret_cast<std::uint8_t*>(woff2.data()), &length);
+  PassOnAllButTheReport(captured.Release());
+  if (converted) woff2.resize(length);
+  return converted;
+}
+
 }  // namespace
 
 std::string EncodeWoff2(std::string_view sfnt, const std::string& what) {
   if (!IsSingleFont(sfnt)) throw CHostError(what + " is not a TrueType or OpenType font");
   const auto* font = reinterpret_cast<const std::uint8_t*>(sfnt.data());
   std::string woff2(woff2::MaxWOFF2CompressedSize(font, sfnt.size()), '\0');
-  std::size_t length = woff2.size();
-  if (!woff2::ConvertTTFToWOFF2(font, sfnt.size(), reinterpret_cast<std::uint8_t*>(woff2.data()), &length)) {
+  if (!ConvertToWoff2(font, sfnt.size(), woff2)) {
     throw CHostError(what + " is not a TrueType or OpenType font that can be compressed");
   }
-  woff2.resize(length);
   return woff2;
 }
