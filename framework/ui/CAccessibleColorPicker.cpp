@@ -1,11 +1,8 @@
 #include "framework/ui/CAccessibleColorPicker.h"
 
 #include "framework/ui/CColorPicker.h"
-#include "framework/ui/InstallAccessibleReport.h"
 
 CAccessibleColorPicker::CAccessibleColorPicker(CColorPicker* picker) : QAccessibleWidget(picker, QAccessible::Button) {}
-
-void CAccessibleColorPicker::Install() { InstallAccessibleReport<CColorPicker, CAccessibleColorPicker>(); }
 
 CColorPicker* CAccessibleColorPicker::Picker() const { return static_cast<CColorPicker*>(widget()); }
 

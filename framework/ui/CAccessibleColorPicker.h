@@ -11,10 +11,6 @@ class CAccessibleColorPicker : public QAccessibleWidget {
  public:
   explicit CAccessibleColorPicker(CColorPicker* picker);
 
-  // Makes every picker made from now on report through this class; runs once. Each popup
-  // installs its own report as it is made.
-  static void Install();
-
   QAccessible::State state() const override;
   int childCount() const override;
   QAccessibleInterface* child(int index) const override;

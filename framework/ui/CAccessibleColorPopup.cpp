@@ -2,7 +2,6 @@
 
 #include "framework/ui/CAccessibleColorPopupElement.h"
 #include "framework/ui/CColorPopup.h"
-#include "framework/ui/InstallAccessibleReport.h"
 #include "framework/ui/rules/ColorPopupReadingOrder.h"
 
 CAccessibleColorPopup::CAccessibleColorPopup(CColorPopup* popup)
@@ -14,8 +13,6 @@ CAccessibleColorPopup::~CAccessibleColorPopup() {
     if (id != 0) QAccessible::deleteAccessibleInterface(id);
   }
 }
-
-void CAccessibleColorPopup::Install() { InstallAccessibleReport<CColorPopup, CAccessibleColorPopup>(); }
 
 CColorPopup* CAccessibleColorPopup::Popup() const { return static_cast<CColorPopup*>(widget()); }
 

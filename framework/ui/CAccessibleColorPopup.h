@@ -14,9 +14,6 @@ class CAccessibleColorPopup : public QAccessibleWidget {
   explicit CAccessibleColorPopup(CColorPopup* popup);
   ~CAccessibleColorPopup() override;
 
-  // Makes every popup made from now on report through this class; runs once.
-  static void Install();
-
   QAccessibleInterface* parent() const override;
   int childCount() const override;
   QAccessibleInterface* child(int index) const override;

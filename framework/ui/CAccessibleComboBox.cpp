@@ -5,14 +5,7 @@
 #include <QKeySequence>
 #include <QLineEdit>
 
-#include "framework/ui/InstallAccessibleReport.h"
-
 CAccessibleComboBox::CAccessibleComboBox(QComboBox* box) : QAccessibleWidget(box, QAccessible::ComboBox) {}
-
-void CAccessibleComboBox::Install() {
-  // Qt makes a box's report as soon as the box exists, before any label names it.
-  InstallAccessibleReport<QComboBox, CAccessibleComboBox>();
-}
 
 QComboBox* CAccessibleComboBox::Box() const { return static_cast<QComboBox*>(widget()); }
 

@@ -13,10 +13,6 @@ class CAccessibleComboBox : public QAccessibleWidget {
  public:
   explicit CAccessibleComboBox(QComboBox* box);
 
-  // Makes every combo box made from now on report through this class; runs once. Qt keeps the
-  // report it made first for each box, so the dialogs install it before they make their boxes.
-  static void Install();
-
   QString text(QAccessible::Text kind) const override;
   int childCount() const override;
   QAccessibleInterface* child(int index) const override;

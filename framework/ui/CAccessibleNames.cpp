@@ -5,7 +5,7 @@
 #include <QString>
 #include <QWidget>
 
-#include "framework/ui/CAccessibleComboBox.h"
+#include "framework/ui/AccessibleReports.h"
 #include "framework/ui/rules/MnemonicText.h"
 #include "platform/qt/QtConversions.h"
 
@@ -29,7 +29,7 @@ QString CAccessibleNames::WithoutMnemonics(const QString& text) {
 }
 
 void CAccessibleNames::NameByLabel(QWidget& control, const QString& labelText) {
-  CAccessibleComboBox::Install();
+  InstallAccessibleReports();
   control.setAccessibleName(WithoutMnemonics(labelText));
   control.setProperty(kNamedByLabel, true);
 }

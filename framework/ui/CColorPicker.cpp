@@ -7,7 +7,7 @@
 #include <QStyleOptionSlider>
 
 #include "framework/Formatting.h"
-#include "framework/ui/CAccessibleColorPicker.h"
+#include "framework/ui/AccessibleReports.h"
 #include "framework/ui/CColorPopup.h"
 #include "framework/ui/CTemplateWindow.h"
 #include "framework/ui/SystemColors.h"
@@ -26,8 +26,8 @@ CColorPicker::CColorPicker(QWidget* parent, ColorPopupScaling scaling)
       backgroundColor_(GetSysColor(*this, SystemColor::ButtonFace)),
       textColor_(GetSysColor(*this, SystemColor::ButtonText)),
       scaling_(scaling) {
-  // Qt keeps the first report it makes of a widget; it must be ours.
-  CAccessibleColorPicker::Install();
+  // Qt keeps the first report it makes of a widget; it must be ours, and so must its popup's.
+  InstallAccessibleReports();
   setAutoDefault(false);
   FitToMetrics();
   UpdateAccessibleDescription();

@@ -14,7 +14,6 @@
 #include <QToolTip>
 #include <optional>
 
-#include "framework/ui/CAccessibleColorPopup.h"
 #include "framework/ui/CColorPicker.h"
 #include "framework/ui/SystemColors.h"
 #include "framework/ui/rules/ColorPopupElementName.h"
@@ -75,8 +74,6 @@ CColorPopup::CColorPopup(QPoint position, COLORREF initialColor, CColorPicker* o
       initialColor_(initialColor),
       chosenColor_(initialColor),
       owner_(owner) {
-  // Qt keeps the first report it makes of a widget; it must be ours.
-  CAccessibleColorPopup::Install();
   setAttribute(Qt::WA_DeleteOnClose);
   setMouseTracking(true);
   setFont(font_);

@@ -11,7 +11,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "framework/ui/CAccessibleComboBox.h"
+#include "framework/ui/AccessibleReports.h"
 #include "framework/ui/CAccessibleNames.h"
 #include "framework/ui/CDataExchange.h"
 #include "framework/ui/CSpinButtonCtrl.h"
@@ -133,7 +133,7 @@ QWidget* CTemplateWindow::CreateControl(const CControlTemplate& control, QWidget
 
 void CTemplateWindow::CreateControls() {
   if (units_) return;
-  CAccessibleComboBox::Install();
+  InstallAccessibleReports();
   window_.setFont(CDialogUnits::DialogFont());
   units_ = CDialogUnits::OfFont(window_.font());
   std::vector<CMadeControl> made;

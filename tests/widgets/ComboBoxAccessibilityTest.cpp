@@ -7,7 +7,7 @@
 #include <functional>
 #include <memory>
 
-#include "framework/ui/CAccessibleComboBox.h"
+#include "framework/ui/AccessibleReports.h"
 #include "framework/ui/CAccessibleNames.h"
 #include "framework/ui/CFontCombobox.h"
 #include "framework/ui/CIconComboBox.h"
@@ -25,7 +25,7 @@ struct ListCase {
 };
 
 TEST(ComboBoxAccessibilityTest, ScreenReadersNameEachListByItsLabelAndReadTheChosenEntrysName) {
-  CAccessibleComboBox::Install();
+  InstallAccessibleReports();
   const ListCase cases[] = {
       {"Orbalis icons",
        "&Icon:",
