@@ -13,5 +13,6 @@ LPCWSTR GetModuleDisplayName();
 UINT GetModuleToolbarBitmap();
 // Every resource of the module, findable by number while the module is loaded.
 std::span<const CResourceEntry> GetModuleResources();
-// A new extension object with its defaults; throws std::bad_alloc when memory runs out.
+// A new extension object with its defaults and the plug-in's property sheet; throws
+// std::bad_alloc when memory runs out.
 CExtensionInterface* NewModuleObject();

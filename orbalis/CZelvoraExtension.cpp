@@ -5,8 +5,6 @@
 #include "framework/BreakpointRecord.h"
 #include "framework/DefaultMenuItems.h"
 #include "framework/RecordExchange.h"
-#include "orbalis/icons/MenuItemIconSource.h"
-#include "orbalis/ui/PropertySheet.h"
 
 namespace orbalis {
 
@@ -19,14 +17,19 @@ constexpr std::int32_t kRecordVersion = 100;
 }  // namespace
 
 // Captions of the unfolded list take the breakpoint's size.
-CZelvoraExtension::CZelvoraExtension() : CMenuExtension(u".$ID$ ul a") { SetDefaults(); }
+CZelvoraExtension::CZelvoraExtension(PropertySheet propertySheet)
+    : CMenuExtension(u".$ID$ ul a"), propertySheet_(propertySheet) {
+  SetDefaults();
+}
 
 CZelvoraExtension::~CZelvoraExtension() = default;
 
 int CZelvoraExtension::GetVersion() { return kInterfaceVersion; }
 
 // The sheet edits copies; the object changes only when the user confirms.
-void CZelvoraExtension::Properties(HWND parent) { ShowPropertySheet(*this, MenuItemIconSource(), parent); }
+void CZelvoraExtension::Properties(HWND parent) {
+  if (propertySheet_) propertySheet_(*this, parent);
+}
 
 BOOL CZelvoraExtension::UseDIV() { return TRUE; }
 

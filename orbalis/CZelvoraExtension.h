@@ -14,7 +14,11 @@ namespace orbalis {
 
 class CZelvoraExtension : public CMenuExtension<CExtensionInterface11> {
  public:
-  CZelvoraExtension();
+  // What Properties shows: the property sheet over the object. The plug-in file hands in the
+  // one of orbalis/ui/; an object made without one, as the tests and tools make them, shows none.
+  using PropertySheet = void (*)(CZelvoraExtension& object, HWND parent);
+
+  explicit CZelvoraExtension(PropertySheet propertySheet = nullptr);
   ~CZelvoraExtension() override;
 
   // Object, defaults and record (CZelvoraExtension.cpp).
@@ -92,6 +96,9 @@ class CZelvoraExtension : public CMenuExtension<CExtensionInterface11> {
   CString fontAwesomeFolder;
   BOOL publishIconsAsSvg = FALSE;
   CMapStringToString glyphCache;
+
+ private:
+  PropertySheet propertySheet_;
 };
 
 }  // namespace orbalis

@@ -3,6 +3,7 @@
 #include "extension/ModuleHooks.h"
 #include "orbalis/CZelvoraExtension.h"
 #include "orbalis/OrbalisResources.h"
+#include "orbalis/ui/PropertySheet.h"
 
 LPCWSTR GetModuleDisplayName() { return u"Orbalis"; }
 
@@ -10,4 +11,4 @@ UINT GetModuleToolbarBitmap() { return orbalis::kToolbarBitmapResource; }
 
 std::span<const CResourceEntry> GetModuleResources() { return orbalis::GetResources(); }
 
-CExtensionInterface* NewModuleObject() { return new orbalis::CZelvoraExtension; }
+CExtensionInterface* NewModuleObject() { return new orbalis::CZelvoraExtension(orbalis::ShowPropertySheet); }

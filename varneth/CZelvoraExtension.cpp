@@ -5,7 +5,6 @@
 #include "framework/BreakpointRecord.h"
 #include "framework/DefaultMenuItems.h"
 #include "framework/RecordExchange.h"
-#include "varneth/ui/PropertySheet.h"
 
 namespace varneth {
 
@@ -19,14 +18,19 @@ constexpr std::int32_t kFirstVersionWithBreakpoints = 101;
 }  // namespace
 
 // Captions that slide out beside the icons take the breakpoint's size.
-CZelvoraExtension::CZelvoraExtension() : CMenuExtension(u"#$ID$ ul li a span") { SetDefaults(); }
+CZelvoraExtension::CZelvoraExtension(PropertySheet propertySheet)
+    : CMenuExtension(u"#$ID$ ul li a span"), propertySheet_(propertySheet) {
+  SetDefaults();
+}
 
 CZelvoraExtension::~CZelvoraExtension() = default;
 
 int CZelvoraExtension::GetVersion() { return kInterfaceVersion; }
 
 // The sheet edits copies; the object changes only when the user confirms.
-void CZelvoraExtension::Properties(HWND parent) { ShowPropertySheet(*this, parent); }
+void CZelvoraExtension::Properties(HWND parent) {
+  if (propertySheet_) propertySheet_(*this, parent);
+}
 
 BOOL CZelvoraExtension::UseDIV() { return FALSE; }
 

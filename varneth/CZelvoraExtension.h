@@ -8,7 +8,11 @@ namespace varneth {
 
 class CZelvoraExtension : public CMenuExtension<CExtensionInterface> {
  public:
-  CZelvoraExtension();
+  // What Properties shows: the property sheet over the object. The plug-in file hands in the
+  // one of varneth/ui/; an object made without one, as the tests and tools make them, shows none.
+  using PropertySheet = void (*)(CZelvoraExtension& object, HWND parent);
+
+  explicit CZelvoraExtension(PropertySheet propertySheet = nullptr);
   ~CZelvoraExtension() override;
 
   // Object, defaults and record (CZelvoraExtension.cpp).
@@ -61,6 +65,9 @@ class CZelvoraExtension : public CMenuExtension<CExtensionInterface> {
   COLORREF iconHoverColor = 0;
   COLORREF backHoverColor = 0;
   BOOL closeOnLinkClick = FALSE;
+
+ private:
+  PropertySheet propertySheet_;
 };
 
 }  // namespace varneth

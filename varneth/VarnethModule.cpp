@@ -3,6 +3,7 @@
 #include "extension/ModuleHooks.h"
 #include "varneth/CZelvoraExtension.h"
 #include "varneth/VarnethResources.h"
+#include "varneth/ui/PropertySheet.h"
 
 LPCWSTR GetModuleDisplayName() { return u"Varneth"; }
 
@@ -10,4 +11,4 @@ UINT GetModuleToolbarBitmap() { return varneth::kToolbarBitmapResource; }
 
 std::span<const CResourceEntry> GetModuleResources() { return varneth::GetResources(); }
 
-CExtensionInterface* NewModuleObject() { return new varneth::CZelvoraExtension; }
+CExtensionInterface* NewModuleObject() { return new varneth::CZelvoraExtension(varneth::ShowPropertySheet); }

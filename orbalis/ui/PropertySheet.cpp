@@ -1,10 +1,9 @@
 #include "orbalis/ui/PropertySheet.h"
 
-#include <utility>
-
 #include "framework/ui/CPropertiesDlg.h"
 #include "framework/ui/RunPropertySheet.h"
 #include "orbalis/CZelvoraExtension.h"
+#include "orbalis/icons/MenuItemIconSource.h"
 #include "orbalis/ui/CStylePage.h"
 
 namespace orbalis {
@@ -66,8 +65,9 @@ void CopyBack(const CPropertiesDlg& general, const CStylePage& style, CZelvoraEx
 
 }  // namespace
 
-void ShowPropertySheet(CZelvoraExtension& object, CMenuItemIconSource icons, HWND parent) {
-  CPropertiesDlg general(std::move(icons));
+void ShowPropertySheet(CZelvoraExtension& object, HWND parent) {
+  // The item dialog offers and draws the icons of the plug-in's icon code.
+  CPropertiesDlg general(MenuItemIconSource());
   CStylePage style;
   CopyIn(object, general, style);
   if (!RunPropertySheet(u"Orbalis", parent, general, style)) return;

@@ -2,9 +2,11 @@
 // front, then the Style page.
 
 #include "orbalis/CZelvoraExtension.h"
+#include "orbalis/ui/PropertySheet.h"
 #include "tests/gallery/GalleryShot.h"
 #include "tests/widgets/WhileSheetOpen.h"
 #include "varneth/CZelvoraExtension.h"
+#include "varneth/ui/PropertySheet.h"
 
 namespace {
 
@@ -20,11 +22,11 @@ void ShootSheet(CGalleryCamera& camera, CExtensionInterface& object, const QStri
 }  // namespace
 
 ZV_GALLERY_SHOT(OrbalisSheet) {
-  orbalis::CZelvoraExtension object;
+  orbalis::CZelvoraExtension object(orbalis::ShowPropertySheet);
   ShootSheet(camera, object, "orbalis");
 }
 
 ZV_GALLERY_SHOT(VarnethSheet) {
-  varneth::CZelvoraExtension object;
+  varneth::CZelvoraExtension object(varneth::ShowPropertySheet);
   ShootSheet(camera, object, "varneth");
 }

@@ -38,8 +38,9 @@ TEST(ModuleTest, KeepsEverythingButTheEntryPointsHidden) {
   for (const char* file : {kOrbalisFile, kVarnethFile}) {
     const CPluginModuleFile module(file);
     ASSERT_TRUE(module.IsLoaded()) << module.GetError();
-    for (const char* hidden : {"GetModuleDisplayName", "_Z20GetModuleDisplayNamev", "_Z16CopyTextToBufferPKDsPDsi",
-                               "_ZN7orbalis17CZelvoraExtensionC1Ev", "_ZN7varneth17CZelvoraExtensionC1Ev"}) {
+    for (const char* hidden :
+         {"GetModuleDisplayName", "_Z20GetModuleDisplayNamev", "_Z16CopyTextToBufferPKDsPDsi",
+          "_ZN7orbalis17CZelvoraExtensionC1EPFvRS0_P7QWidgetE", "_ZN7varneth17CZelvoraExtensionC1EPFvRS0_P7QWidgetE"}) {
       EXPECT_EQ(module.FindSymbol(hidden), nullptr) << file << " shows " << hidden;
     }
   }

@@ -21,6 +21,7 @@
 #include "framework/ui/rules/GeneralPageTemplate.h"
 #include "orbalis/CZelvoraExtension.h"
 #include "orbalis/ui/CStylePage.h"
+#include "orbalis/ui/PropertySheet.h"
 #include "orbalis/ui/StylePageTemplate.h"
 #include "tests/support/RecordArchive.h"
 #include "tests/widgets/RecordedHelp.h"
@@ -29,6 +30,7 @@
 #include "tests/widgets/WhileSheetOpen.h"
 #include "varneth/CZelvoraExtension.h"
 #include "varneth/ui/CStylePage.h"
+#include "varneth/ui/PropertySheet.h"
 #include "varneth/ui/StylePageTemplate.h"
 
 namespace {
@@ -77,8 +79,8 @@ const std::vector<std::pair<const char*, std::function<void(CPropertySheet&)>>> 
 }  // namespace
 
 TEST(PluginPropertiesTest, TheSheetIsCaptionedWithThePluginAndHoldsGeneralThenStyleModalToTheHostsWindow) {
-  orbalis::CZelvoraExtension orbalisObject;
-  varneth::CZelvoraExtension varnethObject;
+  orbalis::CZelvoraExtension orbalisObject(orbalis::ShowPropertySheet);
+  varneth::CZelvoraExtension varnethObject(varneth::ShowPropertySheet);
   struct Plugin {
     CExtensionInterface* object;
     const char* caption;
@@ -102,7 +104,7 @@ TEST(PluginPropertiesTest, TheSheetIsCaptionedWithThePluginAndHoldsGeneralThenSt
 }
 
 TEST(PluginPropertiesTest, ANewOrbalisObjectShowsItsDefaults) {
-  orbalis::CZelvoraExtension object;
+  orbalis::CZelvoraExtension object(orbalis::ShowPropertySheet);
   const bool arialOffered = QFontDatabase::families().contains("Liberation Sans");
   RunSheet(
       [&] { object.Properties(nullptr); },
@@ -129,7 +131,7 @@ TEST(PluginPropertiesTest, ANewOrbalisObjectShowsItsDefaults) {
 }
 
 TEST(PluginPropertiesTest, ANewVarnethObjectShowsItsDefaults) {
-  varneth::CZelvoraExtension object;
+  varneth::CZelvoraExtension object(varneth::ShowPropertySheet);
   RunSheet([&] { object.Properties(nullptr); },
            [&](CPropertySheet& sheet) {
              EXPECT_EQ(GeneralPage(sheet).Tree()->RootNode()->childCount(), 5);
@@ -154,7 +156,7 @@ TEST(PluginPropertiesTest, ANewVarnethObjectShowsItsDefaults) {
 }
 
 TEST(PluginPropertiesTest, OkAtBreakpointTwoWithSizeFourteenRecordsThePairForThatBreakpoint) {
-  orbalis::CZelvoraExtension orbalisObject;
+  orbalis::CZelvoraExtension orbalisObject(orbalis::ShowPropertySheet);
   orbalisObject.LoadBreakpointData(2, 0);
   RunSheet([&] { orbalisObject.Properties(nullptr); },
            [](CPropertySheet& sheet) {
@@ -170,7 +172,7 @@ TEST(PluginPropertiesTest, OkAtBreakpointTwoWithSizeFourteenRecordsThePairForTha
   EXPECT_TRUE(orbalisObject.breakpointData.Lookup(u"-1", size));
   EXPECT_EQ(size, u"10");
 
-  varneth::CZelvoraExtension varnethObject;
+  varneth::CZelvoraExtension varnethObject(varneth::ShowPropertySheet);
   varnethObject.breakpointData.SetAt(u"2", u"12");
   varnethObject.LoadBreakpointData(2, 0);
   RunSheet([&] { varnethObject.Properties(nullptr); },
@@ -191,7 +193,7 @@ TEST(PluginPropertiesTest, LeavingTheSheetWithoutOkAfterEditingBothPagesChangesN
   for (const auto& way : kWaysToCancel) {
     SCOPED_TRACE(way.first);
     const std::function<void(CPropertySheet&)>& leave = way.second;
-    orbalis::CZelvoraExtension orbalisObject;
+    orbalis::CZelvoraExtension orbalisObject(orbalis::ShowPropertySheet);
     const std::vector<std::uint8_t> orbalisRecord = StoreRecord(orbalisObject);
     RunSheet([&] { orbalisObject.Properties(nullptr); },
              [&](CPropertySheet& sheet) {
@@ -206,7 +208,7 @@ TEST(PluginPropertiesTest, LeavingTheSheetWithoutOkAfterEditingBothPagesChangesN
     EXPECT_EQ(orbalisObject.menuItems.size(), 5u);
     EXPECT_EQ(StoreRecord(orbalisObject), orbalisRecord);
 
-    varneth::CZelvoraExtension varnethObject;
+    varneth::CZelvoraExtension varnethObject(varneth::ShowPropertySheet);
     const std::vector<std::uint8_t> varnethRecord = StoreRecord(varnethObject);
     RunSheet([&] { varnethObject.Properties(nullptr); },
              [&](CPropertySheet& sheet) {
@@ -228,7 +230,7 @@ TEST(PluginPropertiesTest, LeavingTheSheetWithANumberThatIsNoIntegerAsksNothingA
     SCOPED_TRACE(way.first);
     const std::function<void(CPropertySheet&)>& leave = way.second;
     RecordedMessageBoxes messages;
-    orbalis::CZelvoraExtension orbalisObject;
+    orbalis::CZelvoraExtension orbalisObject(orbalis::ShowPropertySheet);
     const std::vector<std::uint8_t> orbalisRecord = StoreRecord(orbalisObject);
     RunSheet([&] { orbalisObject.Properties(nullptr); },
              [&](CPropertySheet& sheet) {
@@ -240,7 +242,7 @@ TEST(PluginPropertiesTest, LeavingTheSheetWithANumberThatIsNoIntegerAsksNothingA
              });
     EXPECT_EQ(StoreRecord(orbalisObject), orbalisRecord);
 
-    varneth::CZelvoraExtension varnethObject;
+    varneth::CZelvoraExtension varnethObject(varneth::ShowPropertySheet);
     const std::vector<std::uint8_t> varnethRecord = StoreRecord(varnethObject);
     RunSheet([&] { varnethObject.Properties(nullptr); },
              [&](CPropertySheet& sheet) {
@@ -257,7 +259,7 @@ TEST(PluginPropertiesTest, LeavingTheSheetWithANumberThatIsNoIntegerAsksNothingA
 }
 
 TEST(PluginPropertiesTest, ConfirmingWithoutChangesLeavesEveryFieldAsItWas) {
-  orbalis::CZelvoraExtension orbalisObject;
+  orbalis::CZelvoraExtension orbalisObject(orbalis::ShowPropertySheet);
   orbalisObject.fontName = u"No Such Font Anywhere";
   orbalisObject.fontSize = 17;
   orbalisObject.alignment = 0;
@@ -276,7 +278,7 @@ TEST(PluginPropertiesTest, ConfirmingWithoutChangesLeavesEveryFieldAsItWas) {
            });
   EXPECT_EQ(StoreRecord(orbalisObject), orbalisRecord);
 
-  varneth::CZelvoraExtension varnethObject;
+  varneth::CZelvoraExtension varnethObject(varneth::ShowPropertySheet);
   varnethObject.fontName = u"No Such Font Anywhere";
   varnethObject.fontSize = 17;
   varnethObject.paddingLeft = 150;
@@ -291,7 +293,7 @@ TEST(PluginPropertiesTest, ConfirmingWithoutChangesLeavesEveryFieldAsItWas) {
 
 TEST(PluginPropertiesTest, ANumberThatIsNoIntegerKeepsTheSheetOpenAndNothingIsCopiedBack) {
   RecordedMessageBoxes messages;
-  orbalis::CZelvoraExtension object;
+  orbalis::CZelvoraExtension object(orbalis::ShowPropertySheet);
   const std::vector<std::uint8_t> record = StoreRecord(object);
   RunSheet([&] { object.Properties(nullptr); },
            [&](CPropertySheet& sheet) {
@@ -311,7 +313,7 @@ TEST(PluginPropertiesTest, ANumberThatIsNoIntegerKeepsTheSheetOpenAndNothingIsCo
 }
 
 TEST(PluginPropertiesTest, OkCopiesBackEveryOrbalisSettingTheSheetEdited) {
-  orbalis::CZelvoraExtension object;
+  orbalis::CZelvoraExtension object(orbalis::ShowPropertySheet);
   object.SetFontLibraryFolder(u"/no/library/", u"");
   const COLORREF orchid = ColorPopupTable()[kDarkOrchidCell].color;
   RunSheet([&] { object.Properties(nullptr); },
@@ -373,7 +375,7 @@ TEST(PluginPropertiesTest, OkCopiesBackEveryOrbalisSettingTheSheetEdited) {
 }
 
 TEST(PluginPropertiesTest, OkCopiesBackEveryVarnethSettingTheSheetEdited) {
-  varneth::CZelvoraExtension object;
+  varneth::CZelvoraExtension object(varneth::ShowPropertySheet);
   const COLORREF orchid = ColorPopupTable()[kDarkOrchidCell].color;
   RunSheet([&] { object.Properties(nullptr); },
            [&](CPropertySheet& sheet) {
@@ -433,8 +435,8 @@ TEST(PluginPropertiesTest, OkCopiesBackEveryVarnethSettingTheSheetEdited) {
 
 TEST(PluginPropertiesTest, HelpOpensThePluginsManualFromEitherPage) {
   RecordedHelp help;
-  orbalis::CZelvoraExtension orbalisObject;
-  varneth::CZelvoraExtension varnethObject;
+  orbalis::CZelvoraExtension orbalisObject(orbalis::ShowPropertySheet);
+  varneth::CZelvoraExtension varnethObject(varneth::ShowPropertySheet);
   for (CExtensionInterface* object : std::initializer_list<CExtensionInterface*>{&orbalisObject, &varnethObject}) {
     RunSheet([&] { object->Properties(nullptr); },
              [](CPropertySheet& sheet) {
