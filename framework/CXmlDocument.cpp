@@ -4,7 +4,7 @@
 #include <optional>
 #include <utility>
 
-#include "framework/CXmlDocumentText.h"
+#include "framework/DocumentText.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "framework/CXmlDocument.h"
-#include "framework/CXmlDocumentText.h"
+#include "framework/DocumentText.h"
 #include "framework/JsonResult.h"
 #include "framework/JsonTokenizer.h"
 

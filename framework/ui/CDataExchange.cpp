@@ -7,9 +7,9 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "framework/ui/CMessageBox.h"
 #include "framework/ui/CTemplateWindow.h"
 #include "framework/ui/ComboBoxStrings.h"
+#include "framework/ui/MessageBox.h"
 #include "framework/ui/rules/DialogInteger.h"
 #include "platform/qt/QtConversions.h"
 

@@ -5,7 +5,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "framework/ui/CMessageBox.h"
+#include "framework/ui/MessageBox.h"
 #include "framework/ui/rules/CDialogTemplate.h"
 #include "platform/qt/QtConversions.h"
 

@@ -1,4 +1,4 @@
-#include "framework/CXmlDocumentText.h"
+#include "framework/DocumentText.h"
 
 #include <string>
 #include <string_view>

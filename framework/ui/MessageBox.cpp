@@ -1,4 +1,4 @@
-#include "framework/ui/CMessageBox.h"
+#include "framework/ui/MessageBox.h"
 
 #include <QApplication>
 #include <QMessageBox>
