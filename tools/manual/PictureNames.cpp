@@ -1,10 +1,10 @@
-#include "tools/manual/GalleryPictures.h"
+#include "tools/manual/PictureNames.h"
 
 #include <algorithm>
 #include <regex>
 
-std::vector<std::string> GalleryPictureNames(std::string_view markdown) {
-  static const std::regex picture(R"(!\[[^\]]*\]\(gallery:([A-Za-z0-9_-]+)\))");
+std::vector<std::string> PictureNames(std::string_view markdown, std::string_view scheme) {
+  const std::regex picture(R"(!\[[^\]]*\]\()" + std::string(scheme) + R"(([A-Za-z0-9_-]+)\))");
   std::vector<std::string> names;
   for (auto it = std::cregex_iterator(markdown.data(), markdown.data() + markdown.size(), picture);
        it != std::cregex_iterator(); ++it) {
