@@ -1,6 +1,9 @@
 #include "framework/ui/CPropertyPage.h"
 
 #include "extension/HelpFile.h"
+#include "framework/ui/CMessageBox.h"
+#include "framework/ui/rules/ManualNotShown.h"
+#include "platform/FileSystem.h"
 
 CPropertyPage::CPropertyPage(const CDialogTemplate& dialogTemplate, QWidget* parent)
     : QWidget(parent), CTemplateWindow(*this, dialogTemplate) {}
@@ -25,7 +28,12 @@ void CPropertyPage::OnOK() {}
 
 void CPropertyPage::OnCancel() {}
 
-void CPropertyPage::OnHelp() { OpenHelpFile(); }
+void CPropertyPage::OnHelp() {
+  const DesktopOpenResult result = OpenHelpFile();
+  if (MayHaveOpened(result)) return;
+  const CString manual = HelpFilePathOf(GetModuleFilePath());
+  AfxMessageBox(ManualNotShown(manual, FileExists(manual), result), MB_ICONINFORMATION, this);
+}
 
 BOOL CPropertyPage::OnInitDialog() {
   UpdateData(FALSE);

@@ -26,7 +26,7 @@ class CPropertyPage : public QWidget, public CTemplateWindow {
   // Every page has accepted and the sheet closes with OK: the page completes its fields.
   virtual void OnOK();
   virtual void OnCancel();
-  // Opens the plug-in's manual.
+  // Opens the plug-in's manual; when nothing opens it, the user reads why and where it is.
   virtual void OnHelp();
 
  protected:

@@ -147,6 +147,39 @@ TEST(PropertySheetTest, HelpRunsTheHelpOfThePageInFrontWhichOpensTheManualByDefa
   EXPECT_TRUE(shown.sheet.isVisible());
 }
 
+// The desktop may have no program for PDF files: Help then says so, and where the manual is,
+// instead of showing nothing.
+TEST(PropertySheetTest, HelpThatOpensNothingTellsWhereTheManualIs) {
+  const std::string manual = HelpFilePathOf(GetModuleFilePath()).ToUtf8();
+  for (const DesktopOpenResult result : {DesktopOpenResult::kOpened, DesktopOpenResult::kStarted,
+                                         DesktopOpenResult::kFailed, DesktopOpenResult::kNotStarted}) {
+    SCOPED_TRACE(static_cast<int>(result));
+    RecordedMessageBoxes messages;
+    int asked = 0;
+    const HelpFileOpener previous = SetHelpFileOpener([&](const std::string& path) {
+      ++asked;
+      EXPECT_EQ(path, manual);
+      return result;
+    });
+    {
+      ShownSheet shown;
+      shown.text.openManual = true;
+      ASSERT_TRUE(shown.sheet.SetActivePage(1));
+      QTest::mouseClick(shown.sheet.HelpButton(), Qt::LeftButton);
+      EXPECT_TRUE(shown.sheet.isVisible());
+    }
+    SetHelpFileOpener(previous);
+    EXPECT_EQ(asked, 1);
+    if (MayHaveOpened(result)) {
+      EXPECT_TRUE(messages.Texts().isEmpty());
+    } else {
+      ASSERT_EQ(messages.Texts().size(), 1);
+      EXPECT_TRUE(messages.Texts().front().contains(QString::fromStdString(manual)))
+          << messages.Texts().front().toStdString();
+    }
+  }
+}
+
 TEST(PropertySheetTest, PagesOutliveTheSheetThatShowedThem) {
   auto layout = std::make_unique<CSampleLayoutPage>();
   {
