@@ -1,7 +1,7 @@
 #include "framework/ui/CPropertyPage.h"
 
 #include "extension/HelpFile.h"
-#include "framework/ui/CMessageBox.h"
+#include "framework/ui/MessageBox.h"
 #include "framework/ui/rules/ManualNotShown.h"
 #include "platform/FileSystem.h"
 
