@@ -2,6 +2,14 @@
 
 #include "framework/MenuRecord.h"
 
+namespace {
+
+std::size_t StoredSize(const CMenuBarItem& item) {
+  return StoredTextsSize(item) + StoredNodesSize(item.m_Items, StoredSize);
+}
+
+}  // namespace
+
 CMenuBarItem::CMenuBarItem(const CMenuItem& item)
     : m_strText(item.m_strText),
       m_strURL(item.m_strURL),
@@ -37,6 +45,7 @@ void CMenuBarItem::Load(CArchive& archive) {
 
 void SerializeMenuBarItems(CArchive& archive, CMenuBarItemArray& items) {
   if (archive.IsStoring()) {
+    archive.Reserve(StoredNodesSize(items, StoredSize));
     StoreNodes(archive, items);
   } else {
     LoadNodes(archive, items, kMinBarItemRecordBytes);

@@ -3,6 +3,14 @@
 #include "framework/CMenuItemArray.h"
 #include "framework/MenuRecord.h"
 
+namespace {
+
+std::size_t StoredSize(const CMenuItem& item) {
+  return StoredTextsSize(item) + sizeof(std::int32_t) + StoredNodesSize(item.m_Items, StoredSize);
+}
+
+}  // namespace
+
 void CMenuItem::Store(CArchive& archive) const {
   archive << m_strText << m_strURL << m_strTarget << m_strIcon << m_strTextCopy;
   archive.WriteInt(m_bExpanded);
@@ -18,6 +26,7 @@ void CMenuItem::Load(CArchive& archive) {
 
 void SerializeMenuItems(CArchive& archive, CMenuItemArray& items) {
   if (archive.IsStoring()) {
+    archive.Reserve(StoredNodesSize(items.Get(), StoredSize));
     StoreNodes(archive, items.Get());
   } else {
     LoadNodes(archive, items.Edit(), kMinItemRecordBytes);

@@ -14,7 +14,7 @@ std::vector<std::uint8_t> EncodeMenuClipboardPayload(const std::vector<CMenuItem
 std::optional<std::vector<CMenuItem>> DecodeMenuClipboardPayload(std::span<const std::uint8_t> bytes) {
   CMenuBarItemArray clipboardItems;
   try {
-    CArchive archive(bytes);
+    CArchive archive = CArchive::Borrowing(bytes);
     SerializeMenuBarItems(archive, clipboardItems);
   } catch (const CArchiveException&) {
     return std::nullopt;

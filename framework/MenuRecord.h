@@ -16,6 +16,23 @@ constexpr std::size_t kMinItemRecordBytes = 5 + 4 + 2;
 // children fits, and the room that claims nested to the deepest level can take stays small.
 constexpr std::uint64_t kNodesReservedAhead = 1024;
 
+// The bytes of the five texts that every node record starts with.
+template <typename Node>
+std::size_t StoredTextsSize(const Node& node) {
+  return CArchive::StoredStringSize(node.m_strText) + CArchive::StoredStringSize(node.m_strURL) +
+         CArchive::StoredStringSize(node.m_strTarget) + CArchive::StoredStringSize(node.m_strIcon) +
+         CArchive::StoredStringSize(node.m_strTextCopy);
+}
+
+// The bytes of the record of a list of nodes, each measured by nodeSize: a store makes room
+// for a whole menu at once instead of growing its buffer step by step.
+template <typename Node, typename NodeSize>
+std::size_t StoredNodesSize(const std::vector<Node>& nodes, NodeSize nodeSize) {
+  std::size_t size = CArchive::StoredCountSize(nodes.size());
+  for (const Node& node : nodes) size += nodeSize(node);
+  return size;
+}
+
 template <typename Node>
 void StoreNodes(CArchive& archive, const std::vector<Node>& nodes) {
   archive.WriteCount(nodes.size());

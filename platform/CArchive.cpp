@@ -1,9 +1,11 @@
 #include "platform/CArchive.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 #include <fstream>
 #include <string>
+#include <utility>
 
 #include "platform/FileSystem.h"
 
@@ -20,6 +22,31 @@ constexpr char16_t kWindows1252High[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201
                                            0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
                                            0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
+std::uint8_t* PutWord(std::uint8_t* at, std::uint16_t value) {
+  at[0] = static_cast<std::uint8_t>(value);
+  at[1] = static_cast<std::uint8_t>(value >> 8);
+  return at + 2;
+}
+
+std::uint8_t* PutDWord(std::uint8_t* at, std::uint32_t value) {
+  at = PutWord(at, static_cast<std::uint16_t>(value));
+  return PutWord(at, static_cast<std::uint16_t>(value >> 16));
+}
+
+// Writes the marker and length of a Unicode string of length characters.
+std::uint8_t* PutStringHeader(std::uint8_t* at, std::uint64_t length) {
+  *at++ = kByteEscape;
+  at = PutWord(at, kUnicodeMarker);
+  if (length < kByteEscape) {
+    *at++ = static_cast<std::uint8_t>(length);
+    return at;
+  }
+  *at++ = kByteEscape;
+  if (length < kUnicodeMarker) return PutWord(at, static_cast<std::uint16_t>(length));
+  at = PutWord(at, kWordEscape);
+  return PutDWord(at, static_cast<std::uint32_t>(length));
+}
+
 }  // namespace
 
 CString DecodeWindows1252(std::span<const std::uint8_t> bytes) {
@@ -33,7 +60,17 @@ CString DecodeWindows1252(std::span<const std::uint8_t> bytes) {
 
 CArchive::CArchive() : mode_(store) {}
 
-CArchive::CArchive(std::span<const std::uint8_t> bytes) : mode_(load), bytes_(bytes.begin(), bytes.end()) {}
+CArchive::CArchive(std::span<const std::uint8_t> bytes)
+    : mode_(load), bytes_(bytes.begin(), bytes.end()), stored_(bytes_.size()), input_(bytes_) {}
+
+CArchive::CArchive(std::vector<std::uint8_t>&& bytes)
+    : mode_(load), bytes_(std::move(bytes)), stored_(bytes_.size()), input_(bytes_) {}
+
+CArchive CArchive::Borrowing(std::span<const std::uint8_t> bytes) {
+  CArchive archive(std::vector<std::uint8_t>{});
+  archive.input_ = bytes;
+  return archive;
+}
 
 CArchive CArchive::FromFile(const std::filesystem::path& path) {
   std::string bytes;
@@ -47,28 +84,22 @@ CArchive CArchive::FromFile(const std::filesystem::path& path) {
 
 void CArchive::WriteToFile(const std::filesystem::path& path) const {
   std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  file.write(reinterpret_cast<const char*>(bytes_.data()), static_cast<std::streamsize>(bytes_.size()));
+  file.write(reinterpret_cast<const char*>(bytes_.data()), static_cast<std::streamsize>(stored_));
   file.close();
   if (!file) throw CArchiveException(CArchiveException::genericException, "cannot write " + path.string());
 }
 
+void CArchive::Grow(std::size_t size) { bytes_.resize(std::max(2 * bytes_.size(), stored_ + size)); }
+
 void CArchive::Write(const void* data, std::size_t size) {
-  const auto* begin = static_cast<const std::uint8_t*>(data);
-  bytes_.insert(bytes_.end(), begin, begin + size);
+  if (size) std::memcpy(Extend(size), data, size);
 }
 
-void CArchive::WriteByte(std::uint8_t value) { bytes_.push_back(value); }
+void CArchive::WriteByte(std::uint8_t value) { *Extend(1) = value; }
 
-void CArchive::WriteWord(std::uint16_t value) {
-  const std::uint8_t le[2] = {static_cast<std::uint8_t>(value), static_cast<std::uint8_t>(value >> 8)};
-  Write(le, sizeof le);
-}
+void CArchive::WriteWord(std::uint16_t value) { PutWord(Extend(2), value); }
 
-void CArchive::WriteDWord(std::uint32_t value) {
-  const std::uint8_t le[4] = {static_cast<std::uint8_t>(value), static_cast<std::uint8_t>(value >> 8),
-                              static_cast<std::uint8_t>(value >> 16), static_cast<std::uint8_t>(value >> 24)};
-  Write(le, sizeof le);
-}
+void CArchive::WriteDWord(std::uint32_t value) { PutDWord(Extend(4), value); }
 
 void CArchive::WriteCount(std::uint64_t count) {
   if (count < kWordEscape) {
@@ -81,46 +112,35 @@ void CArchive::WriteCount(std::uint64_t count) {
 
 void CArchive::WriteString(const CString& text) {
   const auto length = static_cast<std::uint64_t>(text.GetLength());
-  WriteByte(kByteEscape);
-  WriteWord(kUnicodeMarker);
-  if (length < kByteEscape) {
-    WriteByte(static_cast<std::uint8_t>(length));
-  } else if (length < kUnicodeMarker) {
-    WriteByte(kByteEscape);
-    WriteWord(static_cast<std::uint16_t>(length));
-  } else {
-    WriteByte(kByteEscape);
-    WriteWord(kWordEscape);
-    WriteDWord(static_cast<std::uint32_t>(length));
-  }
+  std::uint8_t* at = PutStringHeader(Extend(StringHeaderSize(length) + 2 * length), length);
   if constexpr (std::endian::native == std::endian::little) {
-    Write(text.GetString(), 2 * static_cast<std::size_t>(length));
+    if (length) std::memcpy(at, text.GetString(), 2 * length);
   } else {
-    for (const char16_t ch : text.Str()) WriteWord(ch);
+    for (const char16_t ch : text.Str()) at = PutWord(at, ch);
   }
 }
 
 void CArchive::Require(std::uint64_t size) const {
   if (size > GetRemaining()) {
     throw CArchiveException(CArchiveException::endOfFile, "record ends early at byte " + std::to_string(position_) +
-                                                              " of " + std::to_string(bytes_.size()));
+                                                              " of " + std::to_string(input_.size()));
   }
 }
 
 void CArchive::Read(void* data, std::size_t size) {
   Require(size);
-  if (size) std::memcpy(data, bytes_.data() + position_, size);
+  if (size) std::memcpy(data, input_.data() + position_, size);
   position_ += size;
 }
 
 std::uint8_t CArchive::ReadByte() {
   Require(1);
-  return bytes_[position_++];
+  return input_[position_++];
 }
 
 std::uint16_t CArchive::ReadWord() {
   Require(2);
-  const std::uint16_t value = static_cast<std::uint16_t>(bytes_[position_] | (bytes_[position_ + 1] << 8));
+  const std::uint16_t value = static_cast<std::uint16_t>(input_[position_] | (input_[position_ + 1] << 8));
   position_ += 2;
   return value;
 }
@@ -128,7 +148,7 @@ std::uint16_t CArchive::ReadWord() {
 std::uint32_t CArchive::ReadDWord() {
   Require(4);
   std::uint32_t value = 0;
-  for (int i = 3; i >= 0; --i) value = (value << 8) | bytes_[position_ + static_cast<std::size_t>(i)];
+  for (int i = 3; i >= 0; --i) value = (value << 8) | input_[position_ + static_cast<std::size_t>(i)];
   position_ += 4;
   return value;
 }
@@ -170,7 +190,7 @@ CString CArchive::ReadString() {
                                                               " characters at byte " + std::to_string(position_) +
                                                               " does not fit in the record");
   }
-  const std::span<const std::uint8_t> body(bytes_.data() + position_, static_cast<std::size_t>(length * charSize));
+  const std::span<const std::uint8_t> body(input_.data() + position_, static_cast<std::size_t>(length * charSize));
   position_ += body.size();
   if (charSize == 1) return DecodeWindows1252(body);
   std::u16string text(static_cast<std::size_t>(length), u'\0');

@@ -22,6 +22,15 @@ class CArchive {
   CArchive();
   // A loading archive over a copy of the bytes.
   explicit CArchive(std::span<const std::uint8_t> bytes);
+  // A loading archive over the bytes it is given, without a copy.
+  explicit CArchive(std::vector<std::uint8_t>&& bytes);
+  // A loading archive that reads the caller's bytes where they are; they must outlive it.
+  static CArchive Borrowing(std::span<const std::uint8_t> bytes);
+  // A loading archive reads through a view of its bytes, which a copy would share.
+  CArchive(const CArchive&) = delete;
+  CArchive& operator=(const CArchive&) = delete;
+  CArchive(CArchive&&) noexcept = default;
+  CArchive& operator=(CArchive&&) noexcept = default;
 
   // Reads a whole file for loading; throws CArchiveException when it cannot be read.
   static CArchive FromFile(const std::filesystem::path& path);
@@ -31,9 +40,31 @@ class CArchive {
   bool IsStoring() const { return mode_ == store; }
   bool IsLoading() const { return mode_ == load; }
 
-  const std::vector<std::uint8_t>& GetBuffer() const { return bytes_; }
-  std::size_t GetRemaining() const { return bytes_.size() - position_; }
-  bool AtEnd() const { return position_ == bytes_.size(); }
+  // The bytes stored so far (a loading archive's own copy of what it reads).
+  const std::vector<std::uint8_t>& GetBuffer() const {
+    // Writing fills room made ahead; what is handed out ends where the writing did.
+    bytes_.resize(stored_);
+    return bytes_;
+  }
+  // Makes room for size more bytes at once, so that a record of known size is written
+  // without the buffer growing under it.
+  void Reserve(std::size_t size) {
+    if (bytes_.size() - stored_ < size) bytes_.resize(stored_ + size);
+  }
+  std::size_t GetRemaining() const { return input_.size() - position_; }
+  bool AtEnd() const { return position_ == input_.size(); }
+
+  // The bytes that WriteCount and WriteString write for the value.
+  static std::size_t StoredCountSize(std::uint64_t count) { return count < 0xFFFF ? 2 : 6; }
+  static std::size_t StoredStringSize(const CString& text) {
+    const auto length = static_cast<std::size_t>(text.GetLength());
+    return StringHeaderSize(length) + 2 * length;
+  }
+  // The marker FF FE FF and the length in its form: one byte, or FF and a word, or FF, the
+  // word FFFF and a 32-bit length.
+  static constexpr std::size_t StringHeaderSize(std::uint64_t length) {
+    return length < 0xFF ? 3 + 1 : length < 0xFFFE ? 3 + 1 + 2 : 3 + 1 + 2 + 4;
+  }
 
   void WriteByte(std::uint8_t value);
   void WriteWord(std::uint16_t value);
@@ -111,9 +142,24 @@ class CArchive {
 
  private:
   void Require(std::uint64_t size) const;
+  // The next size bytes of the buffer, for the caller to fill.
+  std::uint8_t* Extend(std::size_t size) {
+    if (bytes_.size() - stored_ < size) Grow(size);
+    std::uint8_t* at = bytes_.data() + stored_;
+    stored_ += size;
+    return at;
+  }
+  // At least size more bytes of room, doubling the buffer as a vector grows.
+  void Grow(std::size_t size);
 
   Mode mode_;
-  std::vector<std::uint8_t> bytes_;
+  // What a storing archive writes, with the room made ahead behind it, or a loading archive's
+  // own copy of what it reads.
+  mutable std::vector<std::uint8_t> bytes_;
+  // The bytes of bytes_ written so far.
+  std::size_t stored_ = 0;
+  // What a loading archive reads: its own bytes or the caller's.
+  std::span<const std::uint8_t> input_;
   std::size_t position_ = 0;
   int nesting_ = 0;
 };

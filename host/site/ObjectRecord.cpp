@@ -12,7 +12,7 @@ RecordBytes StoreRecord(const CHostObject& object) {
 }
 
 void LoadRecord(const CHostObject& object, const RecordBytes& record) {
-  CArchive archive(record);
+  CArchive archive = CArchive::Borrowing(record);
   object->Serialize(archive);
   if (!archive.AtEnd()) {
     throw CArchiveException(CArchiveException::badSchema,

@@ -164,3 +164,45 @@ TEST(ArchiveTest, ChecksACountAgainstWhatTheRestOfTheRecordCanHold) {
   EXPECT_THROW(archive.CheckCount(4, 4), CArchiveException);
   EXPECT_THROW(archive.CheckCount(0xFFFFFFFFFFFFFFFFull, 1), CArchiveException);
 }
+
+TEST(ArchiveTest, ReadsBorrowedBytesWhereTheyAreAndTakenBytesWithoutTheCaller) {
+  Bytes bytes = {0x2A, 0x00, 0x00, 0x00};
+  CArchive borrowing = CArchive::Borrowing(bytes);
+  // The borrowed bytes are read in place, as they are when read.
+  bytes[0] = 0x2B;
+  EXPECT_EQ(borrowing.ReadInt(), 0x2B);
+  EXPECT_TRUE(borrowing.AtEnd());
+
+  CArchive taking(Bytes{0xFF, 0xFE, 0xFF, 0x01, 'a', 0x00});
+  CArchive moved = std::move(taking);
+  EXPECT_EQ(moved.ReadString(), CString(u"a"));
+  EXPECT_TRUE(moved.AtEnd());
+}
+
+TEST(ArchiveTest, HandsOutWhatWasWrittenWhateverRoomWasMadeAhead) {
+  CArchive archive;
+  archive.Reserve(1000);
+  archive.WriteWord(0x0201);
+  EXPECT_EQ(archive.GetBuffer(), (Bytes{0x01, 0x02}));
+  // Writing goes on after the bytes were handed out, beyond the room made ahead too.
+  archive.WriteString(CString(u'x', 600));
+  archive.WriteByte(0x07);
+  const Bytes& bytes = archive.GetBuffer();
+  ASSERT_EQ(bytes.size(), 2 + 6 + 1200 + 1u);
+  EXPECT_EQ(Bytes(bytes.begin(), bytes.begin() + 8), (Bytes{0x01, 0x02, 0xFF, 0xFE, 0xFF, 0xFF, 0x58, 0x02}));
+  EXPECT_EQ(bytes.back(), 0x07);
+}
+
+TEST(ArchiveTest, TellsTheStoredSizeOfCountsAndStringsInEveryLengthForm) {
+  for (const std::uint64_t count : {0ull, 0xFFFEull, 0xFFFFull, 0x12345ull}) {
+    CArchive archive;
+    archive.WriteCount(count);
+    EXPECT_EQ(CArchive::StoredCountSize(count), archive.GetBuffer().size()) << count;
+  }
+  for (const int length : {0, 254, 255, 0xFFFD, 0xFFFE, 0x10000}) {
+    const CString text(u'x', length);
+    CArchive archive;
+    archive.WriteString(text);
+    EXPECT_EQ(CArchive::StoredStringSize(text), archive.GetBuffer().size()) << length;
+  }
+}

@@ -144,6 +144,26 @@ TEST(MenuItemTest, CopiesThreeLevelsDeeplySoThatTheCopyChangesAlone) {
   EXPECT_EQ(source.m_Items[0].m_Items[0].m_strText, u"grandchild");
 }
 
+// A store makes room for the whole record before writing it: exactly its bytes, never more,
+// and never a step of growth under the writing.
+TEST(MenuItemTest, StoresAMenuIntoRoomMadeOnceForExactlyItsBytes) {
+  CMenuItem nested = Item(u"nested");
+  nested.m_strURL = CString(u'u', 300);
+  nested.m_Items.push_back(Item(u"leaf"));
+  CMenuItem top = Item(u"top");
+  top.m_Items.assign(3, nested);
+  CMenuItemArray items{top, Item(u"")};
+  CArchive archive;
+  SerializeMenuItems(archive, items);
+  EXPECT_EQ(archive.GetBuffer().capacity(), archive.GetBuffer().size());
+  EXPECT_EQ(LoadMenu(archive.GetBuffer())[0].m_Items[2].m_Items[0].m_strText, u"leaf");
+
+  CMenuBarItemArray clipboardItems{CMenuBarItem(top)};
+  CArchive clipboard;
+  SerializeMenuBarItems(clipboard, clipboardItems);
+  EXPECT_EQ(clipboard.GetBuffer().capacity(), clipboard.GetBuffer().size());
+}
+
 TEST(MenuItemTest, LoadingResizesTheArrayToTheStoredCount) {
   CMenuItemArray items{Item(u"1"), Item(u"2"), Item(u"3")};
   CRecordTestBytes bytes;
