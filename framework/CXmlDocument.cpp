@@ -22,21 +22,56 @@ std::size_t FindTagMark(std::u16string_view text, std::size_t start) {
 
 }  // namespace
 
-CXmlDocument::CXmlDocument() : current(&root) { tagInner_.reserve(kInitialBufferSize); }
+CXmlDocument::CXmlDocument() : root(arena_), current(&root) { tagInner_.reserve(kInitialBufferSize); }
 
 CXmlDocument::~CXmlDocument() = default;
 
 void CXmlDocument::Clear() {
   root.DestroyChildren();
   current = &root;
-  root.name.Empty();
-  root.attributeText.Empty();
-  root.value.Empty();
+  root.name.Refer({});
+  root.attributeText.Refer({});
+  root.value.Refer({});
   // A new document must not show the root attributes of the previous one.
   root.attributes.RemoveAll();
   root.parent = nullptr;
   root.childPosition = CXmlElement::kNoPosition;
+  // Nothing refers to the arena or to the text of a JSON document any more.
+  arena_.Release();
+  jsonText_.Empty();
 }
+
+namespace {
+
+// The text between two tags: the characters since the last "<" that stand outside tags, in
+// place in the document's text unless a stray ">" split them, which the tag between leaves out.
+class CTextRun {
+ public:
+  void Append(std::u16string_view part) {
+    if (part.empty()) return;
+    if (joined_.empty() && run_.empty()) {
+      run_ = part;
+      return;
+    }
+    if (joined_.empty()) joined_.assign(run_);
+    joined_.append(part);
+  }
+  // The run trimmed, in place when it is one piece; keep copies a joined run somewhere lasting.
+  template <typename Keep>
+  std::u16string_view Trimmed(Keep keep) const {
+    return joined_.empty() ? CString::TrimmedView(run_) : keep(CString::TrimmedView(joined_));
+  }
+  void Clear() {
+    run_ = {};
+    joined_.clear();
+  }
+
+ private:
+  std::u16string_view run_;
+  std::u16string joined_;
+};
+
+}  // namespace
 
 int CXmlDocument::Parse(CString xml) {
   Clear();
@@ -45,19 +80,18 @@ int CXmlDocument::Parse(CString xml) {
   const std::u16string_view input = text.View();
   if (input.empty()) return 1;
 
-  std::u16string textRun;
-  textRun.reserve(kInitialBufferSize);
+  CTextRun textRun;
+  const auto keep = [this](std::u16string_view run) { return arena_.Copy(run); };
   bool inTag = false;
   std::size_t tagStart = 0;
   std::size_t position = 0;
   while (position < input.size()) {
     const std::size_t mark = FindTagMark(input, position);
-    if (!inTag) textRun.append(input.substr(position, mark - position));
+    if (!inTag) textRun.Append(input.substr(position, mark - position));
     if (mark == input.size()) break;
     if (input[mark] == u'<') {
-      // Trimmed before it becomes a string: most runs between tags are only line breaks and indents.
-      current->value = CString(CString::TrimmedView(textRun));
-      textRun.clear();
+      current->value.Refer(textRun.Trimmed(keep));
+      textRun.Clear();
       if (!inTag) tagStart = mark;
       inTag = true;
     } else {
@@ -76,7 +110,15 @@ int CXmlDocument::Parse(CString xml) {
 }
 
 bool CXmlDocument::ApplyTag(std::u16string_view tagText) {
-  const TagKind kind = ParseTag(tagText, tagInner_);
+  // The usual tag is read in place; any other is copied out character by character first.
+  std::u16string_view inner;
+  TagKind kind;
+  if (const std::optional<TagKind> plain = ParsePlainTag(tagText, inner)) {
+    kind = *plain;
+  } else {
+    kind = ParseTag(tagText, tagInner_);
+    inner = tagInner_;
+  }
   switch (kind) {
     case kTagIgnored: return true;
     case kTagEnd: GoUp(); return true;
@@ -90,13 +132,13 @@ bool CXmlDocument::ApplyTag(std::u16string_view tagText) {
     current = element;
     ++depth_;
   }
-  const std::u16string_view inner = tagInner_;
+  if (inner.data() == tagInner_.data()) inner = arena_.Copy(inner);
   const std::size_t space = inner.find(u' ');
   if (space == std::u16string_view::npos) {
-    element->name = CString(inner);
+    element->name.Refer(inner);
   } else {
-    element->name = CString(inner.substr(0, space));
-    element->attributeText = CString(CString::TrimmedView(inner.substr(space + 1)));
+    element->name.Refer(inner.substr(0, space));
+    element->attributeText.Refer(CString::TrimmedView(inner.substr(space + 1)));
     element->ReadAttributes();
   }
   if (kind == kTagEmpty) GoUp();
@@ -112,7 +154,11 @@ void CXmlDocument::GoUp() {
 CXmlDocument::TagKind CXmlDocument::ParseTag(std::u16string_view tagText, std::u16string& inner) {
   inner.clear();
   if (tagText.empty()) return kTagIgnored;
-  if (const std::optional<TagKind> kind = ParsePlainTag(tagText, inner)) return *kind;
+  std::u16string_view plainInner;
+  if (const std::optional<TagKind> kind = ParsePlainTag(tagText, plainInner)) {
+    inner.assign(plainInner);
+    return *kind;
+  }
   TagKind kind = kTagStart;
   char16_t previous = u'0';
   for (const char16_t ch : tagText) {
@@ -135,14 +181,15 @@ CXmlDocument::TagKind CXmlDocument::ParseTag(std::u16string_view tagText, std::u
   return kind;
 }
 
-// The usual tag, "<" at the start, ">" at the end and neither between, in one copy: the same
-// answer as the walk below, which handles the rest.
-std::optional<CXmlDocument::TagKind> CXmlDocument::ParsePlainTag(std::u16string_view tagText, std::u16string& inner) {
+// The same answer as the walk of ParseTag, which handles the rest.
+std::optional<CXmlDocument::TagKind> CXmlDocument::ParsePlainTag(std::u16string_view tagText,
+                                                                 std::u16string_view& inner) {
   if (tagText.size() < 2 || tagText.front() != u'<' || tagText.back() != u'>') return std::nullopt;
   std::u16string_view body = tagText.substr(1, tagText.size() - 2);
   for (const char16_t ch : body) {
     if (ch == u'<' || ch == u'>') return std::nullopt;
   }
+  inner = {};
   if (body.empty()) return kTagStart;
   if (body.front() == u'!' || body.front() == u'?') return kTagIgnored;
   TagKind kind = kTagStart;
@@ -155,7 +202,7 @@ std::optional<CXmlDocument::TagKind> CXmlDocument::ParsePlainTag(std::u16string_
     if (!body.empty()) body.remove_suffix(1);
     kind = kTagEmpty;
   }
-  inner.assign(body);
+  inner = body;
   return kind;
 }
 
@@ -166,20 +213,18 @@ int CXmlDocument::Load(const CString& path) {
   characters.erase(std::remove_if(characters.begin(), characters.end(),
                                   [](char16_t ch) { return ch == u'\n' || ch == u'\r' || ch == u'\t'; }),
                    characters.end());
-  return Parse(content);
+  return Parse(std::move(content));
 }
 
 CXmlElement* CXmlDocument::AddElement(CXmlElement* parentElement, const CString& elementName,
                                       const char16_t* elementValue, const char16_t* elementAttributeText) {
   if (!parentElement) return nullptr;
-  auto element = std::make_unique<CXmlElement>();
-  element->name = elementName;
-  element->name.Trim();
-  if (elementValue) element->value = EncodeEntities(CString(elementValue), 0);
+  CXmlElement* element = parentElement->AppendUnlinkedChild();
+  element->name.Refer(element->Keep(CString::TrimmedView(elementName.View())));
+  if (elementValue) element->value.Refer(element->Keep(EncodeEntities(CString(elementValue), 0).View()));
   if (elementAttributeText) {
-    element->attributeText = CString(elementAttributeText);
+    element->attributeText.Refer(element->Keep(elementAttributeText));
     element->ReadAttributes();
   }
-  parentElement->children.push_back(std::move(element));
-  return parentElement->children.back().get();
+  return element;
 }

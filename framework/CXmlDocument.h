@@ -1,15 +1,21 @@
 #pragma once
 // A small, forgiving XML reader: splits text at "<" and ">" into tags and text runs and builds
 // an element tree; character references stay as written until a caller decodes them. The same
-// tree also holds JSON documents.
+// tree also holds JSON documents. The tree lives in the document's arena, and its texts are
+// read in place from the text given to Parse or from the arena.
 
 #include <optional>
+#include <string>
 #include <string_view>
 
+#include "framework/CXmlArena.h"
 #include "framework/CXmlElement.h"
 #include "platform/CString.h"
 
 class CXmlDocument {
+  // First, so that the root can take its memory from it.
+  CXmlArena arena_;
+
  public:
   // What ParseTag makes of the text between "<" and ">".
   enum TagKind { kTagIgnored = -1, kTagStart = 0, kTagEnd = 1, kTagEmpty = 2 };
@@ -48,6 +54,8 @@ class CXmlDocument {
   // Classifies tagText ("<...>") and copies the tag's inner text into inner.
   static TagKind ParseTag(std::u16string_view tagText, std::u16string& inner);
 
+  // The text last given to Parse. The tree's texts are read from it in place: it stays as
+  // Parse left it for as long as the tree is read.
   CString text;
   CXmlElement root;
   CXmlElement* current = nullptr;
@@ -57,9 +65,14 @@ class CXmlDocument {
   bool ApplyTag(std::u16string_view tagText);
   // current goes back to its parent when it has one.
   void GoUp();
-  static std::optional<TagKind> ParsePlainTag(std::u16string_view tagText, std::u16string& inner);
-  void BuildJSONTree(const class JsonTokenizer& tokens, const CString& json);
+  // The inner text of the usual tag, "<" at the start, ">" at the end and neither between, as
+  // part of tagText; nothing for any other tag.
+  static std::optional<TagKind> ParsePlainTag(std::u16string_view tagText, std::u16string_view& inner);
+  int ReadJSON(CString json);
+  void BuildJSONTree(const class JsonTokenizer& tokens, std::u16string_view json);
 
+  // The text of the JSON document last read, which its tree's texts are read from.
+  CString jsonText_;
   // Reused between tags so that most tags need no allocation of their own.
   std::u16string tagInner_;
   // Levels between current and the root while parsing.

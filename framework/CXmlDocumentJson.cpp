@@ -1,6 +1,7 @@
 // JSON documents poured into the element tree, so that they are walked like XML.
 
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "framework/CXmlDocument.h"
@@ -11,110 +12,112 @@
 int CXmlDocument::LoadJSON(const CString& path) {
   CString json;
   if (!ReadDocumentText(path, json)) return kJsonInvalid;
-  return ParseJSON(json);
+  return ReadJSON(std::move(json));
 }
 
-int CXmlDocument::ParseJSON(const CString& json) {
+int CXmlDocument::ParseJSON(const CString& json) { return ReadJSON(json); }
+
+int CXmlDocument::ReadJSON(CString json) {
   Clear();
   JsonTokenizer tokenizer;
   const int result = tokenizer.Tokenize(json.View());
   if (result != kJsonSuccess) return result;
-  root.name = u"JSON";
-  BuildJSONTree(tokenizer, json);
+  root.name.Refer(u"JSON");
+  // The tree's texts are read in place from the document's own copy of the text.
+  jsonText_ = std::move(json);
+  BuildJSONTree(tokenizer, jsonText_.View());
   return kJsonSuccess;
 }
 
 namespace {
 
-// What building a container answers at once: its tokens are counted when its frame ends.
-constexpr int kBuiltLater = -1;
-
 // Where an object or array stands in building its members.
 struct BuildFrame {
-  enum Step { kMemberStart, kKeyBuilt, kMemberBuilt };
+  BuildFrame(bool isArrayOf, int items, CXmlElement* holder, std::u16string_view nameOfItems)
+      : isArray(isArrayOf), itemsLeft(items), element(holder), itemName(nameOfItems) {}
 
-  int index;
+  bool isArray;
+  int itemsLeft;
+  // The element that the members or items become children of.
   CXmlElement* element;
-  CString itemName;  // arrays: the name of every element made for an item
-  int item = 0;
-  int consumed = 0;
-  Step step = kMemberStart;
+  // Arrays: the name of every element made for an item.
+  std::u16string_view itemName;
+  // Objects: the member whose key is built and whose value comes next.
   CXmlElement* member = nullptr;
 };
 
 }  // namespace
 
-// Walks the tokens from the first one, each once. Objects and arrays keep their place on an
-// explicit stack, so that deeply nested input cannot exhaust the call stack.
-void CXmlDocument::BuildJSONTree(const JsonTokenizer& tokenizer, const CString& json) {
+// Walks the tokens from the first one, each once and in order: every value takes the tokens
+// that follow the ones before it. Objects and arrays keep their place on an explicit stack, so
+// that deeply nested input cannot exhaust the call stack.
+void CXmlDocument::BuildJSONTree(const JsonTokenizer& tokenizer, std::u16string_view json) {
   const std::vector<JsonToken>& tokens = tokenizer.Tokens();
-  const int count = static_cast<int>(tokens.size());
-  const std::u16string_view characters = json.View();
-  const auto textOf = [&](const JsonToken& token) {
-    return CString(
-        characters.substr(static_cast<std::size_t>(token.start), static_cast<std::size_t>(token.end - token.start)));
+  const std::size_t count = tokens.size();
+  const auto textOf = [json](const JsonToken& token) {
+    return json.substr(static_cast<std::size_t>(token.start), static_cast<std::size_t>(token.end - token.start));
   };
-  const auto tokenAt = [&](int index) -> const JsonToken& { return tokens[static_cast<std::size_t>(index)]; };
-
   std::vector<BuildFrame> stack;
-  // Builds the token at index into element. Keys and values are done at once (the answer is the
-  // number of tokens used); a container is put on the stack and answers when its frame ends.
-  const auto enter = [&](int index, CXmlElement* element) -> int {
-    if (index >= count) return 0;
-    const JsonToken& token = tokenAt(index);
+  std::size_t next = 0;
+  // Builds the next token into element: a key or value at once, a container once its frame,
+  // put on the stack here, has built its members. Past the last token nothing is built.
+  const auto enter = [&](CXmlElement* element) {
+    if (next >= count) return;
+    const JsonToken& token = tokens[next++];
     switch (token.type) {
       case JsonToken::kPrimitive:
-        if (token.size == 0 && element) element->value = textOf(token);
-        return 1;
+        if (token.size == 0) element->value.Refer(textOf(token));
+        return;
       case JsonToken::kString:
         // A string with a child is a key: it names the element.
-        if (element) (token.size > 0 ? element->name : element->value) = textOf(token);
-        return 1;
-      case JsonToken::kObject: stack.push_back(BuildFrame{index, element, CString()}); return kBuiltLater;
+        (token.size > 0 ? element->name : element->value).Refer(textOf(token));
+        return;
+      case JsonToken::kObject:
       case JsonToken::kArray: {
-        // The items of a member's array are named after the member's key.
-        const bool named = token.parent != -1 && tokenAt(token.parent).type == JsonToken::kString;
-        stack.push_back(BuildFrame{index, element, named ? textOf(tokenAt(token.parent)) : CString(u"unknown")});
-        return kBuiltLater;
+        element->children.Reserve(element->children.size() + static_cast<std::size_t>(token.size), *element->arena_);
+        const bool isArray = token.type == JsonToken::kArray;
+        // The items of a member's array are named after the member's key, trimmed as AddElement
+        // trims a name.
+        std::u16string_view itemName = u"unknown";
+        if (isArray && token.parent != -1 &&
+            tokens[static_cast<std::size_t>(token.parent)].type == JsonToken::kString) {
+          itemName = CString::TrimmedView(textOf(tokens[static_cast<std::size_t>(token.parent)]));
+        }
+        stack.emplace_back(isArray, token.size, element, itemName);
+        return;
       }
-      default: return 0;
+      default: return;
     }
   };
 
-  if (enter(0, &root) != kBuiltLater) return;
+  enter(&root);
   while (!stack.empty()) {
     BuildFrame& frame = stack.back();
-    const JsonToken& token = tokenAt(frame.index);
-    if (frame.step == BuildFrame::kMemberBuilt) {
-      ++frame.item;
-      frame.step = BuildFrame::kMemberStart;
-    }
-    if (frame.item >= token.size) {
-      const int used = frame.consumed + 1;
-      stack.pop_back();
-      if (!stack.empty()) stack.back().consumed += used;
+    if (frame.member) {
+      CXmlElement* member = frame.member;
+      frame.member = nullptr;
+      enter(member);
       continue;
     }
-    const int next = frame.index + frame.consumed + 1;
-    int used = 0;
-    if (token.type == JsonToken::kArray) {
-      CXmlElement* item = AddElement(frame.element, frame.itemName);
-      frame.step = BuildFrame::kMemberBuilt;
-      used = enter(next, item);
-    } else if (frame.step == BuildFrame::kKeyBuilt) {
-      frame.step = BuildFrame::kMemberBuilt;
-      used = enter(next, frame.member);
-    } else if (next + 1 < count && tokenAt(next + 1).type == JsonToken::kArray) {
-      // A member whose value is an array makes no element of its own: its items join the holder.
-      frame.consumed += 1;
-      frame.step = BuildFrame::kMemberBuilt;
-      used = enter(next + 1, frame.element);
-    } else {
-      frame.member = AddElement(frame.element, CString());
-      frame.step = BuildFrame::kKeyBuilt;
-      used = enter(next, frame.member);
+    if (frame.itemsLeft == 0) {
+      stack.pop_back();
+      continue;
     }
-    // A container answers later, into the frame below its own.
-    if (used != kBuiltLater) stack.back().consumed += used;
+    --frame.itemsLeft;
+    CXmlElement* holder = frame.element;
+    if (frame.isArray) {
+      CXmlElement* item = holder->AppendUnlinkedChild();
+      item->name.Refer(frame.itemName);
+      enter(item);
+    } else if (next + 1 < count && tokens[next + 1].type == JsonToken::kArray) {
+      // A member whose value is an array makes no element of its own: its items join the holder.
+      ++next;
+      enter(holder);
+    } else {
+      CXmlElement* member = holder->AppendUnlinkedChild();
+      // Set before the key is built: a key that is itself a container puts its frame above.
+      frame.member = member;
+      enter(member);
+    }
   }
 }

@@ -1,41 +1,14 @@
 #include "framework/CXmlElement.h"
 
 #include <string_view>
-#include <utility>
+#include <vector>
 
+#include "framework/CXmlArena.h"
 #include "framework/CXmlDocument.h"
-
-CXmlElement::CXmlElement() = default;
-
-CXmlElement::~CXmlElement() { DestroyChildren(); }
-
-void CXmlElement::DestroyChildren() {
-  childPosition = kNoPosition;
-  // Leaves are destroyed where they stand, last child first. The way back up is the parent link
-  // of each element on the way down, set again here because elements of a JSON document have
-  // none: a tree of any depth goes without the call stack and without memory of its own.
-  CXmlElement* element = this;
-  while (true) {
-    if (!element->children.empty()) {
-      CXmlElement* last = element->children.back().get();
-      if (last->children.empty()) {
-        element->children.pop_back();
-      } else {
-        last->parent = element;
-        element = last;
-      }
-      continue;
-    }
-    if (element == this) break;
-    element = element->parent;
-  }
-  // Gives back the list's own room too.
-  Children().swap(children);
-}
 
 CString CXmlElement::GetAttribute(const CString& attributeName) const {
   CString found;
-  attributes.Lookup(attributeName, found);
+  attributes.Lookup(attributeName.View(), found);
   return found;
 }
 
@@ -54,34 +27,62 @@ CXmlElement* CXmlElement::GetNextChild() {
   return children[childPosition++].get();
 }
 
+CXmlElement* CXmlElement::AppendUnlinkedChild() {
+  CXmlElement* child = arena_->New<CXmlElement>(*arena_);
+  children.Append(child, *arena_);
+  return child;
+}
+
 CXmlElement* CXmlElement::AppendChild() {
-  children.push_back(std::make_unique<CXmlElement>());
-  CXmlElement* child = children.back().get();
+  CXmlElement* child = AppendUnlinkedChild();
   child->parent = this;
   return child;
 }
 
+void CXmlElement::DestroyChildren() {
+  childPosition = kNoPosition;
+  children.Clear();
+}
+
+std::u16string_view CXmlElement::Keep(std::u16string_view text) { return arena_->Copy(text); }
+
 void CXmlElement::ReadAttributes() {
+  // Most tags have a few attributes: they are gathered here, past that on the heap.
+  constexpr std::size_t kGatheredInPlace = 16;
+  CXmlAttributes::Attribute gathered[kGatheredInPlace];
+  std::vector<CXmlAttributes::Attribute> more;
+  std::size_t count = 0;
+  const auto add = [&](std::u16string_view attributeName, std::u16string_view attributeValue) {
+    if (count < kGatheredInPlace) {
+      gathered[count] = {attributeName, attributeValue};
+    } else {
+      if (more.empty()) more.assign(gathered, gathered + kGatheredInPlace);
+      more.push_back({attributeName, attributeValue});
+    }
+    ++count;
+  };
+
   const std::u16string_view text = attributeText.View();
   constexpr auto npos = std::u16string_view::npos;
   std::size_t pointer = 0;
   while (pointer < text.size()) {
     const std::size_t equals = text.find(u'=', pointer);
-    if (equals == npos) return;
-    CString attributeName(CString::TrimmedView(text.substr(pointer, equals - pointer)));
+    if (equals == npos) break;
+    const std::u16string_view attributeName = CString::TrimmedView(text.substr(pointer, equals - pointer));
     const std::size_t opening = text.find(u'"', equals + 1);
     if (opening == npos) {
       // A name without any quoted value: keep the name, there is nothing further to read.
-      attributes.SetAt(std::move(attributeName), CString());
-      return;
+      add(attributeName, {});
+      break;
     }
     const std::size_t closing = text.find(u'"', opening + 1);
     if (closing == npos) {
       // An unterminated value runs to the end of the tag rather than being lost.
-      attributes.SetAt(std::move(attributeName), CString(text.substr(opening + 1)));
-      return;
+      add(attributeName, text.substr(opening + 1));
+      break;
     }
-    attributes.SetAt(std::move(attributeName), CString(text.substr(opening + 1, closing - opening - 1)));
+    add(attributeName, text.substr(opening + 1, closing - opening - 1));
     pointer = closing + 1;
   }
+  attributes.Merge(more.empty() ? gathered : more.data(), count, *arena_);
 }

@@ -1,27 +1,30 @@
 #pragma once
 // One element of an XML (or JSON) document: its name, raw attributes, raw text and children.
+// The element owns its children; the document's arena holds the memory of all of them and
+// gives it back when the document is cleared, so that no element is released one by one.
 
 #include <cstddef>
-#include <memory>
-#include <vector>
+#include <string_view>
 
-#include "platform/CMapStringToString.h"
+#include "framework/CXmlAttributes.h"
+#include "framework/CXmlChildren.h"
+#include "framework/CXmlText.h"
 #include "platform/CString.h"
+
+class CXmlArena;
 
 class CXmlElement {
  public:
-  using Children = std::vector<std::unique_ptr<CXmlElement>>;
+  using Children = CXmlChildren;
 
   // No cursor: the child walk has not started or has passed the last child.
   static constexpr std::size_t kNoPosition = static_cast<std::size_t>(-1);
 
-  // Defined out of line, so that making an element runs its member initializers only, without
-  // clearing its bytes first.
-  CXmlElement();
+  // An element whose children, lists and texts come from the arena.
+  explicit CXmlElement(CXmlArena& arena) : arena_(&arena) {}
   // Children point at their parent, so an element stays where it was made.
   CXmlElement(const CXmlElement&) = delete;
   CXmlElement& operator=(const CXmlElement&) = delete;
-  ~CXmlElement();
 
   // The raw value stored for the attribute (exact name); "" when absent.
   CString GetAttribute(const CString& attributeName) const;
@@ -35,17 +38,27 @@ class CXmlElement {
 
   // Appends a child that points back at this element.
   CXmlElement* AppendChild();
-  // Destroys every descendant without recursion and without allocating, so that no tree, however
-  // deep, can exhaust the stack or fail for want of memory while it is destroyed.
+  // Empties the list of children. Nothing is released one by one: the arena holds every
+  // descendant until the document is cleared, so a tree of any depth goes without recursion.
   void DestroyChildren();
   // Reads name="value" pairs from attributeText into attributes; only double quotes delimit.
   void ReadAttributes();
 
-  CString name;
-  CString attributeText;
+  CXmlText name;
+  CXmlText attributeText;
   Children children;
-  CMapStringToString attributes;
+  CXmlAttributes attributes;
   CXmlElement* parent = nullptr;
   std::size_t childPosition = kNoPosition;
-  CString value;
+  CXmlText value;
+
+ private:
+  friend class CXmlDocument;
+
+  // A child without a parent link, as AddElement and the JSON reader make them.
+  CXmlElement* AppendUnlinkedChild();
+  // The text kept in the arena, for texts that are not read in place.
+  std::u16string_view Keep(std::u16string_view text);
+
+  CXmlArena* arena_;
 };

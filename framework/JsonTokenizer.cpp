@@ -40,18 +40,20 @@ bool EndsPrimitive(char16_t ch) {
   }
 }
 
-// The length of text before its first zero character, read four characters at a time: the
-// tokenizer looks for the end before it starts, and maps run to megabytes.
+// Each of four UTF-16 units read as one 64-bit word.
+constexpr std::uint64_t kEveryUnit = 0x0001000100010001u;
+
+// Whether any of the four units is zero.
+constexpr bool HasZeroUnit(std::uint64_t four) { return ((four - kEveryUnit) & ~four & (kEveryUnit << 15)) != 0; }
+
+// The length of text before its first zero character, read four characters at a time.
 std::size_t LengthBeforeZero(std::u16string_view text) {
-  constexpr std::uint64_t kEveryLow = 0x0001000100010001u;
-  constexpr std::uint64_t kEveryHigh = 0x8000800080008000u;
   const char16_t* const characters = text.data();
   std::size_t length = 0;
   for (; length + 4 <= text.size(); length += 4) {
     std::uint64_t four;
     std::memcpy(&four, characters + length, sizeof four);
-    // Non-zero exactly when any of the four characters is zero.
-    if ((four - kEveryLow) & ~four & kEveryHigh) break;
+    if (HasZeroUnit(four)) break;
   }
   while (length < text.size() && characters[length] != u'\0') ++length;
   return length;
@@ -69,9 +71,12 @@ int JsonTokenizer::Tokenize(std::u16string_view json) {
   tokens_.clear();
   openContainers_.clear();
   chainTop_.clear();
-  json = json.substr(0, LengthBeforeZero(json));
-  // Token positions are ints; a text beyond their range cannot be described.
-  if (json.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) return kJsonInvalid;
+  // Token positions are ints; a text beyond their range cannot be described. Otherwise the
+  // scan itself stops at the first zero character, which ends the text.
+  if (json.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
+    json = json.substr(0, LengthBeforeZero(json));
+    if (json.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) return kJsonInvalid;
+  }
   const int length = static_cast<int>(json.size());
   // Room for the tokens of a laid-out text from the start: growing the lists of a large map
   // step by step cost more than reading it. Room not used is never touched.
@@ -82,12 +87,14 @@ int JsonTokenizer::Tokenize(std::u16string_view json) {
   for (int j = 0; j < length; ++j) {
     const char16_t ch = json[static_cast<std::size_t>(j)];
     if (inComment) {
+      if (ch == u'\0') break;
       if (ch == u'\r' || ch == u'\n') inComment = false;
       continue;
     }
     // Indents are most of a laid-out map; a plain test passes them faster than the switch.
     if (ch == u' ') continue;
     switch (ch) {
+      case u'\0': return openContainers_.empty() ? kJsonSuccess : kJsonUnclosed;
       case u'\t':
       case u'\r':
       case u'\n': break;
@@ -136,12 +143,13 @@ int JsonTokenizer::Tokenize(std::u16string_view json) {
 
 int JsonTokenizer::AddToken(int type, int start, int end, int attachTo) {
   const int index = static_cast<int>(tokens_.size());
-  JsonToken token;
+  // Filled where it lies: a token made apart and copied in is read back before its parts
+  // have all been written.
+  JsonToken& token = tokens_.emplace_back();
   token.type = type;
   token.start = start;
   token.end = end;
   token.parent = attachTo;
-  tokens_.push_back(token);
   if (attachTo != -1) {
     ++tokens_[static_cast<std::size_t>(attachTo)].size;
     chainTop_.push_back(chainTop_[static_cast<std::size_t>(attachTo)]);
@@ -171,15 +179,25 @@ int JsonTokenizer::CloseContainer(int type, int position, int& attachTo) {
 
 int JsonTokenizer::ScanString(std::u16string_view json, int opening) {
   const int length = static_cast<int>(json.size());
-  for (int k = opening + 1; k < length; ++k) {
+  int k = opening + 1;
+  // Past the characters that need no look, four at a time: most strings hold none but the last.
+  for (; k + 4 <= length; k += 4) {
+    std::uint64_t four;
+    std::memcpy(&four, json.data() + k, sizeof four);
+    if (HasZeroUnit(four) || HasZeroUnit(four ^ kEveryUnit * u'"') || HasZeroUnit(four ^ kEveryUnit * u'\\')) break;
+  }
+  for (; k < length; ++k) {
     const char16_t ch = json[static_cast<std::size_t>(k)];
     if (ch == u'"') return k;
+    // A zero character ends the text, and with it the string.
+    if (ch == u'\0') return kUnclosedString;
     if (ch != u'\\' || k + 1 >= length) continue;
     ++k;
     const char16_t escaped = json[static_cast<std::size_t>(k)];
+    if (escaped == u'\0') return kUnclosedString;
     if (escaped == u'u') {
       // Up to four hexadecimal digits; fewer when the text ends.
-      for (int digit = 0; digit < 4 && k + 1 < length; ++digit) {
+      for (int digit = 0; digit < 4 && k + 1 < length && json[static_cast<std::size_t>(k + 1)] != u'\0'; ++digit) {
         if (!IsHexDigit(json[static_cast<std::size_t>(k + 1)])) return kBadEscape;
         ++k;
       }
@@ -195,7 +213,8 @@ int JsonTokenizer::ScanPrimitive(std::u16string_view json, int first) {
   int k = first;
   for (; k < length; ++k) {
     const char16_t ch = json[static_cast<std::size_t>(k)];
-    if (EndsPrimitive(ch)) break;
+    // A zero character ends the text, and with it the primitive.
+    if (EndsPrimitive(ch) || ch == u'\0') break;
     if (ch < 0x20 || ch >= 0x7F) return -1;
   }
   return k;

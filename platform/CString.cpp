@@ -279,15 +279,18 @@ int CString::Compare(const char16_t* other) const {
 }
 
 int CString::CompareNoCase(const char16_t* other) const {
-  const std::u16string_view b(other ? other : u"");
-  const std::size_t common = std::min(text_.size(), b.size());
+  return CompareNoCase(text_, std::u16string_view(other ? other : u""));
+}
+
+int CString::CompareNoCase(std::u16string_view a, std::u16string_view b) {
+  const std::size_t common = std::min(a.size(), b.size());
   for (std::size_t i = 0; i < common; ++i) {
-    const char16_t x = ToLowerChar(text_[i]);
+    const char16_t x = ToLowerChar(a[i]);
     const char16_t y = ToLowerChar(b[i]);
     if (x != y) return x < y ? -1 : 1;
   }
-  if (text_.size() == b.size()) return 0;
-  return text_.size() < b.size() ? -1 : 1;
+  if (a.size() == b.size()) return 0;
+  return a.size() < b.size() ? -1 : 1;
 }
 
 CString CString::Left(int count) const {

@@ -72,6 +72,8 @@ class CString {
 
   int Compare(const char16_t* other) const;
   int CompareNoCase(const char16_t* other) const;
+  // CompareNoCase of any two texts.
+  static int CompareNoCase(std::u16string_view a, std::u16string_view b);
 
   CString Left(int count) const;
   CString Right(int count) const;

@@ -1,12 +1,12 @@
 #pragma once
 // An element tree written as one line, name[attributeText]="value"{children}: the parts a
-// reader of the tree can see, compared whole.
+// reader of the tree can see, compared whole. Any tree of elements with these parts can be
+// written, so that a tree made another way compares with the reader's.
 
 #include <string>
 
-#include "framework/CXmlElement.h"
-
-inline std::string DescribeTree(const CXmlElement& element) {
+template <typename Element>
+std::string DescribeTree(const Element& element) {
   std::string out = element.name.ToUtf8();
   if (!element.attributeText.IsEmpty()) out += "[" + element.attributeText.ToUtf8() + "]";
   if (!element.value.IsEmpty()) out += "=\"" + element.value.ToUtf8() + "\"";

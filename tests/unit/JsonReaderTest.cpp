@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -109,9 +110,24 @@ int ReferenceTokenize(const std::u16string& json, std::vector<JsonToken>& tokens
   return 0;
 }
 
+// An element of the tree the definition builds, held in plain strings.
+struct ReferenceElement {
+  CString name;
+  CString attributeText;
+  CString value;
+  std::vector<std::unique_ptr<ReferenceElement>> children;
+};
+
+// A new child named as AddElement names it: trimmed.
+ReferenceElement* AddReferenceChild(ReferenceElement* parent, CString name) {
+  parent->children.push_back(std::make_unique<ReferenceElement>());
+  parent->children.back()->name = name.Trim();
+  return parent->children.back().get();
+}
+
 // The tree built the way it is defined: recursively, each call answering the tokens it used.
-int ReferenceBuild(CXmlDocument& document, const std::u16string& json, const std::vector<JsonToken>& tokens, int index,
-                   CXmlElement* element) {
+int ReferenceBuild(const std::u16string& json, const std::vector<JsonToken>& tokens, int index,
+                   ReferenceElement* element) {
   const int count = static_cast<int>(tokens.size());
   if (index >= count) return 0;
   const JsonToken& token = tokens[index];
@@ -126,11 +142,11 @@ int ReferenceBuild(CXmlDocument& document, const std::u16string& json, const std
       for (int key = 0; key < token.size; ++key) {
         const int at = index + consumed + 1;
         if (at + 1 < count && tokens[at + 1].type == JsonToken::kArray) {
-          consumed += 1 + ReferenceBuild(document, json, tokens, at + 1, element);
+          consumed += 1 + ReferenceBuild(json, tokens, at + 1, element);
         } else {
-          CXmlElement* member = document.AddElement(element, CString());
-          consumed += ReferenceBuild(document, json, tokens, at, member);
-          consumed += ReferenceBuild(document, json, tokens, index + consumed + 1, member);
+          ReferenceElement* member = AddReferenceChild(element, CString());
+          consumed += ReferenceBuild(json, tokens, at, member);
+          consumed += ReferenceBuild(json, tokens, index + consumed + 1, member);
         }
       }
       return consumed + 1;
@@ -138,7 +154,7 @@ int ReferenceBuild(CXmlDocument& document, const std::u16string& json, const std
       const bool named = token.parent != -1 && tokens[token.parent].type == JsonToken::kString;
       const CString name = named ? text(tokens[token.parent]) : CString(u"unknown");
       for (int item = 0; item < token.size; ++item) {
-        consumed += ReferenceBuild(document, json, tokens, index + consumed + 1, document.AddElement(element, name));
+        consumed += ReferenceBuild(json, tokens, index + consumed + 1, AddReferenceChild(element, name));
       }
       return consumed + 1;
     }
@@ -234,17 +250,25 @@ TEST(JsonReaderTest, TokensRecordPositionsSizesAndParents) {
   EXPECT_EQ(tokenizer.Tokens().size(), 2u);
 }
 
+// Within a string, an escape, its digits, a primitive or a comment alike.
 TEST(JsonReaderTest, TextEndsAtItsFirstZeroWhereverItStands) {
-  const std::u16string text = u"{\"a\": [1, 2, 3], \"b\": {\"c\": \"d\"}}";
+  const std::u16string text =
+      u"// map\n{\"a\": [1, 2, 3], \"long key here\": {\"c\\\"\": \"d\\u00e9\\/x\"}, \"t\": true}";
   for (std::size_t zero = 0; zero <= text.size(); ++zero) {
     std::u16string cut = text.substr(0, zero);
     JsonTokenizer whole;
     const int expected = whole.Tokenize(cut);
     cut += u'\0';
-    cut += u"]]";
+    cut += u"]]\\q";
     JsonTokenizer withZero;
-    EXPECT_EQ(withZero.Tokenize(cut), expected) << zero;
-    EXPECT_EQ(withZero.Tokens().size(), whole.Tokens().size()) << zero;
+    ASSERT_EQ(withZero.Tokenize(cut), expected) << zero;
+    ASSERT_EQ(withZero.Tokens().size(), whole.Tokens().size()) << zero;
+    for (std::size_t i = 0; i < whole.Tokens().size(); ++i) {
+      const JsonToken& a = whole.Tokens()[i];
+      const JsonToken& b = withZero.Tokens()[i];
+      EXPECT_TRUE(a.type == b.type && a.start == b.start && a.end == b.end && a.size == b.size && a.parent == b.parent)
+          << zero << " token " << i;
+    }
   }
 }
 
@@ -271,10 +295,10 @@ TEST(JsonReaderTest, TokensAndTreeAreThoseOfTheDefinitionOnArbitraryText) {
     // Whatever the tokens, the tree is the one the recursive definition builds.
     CXmlDocument document;
     ASSERT_EQ(document.ParseJSON(CString(json)), kJsonSuccess);
-    CXmlDocument reference;
-    reference.root.name = u"JSON";
-    ReferenceBuild(reference, json, expected, 0, &reference.root);
-    ASSERT_EQ(DescribeTree(document.root), DescribeTree(reference.root)) << CString(json).ToUtf8();
+    ReferenceElement reference;
+    reference.name = u"JSON";
+    ReferenceBuild(json, expected, 0, &reference);
+    ASSERT_EQ(DescribeTree(document.root), DescribeTree(reference)) << CString(json).ToUtf8();
   }
 }
 

@@ -12,6 +12,11 @@
 
 namespace {
 
+std::u16string Decimal(int number) {
+  const std::string digits = std::to_string(number);
+  return std::u16string(digits.begin(), digits.end());
+}
+
 std::string ParsedTree(const char16_t* xml) {
   CXmlDocument document;
   EXPECT_EQ(document.Parse(xml), 1);
@@ -177,6 +182,72 @@ TEST(XmlDocumentTest, ReadsAttributeValuesBetweenDoubleQuotesOnly) {
   CXmlDocument unquoted;
   unquoted.Parse(u"<a x=1 y=2>");
   EXPECT_EQ(unquoted.root.attributes.GetCount(), 1);
+}
+
+// Attributes are kept one per name in ascending order, the value read last winning, as storing
+// them one by one in a map keeps them; a root described again by a later tag adds to its own.
+TEST(XmlDocumentTest, KeepsOneValuePerAttributeNameTheLastReadWinning) {
+  std::u16string many = u"<a";
+  for (int i = 0; i < 45; ++i) many += u" k" + Decimal(i % 30) + u"=\"" + Decimal(i) + u"\"";
+  CXmlDocument document;
+  document.Parse(CString(many + u">"));
+  EXPECT_EQ(document.root.attributes.GetCount(), 30);
+  EXPECT_EQ(document.root.GetAttribute(u"k0"), u"30");
+  EXPECT_EQ(document.root.GetAttribute(u"k14"), u"44");
+  EXPECT_EQ(document.root.GetAttribute(u"k15"), u"15");
+  std::u16string order;
+  for (const auto& [attributeName, attributeValue] : document.root.attributes)
+    order += std::u16string(attributeName) + u";";
+  EXPECT_EQ(order.substr(0, 20), u"k0;k1;k10;k11;k12;k1");
+
+  document.Parse(u"< x=\"1\" z=\"0\"><b y=\"2\" x=\"3\">");
+  EXPECT_EQ(document.root.name, u"b");
+  EXPECT_EQ(document.root.attributeText, u"y=\"2\" x=\"3\"");
+  EXPECT_EQ(document.root.attributes.GetCount(), 3);
+  EXPECT_EQ(document.root.GetAttribute(u"x"), u"3");
+  EXPECT_EQ(document.root.GetAttribute(u"z"), u"0");
+}
+
+// A tag that is not read in place (a "<" inside it) is copied out through one buffer shared by
+// all tags; the element keeps its texts when the next such tag reuses the buffer.
+TEST(XmlDocumentTest, KeepsTheTextsOfTagsCopiedOutOneAfterAnother) {
+  CXmlDocument document;
+  document.Parse(u"<a <b x=\"1\">t<c <d y=\"2\"/></a>");
+  EXPECT_EQ(document.root.name, u"a");
+  EXPECT_EQ(document.root.attributeText, u"b x=\"1\"");
+  EXPECT_EQ(document.root.GetAttribute(u"b x"), u"1");
+  ASSERT_EQ(document.root.children.size(), 1u);
+  const CXmlElement& c = *document.root.children[0];
+  EXPECT_EQ(c.name, u"c");
+  EXPECT_EQ(c.GetAttribute(u"d y"), u"2");
+}
+
+// The elements, their lists and texts come from a few large blocks, made and given back at
+// once, not from one allocation or more for each element.
+TEST(XmlDocumentTest, BuildsLargeTreesFromAFewAllocations) {
+  if (!AllocationCount::IsCounted()) GTEST_SKIP() << "allocations are not counted under AddressSanitizer";
+  std::u16string xml = u"<site>";
+  for (int i = 0; i < 10000; ++i) xml += u"<page name=\"page number " + Decimal(i) + u"\" url=\"./p.html\"/>";
+  xml += u"</site>";
+  const CString text(xml);
+  CXmlDocument document;
+  {
+    const AllocationCount count;
+    document.Parse(text);
+    EXPECT_LT(count.Made(), 100u);
+  }
+  ASSERT_EQ(document.root.children.size(), 10000u);
+  EXPECT_EQ(document.root.children[9999]->GetAttribute(u"name"), u"page number 9999");
+
+  CXmlDocument json;
+  std::u16string map = u"{\"icons\": {";
+  for (int i = 0; i < 10000; ++i) map += u"\"e" + Decimal(i) + u"\": {\"name\": \"icon name\"},";
+  map += u"\"f\": 1}}";
+  const CString mapText(map);
+  const AllocationCount count;
+  json.ParseJSON(mapText);
+  EXPECT_LT(count.Made(), 100u);
+  EXPECT_EQ(json.root.children[0]->children.size(), 10001u);
 }
 
 TEST(XmlDocumentTest, KeepsReferencesRawUntilTheValueIsAskedFor) {
