@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "framework/CXmlDocument.h"
+#include "platform/Utf16.h"
 
 namespace {
 
@@ -46,7 +47,13 @@ std::size_t DecodeNumericReference(std::u16string_view rest, std::u16string& out
     code = next > 0xFFFFFFFFu ? 0xFFFFFFFFu : static_cast<std::uint32_t>(next);
     ++digits;
   }
-  if (digits > 0) out.push_back(static_cast<char16_t>(code & 0xFFFFu));
+  if (digits > 0 && code >= kFirstSupplementaryCodePoint && code <= kLastCodePoint) {
+    // A character beyond the basic plane is one reference: it reads back as its surrogate pair.
+    out.push_back(HighSurrogateOf(code));
+    out.push_back(LowSurrogateOf(code));
+  } else if (digits > 0) {
+    out.push_back(static_cast<char16_t>(code & 0xFFFFu));
+  }
   const std::size_t semicolon = rest.find(u';');
   return semicolon == std::u16string_view::npos ? rest.size() : semicolon + 1;
 }
@@ -57,7 +64,9 @@ CString CXmlDocument::EncodeEntities(const CString& plain, int flags) {
   const bool quotes = (flags & kEncodeQuotes) != 0;
   std::u16string out;
   out.reserve(static_cast<std::size_t>(plain.GetLength()) + plain.GetLength() / 8 + 16);
-  for (const char16_t ch : plain.View()) {
+  const std::u16string_view text = plain.View();
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char16_t ch = text[i];
     switch (ch) {
       case u'&': out.append(u"&amp;"); continue;
       case u'<': out.append(u"&lt;"); continue;
@@ -68,11 +77,18 @@ CString CXmlDocument::EncodeEntities(const CString& plain, int flags) {
     }
     if (ch < 0x80) {
       out.push_back(ch);
-    } else {
-      out.append(u"&#");
-      AppendDecimal(out, ch);
-      out.push_back(u';');
+      continue;
     }
+    // A surrogate pair is one character and one reference (two would name no character); a
+    // lone surrogate, which no valid text holds, is written unit by unit as it stands.
+    char32_t code = ch;
+    if (IsHighSurrogate(ch) && i + 1 < text.size() && IsLowSurrogate(text[i + 1])) {
+      code = CodePointOfPair(ch, text[i + 1]);
+      ++i;
+    }
+    out.append(u"&#");
+    AppendDecimal(out, code);
+    out.push_back(u';');
   }
   return CString(std::move(out));
 }

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "platform/TextScan.h"
+#include "platform/Utf16.h"
 
 namespace {
 
@@ -35,12 +36,11 @@ void AppendUtf8(std::string& out, char32_t code) {
 }
 
 void AppendUtf16(std::u16string& out, char32_t code) {
-  if (code < 0x10000) {
+  if (code < kFirstSupplementaryCodePoint) {
     out.push_back(static_cast<char16_t>(code));
   } else {
-    code -= 0x10000;
-    out.push_back(static_cast<char16_t>(0xD800 + (code >> 10)));
-    out.push_back(static_cast<char16_t>(0xDC00 + (code & 0x3FF)));
+    out.push_back(HighSurrogateOf(code));
+    out.push_back(LowSurrogateOf(code));
   }
 }
 
@@ -236,10 +236,10 @@ std::string CString::ToUtf8() const {
     i += AppendAsciiRun(out, text.substr(i));
     if (i == text.size()) break;
     char32_t code = text[i];
-    if (code >= 0xD800 && code <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
-      code = 0x10000 + ((code - 0xD800) << 10) + (text[i + 1] - 0xDC00);
+    if (IsHighSurrogate(text[i]) && i + 1 < text.size() && IsLowSurrogate(text[i + 1])) {
+      code = CodePointOfPair(text[i], text[i + 1]);
       ++i;
-    } else if (code >= 0xD800 && code <= 0xDFFF) {
+    } else if (IsHighSurrogate(text[i]) || IsLowSurrogate(text[i])) {
       code = 0xFFFD;  // a lone surrogate has no UTF-8 form
     }
     AppendUtf8(out, code);

@@ -72,6 +72,9 @@ TEST(VarnethHtmlTest, CaptionsAreEscapedForXmlWithUnbreakableSpaces) {
       {u"<b>", "&lt;b&gt;"},
       {u"Say \"hi\" 'there'", "Say&nbsp;\"hi\"&nbsp;'there'"},
       {u"Caf\u00e9", "Caf&#233;"},
+      // An emoji is one character and one reference.
+      {u"Hi \U0001F44B", "Hi&nbsp;&#128075;"},
+      {u"\u0645\u0631\u062D\u0628\u0627!", "&#1605;&#1585;&#1581;&#1576;&#1575;!"},
       {u"  ", "&nbsp;&nbsp;"},
       {u"", ""},
   };

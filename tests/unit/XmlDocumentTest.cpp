@@ -273,7 +273,13 @@ TEST(XmlDocumentTest, DecodesNamedAndDecimalReferences) {
       {u"&#x41", u""},
       {u"&#;z", u"z"},
       {u"&#233;t&#233;", u"\u00e9t\u00e9"},
-      {u"&#70000;", std::u16string(1, static_cast<char16_t>(70000 & 0xFFFF))},
+      // A code point beyond the basic plane reads as its surrogate pair; numbers beyond the
+      // last code point keep their low 16 bits.
+      {u"&#70000;", u"\U00011170"},
+      {u"&#128075;!", u"\U0001F44B!"},
+      {u"&#65536;&#1114111;", u"\U00010000\U0010FFFF"},
+      {u"&#1114113;", u"\u0001"},
+      {u"&#55357;&#56395;", u"\U0001F44B"},
       {u"&#99999999999;", u"\uffff"},
       {u"&am;", u"&am;"},
       {u"no references", u"no references"},
@@ -283,7 +289,7 @@ TEST(XmlDocumentTest, DecodesNamedAndDecimalReferences) {
   }
 }
 
-TEST(XmlDocumentTest, EncodesMarkupCharactersAndEverythingBeyondAscii) {
+TEST(XmlDocumentTest, EncodesMarkupCharactersAndEveryCharacterBeyondAscii) {
   struct Case {
     std::u16string plain;
     int flags;
@@ -294,15 +300,22 @@ TEST(XmlDocumentTest, EncodesMarkupCharactersAndEverythingBeyondAscii) {
       {u"'", 1, u"&apos;"},
       {u"'\"", 0, u"'\""},
       {u"\"a\" & 'b'", CXmlDocument::kEncodeQuotes, u"&quot;a&quot; &amp; &apos;b&apos;"},
-      {u"\U0001F3E0", 0, u"&#55356;&#57312;"},
+      // One reference per character: a surrogate pair is one, a lone surrogate stays a unit.
+      {u"\U0001F3E0", 0, u"&#127968;"},
+      {u"a\U0001F44Bb\U00010000\U0010FFFF", 0, u"a&#128075;b&#65536;&#1114111;"},
+      {std::u16string{u'\xD83D'}, 0, u"&#55357;"},
+      {std::u16string{u'\xDC4B', u'\xD83D'}, 0, u"&#56395;&#55357;"},
+      {std::u16string{u'\xD83D', u'x', u'\xD83D', u'\xD83D', u'\xDC4B'}, 0, u"&#55357;x&#55357;&#128075;"},
       {u"\u007f\u0080", 0, u"\u007f&#128;"},
       {u"", 0, u""},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(CXmlDocument::EncodeEntities(CString(c.plain), c.flags), c.encoded);
   }
-  const CString caption(u"Caf\u00e9 & <Bar>");
-  EXPECT_EQ(CXmlDocument::DecodeEntities(CXmlDocument::EncodeEntities(caption, 1)), caption);
+  for (const CString& caption :
+       {CString(u"Caf\u00e9 & <Bar>"), CString(u"\U0001F44B \u0645\u0631\u062D\u0628\u0627")}) {
+    EXPECT_EQ(CXmlDocument::DecodeEntities(CXmlDocument::EncodeEntities(caption, 1)), caption);
+  }
 }
 
 TEST(XmlDocumentTest, WalksChildrenWithACursorInTheParent) {
