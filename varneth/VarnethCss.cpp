@@ -19,6 +19,9 @@ constexpr std::u16string_view kTransitionPrefixes[] = {u"-webkit-transition: all
                                                        u"-ms-transition: all ", u"transition: all "};
 constexpr std::u16string_view kTransformPrefixes[] = {u"-webkit-transform: ", u"-ms-transform: ", u"transform: "};
 
+// The stacking order of the trigger over the page.
+constexpr int kTriggerLayer = 9999;
+
 // The values the rules share, computed once per sheet.
 struct SheetValues {
   int side = 0;         // the trigger square and each item square, in pixels
@@ -36,13 +39,16 @@ bool HasCssUnit(const CString& width) {
 void WriteBoxRules(CssWriter& css, const CZelvoraExtension& menu, const SheetValues& values) {
   // Hidden, not only transparent, while the box is unchecked: an invisible row would still take
   // clicks and Tab stops over whatever the page shows there. The transition of "all" keeps it
-  // visible while it fades out.
+  // visible while it fades out. Open, it stands above the page as its trigger does (one layer
+  // below, since it slides out from behind it), so that positioned content and the boxes of
+  // other menus take none of its clicks.
   css.Rule(u"#$ID$");
   css.Declaration(u"opacity: 0;");
   css.Declaration(u"visibility: hidden;");
   css.Declaration(values.position);
   css.Declaration(u"left: $LEFT$px;");
   css.Declaration(u"top: $TOP$px;");
+  css.Declaration(u"z-index: ", kTriggerLayer - 1, u";");
   css.End();
 
   // Only the menu's own row: every later div of the page is a sibling of the check box too.
@@ -59,7 +65,7 @@ void WriteBoxRules(CssWriter& css, const CZelvoraExtension& menu, const SheetVal
   css.Declaration(u"height: ", values.side, u"px;");
   css.Declaration(u"font-size: 30px;");
   css.Declaration(u"cursor: pointer;");
-  css.Declaration(u"z-index: 9999;");
+  css.Declaration(u"z-index: ", kTriggerLayer, u";");
   css.End();
 
   css.Rule(u"#$ID$-button");

@@ -27,8 +27,9 @@ std::string Sheet(const Rules& rules) {
 // equal the normal ones.
 Rules NewObjectRules() {
   return {
+      // The row stands just below its trigger, above the page.
       {1, Lines({"#$ID$", "{", "   opacity: 0;", "   visibility: hidden;", "   position: absolute;",
-                 "   left: $LEFT$px;", "   top: $TOP$px;", "}"})},
+                 "   left: $LEFT$px;", "   top: $TOP$px;", "   z-index: 9998;", "}"})},
       {2, Lines({"#$ID$-button:checked ~ #$ID$ ", "{", "   opacity: 1;", "   visibility: visible;", "}"})},
       {3,
        Lines({"#$ID$-label", "{", "   position: absolute;", "   left: $LEFT$px;", "   top: $TOP$px;", "   width: 48px;",
@@ -209,7 +210,7 @@ TEST(VarnethCssTest, FixedPositionPinsTheListAndTheTrigger) {
   menu.extension.fixedPosition = TRUE;
   Rules rules = NewObjectRules();
   rules[1] = Lines({"#$ID$", "{", "   opacity: 0;", "   visibility: hidden;", "   position: fixed;",
-                    "   left: $LEFT$px;", "   top: $TOP$px;", "}"});
+                    "   left: $LEFT$px;", "   top: $TOP$px;", "   z-index: 9998;", "}"});
   rules[3] =
       Lines({"#$ID$-label", "{", "   position: fixed;", "   left: $LEFT$px;", "   top: $TOP$px;", "   width: 48px;",
              "   height: 48px;", "   font-size: 30px;", "   cursor: pointer;", "   z-index: 9999;", "}"});
