@@ -94,9 +94,11 @@ void WriteBoxRules(CssWriter& css, const CZelvoraExtension& menu, const SheetVal
 }
 
 void WriteItemRules(CssWriter& css, const CZelvoraExtension& menu, const SheetValues& values) {
+  // Each list holds its floating items without clipping what is drawn beyond it: a shown
+  // caption lies over the items after its own.
   css.Rule(u"#$ID$ ul ");
   css.Declaration(u"list-style: none;");
-  css.Declaration(u"overflow: hidden;");
+  css.Declaration(u"display: flow-root;");
   css.Declaration(u"padding: 0;");
   css.Declaration(u"margin: 0;");
   css.End();
@@ -111,11 +113,27 @@ void WriteItemRules(CssWriter& css, const CZelvoraExtension& menu, const SheetVa
   css.Declaration(menu.fontStyle >= 2 ? u"font-weight: bold;" : u"font-weight: normal;");
   css.Declaration(menu.fontStyle == 1 || menu.fontStyle == 3 ? u"font-style: italic;" : u"font-style: normal;");
   css.Declaration(u"width: 0;");
+  // Drawn over the items beside it instead of pushing them on: a caption that widened its item
+  // would send it to the next line of a wrapping row, away from the mouse, which would then
+  // leave it, narrow it and bring it back, over and over.
+  css.Declaration(u"position: absolute;");
+  css.Declaration(u"top: 0;");
+  css.Declaration(u"left: 0;");
+  css.Declaration(u"overflow: hidden;");
   css.End();
 
-  css.Rule(u"#$ID$ ul li a:hover span ");
+  // The caption's place, right after the item's icon.
+  css.Rule(u"#$ID$ ul li a li:last-child ");
+  css.Declaration(u"position: relative;");
+  css.End();
+
+  // The keyboard's focus shows what the mouse does.
+  css.SelectorLine(u"#$ID$ ul li a:hover span,");
+  css.SelectorLine(u"#$ID$ ul li a:focus-visible span ");
+  css.Open();
   css.Declaration(u"width: ", menu.itemWidth, HasCssUnit(menu.itemWidth) ? u"" : u"px", u";");
   css.Declaration(u"padding: 0 ", menu.paddingRight, u"px 0 ", menu.paddingLeft, u"px;");
+  css.Declaration(u"z-index: 1;");
   css.End();
 
   css.Rule(u"#$ID$ ul li.active a span ");
@@ -149,7 +167,8 @@ void WriteColourRules(CssWriter& css, const CZelvoraExtension& menu) {
 
   if (menu.backHoverColor != menu.buttonBackColor || menu.iconHoverColor != menu.iconColor) {
     css.SelectorLine(u"#$ID$-label:hover,");
-    css.SelectorLine(u"#$ID$ ul li a:hover ul li i ");
+    css.SelectorLine(u"#$ID$ ul li a:hover ul li i,");
+    css.SelectorLine(u"#$ID$ ul li a:focus-visible ul li i ");
     css.Open();
     css.Declaration(u"background-color: ", ColorToHex(menu.backHoverColor), u";");
     css.Declaration(u"color: ", ColorToHex(menu.iconHoverColor), u";");

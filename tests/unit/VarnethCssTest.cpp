@@ -23,6 +23,20 @@ std::string Sheet(const Rules& rules) {
   return text;
 }
 
+// Rule 9 with the font of the captions, and the rule of the caption's place that follows it.
+std::string CaptionRule(const std::string& family, const std::string& size, const std::string& weight,
+                        const std::string& slant) {
+  return Lines({"#$ID$ ul li a span ", "{", family, size, weight, slant, "   width: 0;", "   position: absolute;",
+                "   top: 0;", "   left: 0;", "   overflow: hidden;", "}"}) +
+         Lines({"#$ID$ ul li a li:last-child ", "{", "   position: relative;", "}"});
+}
+
+// Rule 10: the caption under the mouse or the keyboard's focus.
+std::string ShownCaptionRule(const std::string& width, const std::string& padding) {
+  return Lines(
+      {"#$ID$ ul li a:hover span,", "#$ID$ ul li a:focus-visible span ", "{", width, padding, "   z-index: 1;", "}"});
+}
+
 // The rules of a new object in a 48 x 48 box. Rules 16 and 26 are absent: the hover colours
 // equal the normal ones.
 Rules NewObjectRules() {
@@ -40,12 +54,15 @@ Rules NewObjectRules() {
                  "   transition: all 200ms linear;", "}"})},
       {6, Lines({"#$ID$-label,", "#$ID$ ul li a i,", "#$ID$ ul li a span ", "{", "   line-height: 48px;",
                  "   text-align: center;", "   width: 48px;", "   height: 48px;", "}"})},
-      {7, Lines({"#$ID$ ul ", "{", "   list-style: none;", "   overflow: hidden;", "   padding: 0;", "   margin: 0;",
+      // The lists hold their floats without clipping a caption drawn over the items after it.
+      {7, Lines({"#$ID$ ul ", "{", "   list-style: none;", "   display: flow-root;", "   padding: 0;", "   margin: 0;",
                  "}"})},
       {8, Lines({"#$ID$ ul li a i ", "{", "   font-size: 32px;", "}"})},
-      {9, Lines({"#$ID$ ul li a span ", "{", "   font-family: Arial;", "   font-size: 13px;", "   font-weight: normal;",
-                 "   font-style: normal;", "   width: 0;", "}"})},
-      {10, Lines({"#$ID$ ul li a:hover span ", "{", "   width: 100px;", "   padding: 0 10px 0 10px;", "}"})},
+      // The caption is drawn over the items beside it, from its place after the icon, so that
+      // it moves none of them.
+      {9, CaptionRule("   font-family: Arial;", "   font-size: 13px;", "   font-weight: normal;",
+                      "   font-style: normal;")},
+      {10, ShownCaptionRule("   width: 100px;", "   padding: 0 10px 0 10px;")},
       {11, Lines({"#$ID$ ul li.active a span ", "{", "   padding: 0 10px 0 10px;", "}"})},
       {12, Lines({"#$ID$ ul li,", "#$ID$ ul li a span ", "{", "   float: left;", "}"})},
       {13, Lines({"#$ID$", "{", "   margin-left: -48px;", "}"})},
@@ -165,7 +182,7 @@ TEST(VarnethCssTest, ItemWidthGetsPixelsOnlyWithoutAUnitOfItsOwn) {
     PlacedMenu menu;
     menu.extension.itemWidth = c.width;
     Rules rules = NewObjectRules();
-    rules[10] = Lines({"#$ID$ ul li a:hover span ", "{", c.declaration, "   padding: 0 10px 0 10px;", "}"});
+    rules[10] = ShownCaptionRule(c.declaration, "   padding: 0 10px 0 10px;");
     EXPECT_EQ(menu.Css(), Sheet(rules)) << c.declaration;
   }
 }
@@ -175,7 +192,7 @@ TEST(VarnethCssTest, PaddingsOfAShownCaptionGoRightThenLeft) {
   menu.extension.paddingLeft = 4;
   menu.extension.paddingRight = 16;
   Rules rules = NewObjectRules();
-  rules[10] = Lines({"#$ID$ ul li a:hover span ", "{", "   width: 100px;", "   padding: 0 16px 0 4px;", "}"});
+  rules[10] = ShownCaptionRule("   width: 100px;", "   padding: 0 16px 0 4px;");
   rules[11] = Lines({"#$ID$ ul li.active a span ", "{", "   padding: 0 16px 0 4px;", "}"});
   EXPECT_EQ(menu.Css(), Sheet(rules));
 }
@@ -199,8 +216,7 @@ TEST(VarnethCssTest, FontStyleSetsWeightAndSlantOfTheCaptions) {
     menu.extension.fontName = u"Trebuchet MS";
     menu.extension.fontSize = 17;
     Rules rules = NewObjectRules();
-    rules[9] = Lines({"#$ID$ ul li a span ", "{", "   font-family: Trebuchet MS;", "   font-size: 24px;", c.weight,
-                      c.slant, "   width: 0;", "}"});
+    rules[9] = CaptionRule("   font-family: Trebuchet MS;", "   font-size: 24px;", c.weight, c.slant);
     EXPECT_EQ(menu.Css(), Sheet(rules)) << c.style;
   }
 }
@@ -243,8 +259,8 @@ TEST(VarnethCssTest, ADifferentBackgroundHoverAddsTheHoverRuleButNotTheBarHover)
   PlacedMenu menu;
   menu.extension.backHoverColor = 0x000000;
   Rules rules = NewObjectRules();
-  rules[16] = Lines({"#$ID$-label:hover,", "#$ID$ ul li a:hover ul li i ", "{", "   background-color: #000000;",
-                     "   color: #FFFFFF;", "}"});
+  rules[16] = Lines({"#$ID$-label:hover,", "#$ID$ ul li a:hover ul li i,", "#$ID$ ul li a:focus-visible ul li i ", "{",
+                     "   background-color: #000000;", "   color: #FFFFFF;", "}"});
   EXPECT_EQ(menu.Css(), Sheet(rules));
 }
 
@@ -252,8 +268,8 @@ TEST(VarnethCssTest, ADifferentIconHoverAddsBothHoverRules) {
   PlacedMenu menu;
   menu.extension.iconHoverColor = RGB(0xDE, 0xDE, 0xDE);
   Rules rules = NewObjectRules();
-  rules[16] = Lines({"#$ID$-label:hover,", "#$ID$ ul li a:hover ul li i ", "{", "   background-color: #424242;",
-                     "   color: #DEDEDE;", "}"});
+  rules[16] = Lines({"#$ID$-label:hover,", "#$ID$ ul li a:hover ul li i,", "#$ID$ ul li a:focus-visible ul li i ", "{",
+                     "   background-color: #424242;", "   color: #DEDEDE;", "}"});
   rules[26] = Lines({"#$ID$-label:hover .$ID$-menu-icon,", "#$ID$-label:hover .$ID$-menu-icon::before,",
                      "#$ID$-label:hover .$ID$-menu-icon::after ", "{", "   background-color: #DEDEDE;", "}"});
   EXPECT_EQ(menu.Css(), Sheet(rules));
