@@ -42,7 +42,7 @@ constexpr std::u16string_view kJQueryFile = u"jquery-1.12.4.min.js";
 constexpr std::u16string_view kFontAwesomeFile = u"fontawesome-webfont.ttf";
 
 // The fixed characters of one link line, beyond its caption, address and target.
-constexpr std::size_t kLinkLineOverhead = 64;
+constexpr std::size_t kLinkLineOverhead = 72;
 
 // Appends name="value" with its leading space.
 void AppendAttribute(CString& markup, std::u16string_view name, const CString& value) {
@@ -71,7 +71,8 @@ CString CZelvoraExtension::GetHtml(LPCWSTR) {
     AppendAttribute(markup, u"href", GetRealURL(item.m_strURL));
     if (!item.m_strTarget.IsEmpty()) AppendAttribute(markup, u"target", item.m_strTarget);
     if (!item.m_strText.IsEmpty()) AppendAttribute(markup, u"title", item.m_strText);
-    markup.Append(u"><span>");
+    // A caption reads in the direction of its own script, whatever the page's.
+    markup.Append(u"><span dir=\"auto\">");
     markup.Append(item.m_strText.View());
     markup.Append(u"</span></a></li>");
     markup.Append(kLineEnd);

@@ -109,7 +109,8 @@ void CZelvoraExtension::BuildMenu(const CMenuItem& item, CString& output, int le
     AppendAttributeValue(output, item.m_strIcon.View());
     AppendLine(output, u" panel-icon\">&nbsp;</i></li>");
   }
-  output.Append(u"<li><span>");
+  // A caption reads in the direction of its own script, whatever the page's.
+  output.Append(u"<li><span dir=\"auto\">");
   output.Append(CaptionText(item.m_strText).View());
   AppendLine(output, u"</span></li>");
   AppendLine(output, u"</ul>");

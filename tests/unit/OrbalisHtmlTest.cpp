@@ -42,26 +42,29 @@ TEST(OrbalisHtmlTest, MenuWithoutItemsIsTheEightFrameLines) {
 TEST(OrbalisHtmlTest, NewObjectPublishesItsFiveDefaultLinksWithEmptyAddresses) {
   CZelvoraExtension extension;
   EXPECT_EQ(MarkupOf(extension), MarkupWithLinks({
-                                     "<li><a href=\"\" title=\"Home\"><span>Home</span></a></li>",
-                                     "<li><a href=\"\" title=\"Blog\"><span>Blog</span></a></li>",
-                                     "<li><a href=\"\" title=\"Contact\"><span>Contact</span></a></li>",
-                                     "<li><a href=\"\" title=\"Work\"><span>Work</span></a></li>",
-                                     "<li><a href=\"\" title=\"About\"><span>About</span></a></li>",
+                                     "<li><a href=\"\" title=\"Home\"><span dir=\"auto\">Home</span></a></li>",
+                                     "<li><a href=\"\" title=\"Blog\"><span dir=\"auto\">Blog</span></a></li>",
+                                     "<li><a href=\"\" title=\"Contact\"><span dir=\"auto\">Contact</span></a></li>",
+                                     "<li><a href=\"\" title=\"Work\"><span dir=\"auto\">Work</span></a></li>",
+                                     "<li><a href=\"\" title=\"About\"><span dir=\"auto\">About</span></a></li>",
                                  }));
 }
 
 TEST(OrbalisHtmlTest, LinkLineWritesTheTargetBeforeTheTitle) {
   CZelvoraExtension extension;
   extension.menuItems = {Link(u"Blog", u"blog.html", u"_blank")};
-  EXPECT_EQ(MarkupOf(extension),
-            MarkupWithLinks({"<li><a href=\"blog.html\" target=\"_blank\" title=\"Blog\"><span>Blog</span></a></li>"}));
+  EXPECT_EQ(
+      MarkupOf(extension),
+      MarkupWithLinks(
+          {"<li><a href=\"blog.html\" target=\"_blank\" title=\"Blog\"><span dir=\"auto\">Blog</span></a></li>"}));
 }
 
 TEST(OrbalisHtmlTest, EmptyCaptionAndAddressGiveAnEmptyHrefNoTitleAndAnEmptySpan) {
   CZelvoraExtension extension;
   extension.menuItems = {Link(u""), Link(u"", u"", u"_top")};
-  EXPECT_EQ(MarkupOf(extension), MarkupWithLinks({"<li><a href=\"\"><span></span></a></li>",
-                                                  "<li><a href=\"\" target=\"_top\"><span></span></a></li>"}));
+  EXPECT_EQ(MarkupOf(extension),
+            MarkupWithLinks({"<li><a href=\"\"><span dir=\"auto\"></span></a></li>",
+                             "<li><a href=\"\" target=\"_top\"><span dir=\"auto\"></span></a></li>"}));
 }
 
 TEST(OrbalisHtmlTest, CaptionsAddressesAndTargetsArePublishedAsStored) {
@@ -69,7 +72,18 @@ TEST(OrbalisHtmlTest, CaptionsAddressesAndTargetsArePublishedAsStored) {
   extension.menuItems = {Link(u"<b>R&D</b> caf\u00e9", u"a.html?x=1&y=<2>", u"<t>")};
   EXPECT_EQ(MarkupOf(extension),
             MarkupWithLinks({"<li><a href=\"a.html?x=1&y=<2>\" target=\"<t>\" title=\"<b>R&D</b> caf\xC3\xA9\">"
-                             "<span><b>R&D</b> caf\xC3\xA9</span></a></li>"}));
+                             "<span dir=\"auto\"><b>R&D</b> caf\xC3\xA9</span></a></li>"}));
+}
+
+// Each caption reads in the direction of its own script: an Arabic one right to left on an
+// English page, an English one left to right on an Arabic page.
+TEST(OrbalisHtmlTest, CaptionsSetTheirOwnDirection) {
+  CZelvoraExtension extension;
+  extension.menuItems = {Link(u"\u0645\u0631\u062D\u0628\u0627!"), Link(u"Hello!")};
+  EXPECT_EQ(MarkupOf(extension),
+            MarkupWithLinks({"<li><a href=\"\" title=\"\u0645\u0631\u062D\u0628\u0627!\"><span "
+                             "dir=\"auto\">\u0645\u0631\u062D\u0628\u0627!</span></a></li>",
+                             "<li><a href=\"\" title=\"Hello!\"><span dir=\"auto\">Hello!</span></a></li>"}));
 }
 
 // A double quote would end the attribute and let the rest of the text add attributes of its
@@ -79,8 +93,9 @@ TEST(OrbalisHtmlTest, DoubleQuotesInsideAttributesAreWrittenAsReferences) {
   extension.menuItems = {Link(u"He said \"hi\" & <left>", u"a.html?q=\" onmouseover=\"x()", u"\"_top")};
   EXPECT_EQ(
       MarkupOf(extension),
-      MarkupWithLinks({"<li><a href=\"a.html?q=&quot; onmouseover=&quot;x()\" target=\"&quot;_top\" "
-                       "title=\"He said &quot;hi&quot; & <left>\"><span>He said \"hi\" & <left></span></a></li>"}));
+      MarkupWithLinks(
+          {"<li><a href=\"a.html?q=&quot; onmouseover=&quot;x()\" target=\"&quot;_top\" "
+           "title=\"He said &quot;hi&quot; & <left>\"><span dir=\"auto\">He said \"hi\" & <left></span></a></li>"}));
 }
 
 TEST(OrbalisHtmlTest, LocalFileLinksPointIntoThePublishFolderOfTheirType) {
@@ -91,9 +106,10 @@ TEST(OrbalisHtmlTest, LocalFileLinksPointIntoThePublishFolderOfTheirType) {
                          Link(u"Photo", u"file:///home/me/photo.jpg"), Link(u"Here", u"file://report.pdf")};
   EXPECT_EQ(MarkupOf(extension),
             MarkupWithLinks({
-                "<li><a href=\"./files/report.pdf\" target=\"_blank\" title=\"Report\"><span>Report</span></a></li>",
-                "<li><a href=\"./photo.jpg\" title=\"Photo\"><span>Photo</span></a></li>",
-                "<li><a href=\"file://report.pdf\" title=\"Here\"><span>Here</span></a></li>",
+                "<li><a href=\"./files/report.pdf\" target=\"_blank\" title=\"Report\"><span "
+                "dir=\"auto\">Report</span></a></li>",
+                "<li><a href=\"./photo.jpg\" title=\"Photo\"><span dir=\"auto\">Photo</span></a></li>",
+                "<li><a href=\"file://report.pdf\" title=\"Here\"><span dir=\"auto\">Here</span></a></li>",
             }));
 }
 
@@ -105,10 +121,11 @@ TEST(OrbalisHtmlTest, ChildItemsAreNeverPublishedAtAnyDepth) {
   CMenuItem parent = Link(u"Parent", u"p.html");
   parent.m_Items.push_back(child);
   extension.menuItems = {parent, Link(u"Next", u"n.html")};
-  EXPECT_EQ(MarkupOf(extension), MarkupWithLinks({
-                                     "<li><a href=\"p.html\" title=\"Parent\"><span>Parent</span></a></li>",
-                                     "<li><a href=\"n.html\" title=\"Next\"><span>Next</span></a></li>",
-                                 }));
+  EXPECT_EQ(MarkupOf(extension),
+            MarkupWithLinks({
+                "<li><a href=\"p.html\" title=\"Parent\"><span dir=\"auto\">Parent</span></a></li>",
+                "<li><a href=\"n.html\" title=\"Next\"><span dir=\"auto\">Next</span></a></li>",
+            }));
 }
 
 TEST(OrbalisHtmlTest, ScriptTogglesTheMenuOnTheButtonAndFoldsItOnAnyOtherClick) {

@@ -33,7 +33,8 @@ std::string BuiltAt(CZelvoraExtension& extension, const CMenuItem& item, int lev
 
 // The lines of a leaf at level 0 without link, target or icon, but its caption.
 std::string PlainLeaf(const std::string& caption) {
-  return Lines({"<li><a href=\"#\">", "<ul>", "<li><span>" + caption + "</span></li>", "</ul>", "</a></li>"});
+  return Lines(
+      {"<li><a href=\"#\">", "<ul>", "<li><span dir=\"auto\">" + caption + "</span></li>", "</ul>", "</a></li>"});
 }
 
 // The markup around the item lines.
@@ -52,7 +53,7 @@ TEST(VarnethHtmlTest, NewObjectPublishesItsFiveDefaultItemsAsLeaves) {
   for (const auto& item : defaults) {
     items += Lines({"<li><a href=\"#\">", "<ul>",
                     std::string("<li><i class=\"fa fa-") + item[1] + " panel-icon\">&nbsp;</i></li>",
-                    std::string("<li><span>") + item[0] + "</span></li>", "</ul>", "</a></li>"});
+                    std::string("<li><span dir=\"auto\">") + item[0] + "</span></li>", "</ul>", "</a></li>"});
   }
   EXPECT_EQ(MarkupOf(extension), MarkupWithItems(items));
 }
@@ -97,9 +98,10 @@ TEST(VarnethHtmlTest, AddressAndTargetAreWrittenUnescaped) {
   CZelvoraExtension extension;
   EXPECT_EQ(BuiltAt(extension, Item(u"Shop", u"", u"http://example.com/?a=1&b=2", u"_blank"), 0),
             Lines({"<li><a href=\"http://example.com/?a=1&b=2\" target=\"_blank\">", "<ul>",
-                   "<li><span>Shop</span></li>", "</ul>", "</a></li>"}));
-  EXPECT_EQ(BuiltAt(extension, Item(u"Page", u"", u"page.html"), 0),
-            Lines({"<li><a href=\"page.html\">", "<ul>", "<li><span>Page</span></li>", "</ul>", "</a></li>"}));
+                   "<li><span dir=\"auto\">Shop</span></li>", "</ul>", "</a></li>"}));
+  EXPECT_EQ(
+      BuiltAt(extension, Item(u"Page", u"", u"page.html"), 0),
+      Lines({"<li><a href=\"page.html\">", "<ul>", "<li><span dir=\"auto\">Page</span></li>", "</ul>", "</a></li>"}));
 }
 
 TEST(VarnethHtmlTest, DoubleQuotesInAddressTargetAndIconAreWrittenAsReferences) {
@@ -107,7 +109,7 @@ TEST(VarnethHtmlTest, DoubleQuotesInAddressTargetAndIconAreWrittenAsReferences) 
   EXPECT_EQ(BuiltAt(extension, Item(u"Say \"hi\"", u"home\" onclick=\"x()", u"a.html?q=\"", u"\"_top"), 0),
             Lines({"<li><a href=\"a.html?q=&quot;\" target=\"&quot;_top\">", "<ul>",
                    "<li><i class=\"fa fa-home&quot; onclick=&quot;x() panel-icon\">&nbsp;</i></li>",
-                   "<li><span>Say&nbsp;\"hi\"</span></li>", "</ul>", "</a></li>"}));
+                   "<li><span dir=\"auto\">Say&nbsp;\"hi\"</span></li>", "</ul>", "</a></li>"}));
 }
 
 TEST(VarnethHtmlTest, LocalFileLinksAtEveryLevelPointIntoThePublishFolderOfTheirType) {
@@ -120,13 +122,13 @@ TEST(VarnethHtmlTest, LocalFileLinksAtEveryLevelPointIntoThePublishFolderOfTheir
                                                "<li>",
                                                "<a href=\"./docs/index.PDF\">",
                                                "<ul>",
-                                               "<li><span>Files</span></li>",
+                                               "<li><span dir=\"auto\">Files</span></li>",
                                                "</ul>",
                                                "</a>",
                                                "<ul class=\"multilevel-submenu\">",
                                                "   <li><a href=\"./notes.txt\" target=\"_blank\">",
                                                "<ul>",
-                                               "<li><span>Notes</span></li>",
+                                               "<li><span dir=\"auto\">Notes</span></li>",
                                                "</ul>",
                                                "</a></li>",
                                                "</ul>",
@@ -138,7 +140,7 @@ TEST(VarnethHtmlTest, IconLineNamesTheFontAwesomeClassOnlyWhenTheItemHasAnIcon) 
   CZelvoraExtension extension;
   EXPECT_EQ(BuiltAt(extension, Item(u"Mail", u"envelope"), 0),
             Lines({"<li><a href=\"#\">", "<ul>", "<li><i class=\"fa fa-envelope panel-icon\">&nbsp;</i></li>",
-                   "<li><span>Mail</span></li>", "</ul>", "</a></li>"}));
+                   "<li><span dir=\"auto\">Mail</span></li>", "</ul>", "</a></li>"}));
   EXPECT_EQ(BuiltAt(extension, Item(u"Mail", u""), 0), PlainLeaf("Mail"));
 }
 
@@ -151,13 +153,13 @@ TEST(VarnethHtmlTest, ParentAtLevelOneWithOneLeafChildLineByLine) {
                                                "   <a href=\"#\">",
                                                "<ul>",
                                                "<li><i class=\"fa fa-book panel-icon\">&nbsp;</i></li>",
-                                               "<li><span>Parent</span></li>",
+                                               "<li><span dir=\"auto\">Parent</span></li>",
                                                "</ul>",
                                                "</a>",
                                                "   <ul class=\"multilevel-submenu\">",
                                                "      <li><a href=\"page.html\" target=\"_blank\">",
                                                "<ul>",
-                                               "<li><span>Child</span></li>",
+                                               "<li><span dir=\"auto\">Child</span></li>",
                                                "</ul>",
                                                "</a></li>",
                                                "   </ul>",
@@ -178,34 +180,34 @@ TEST(VarnethHtmlTest, EveryLevelOfTheTreeIsPublishedInNestedLists) {
       "<li>",
       "<a href=\"#\">",
       "<ul>",
-      "<li><span>Parent</span></li>",
+      "<li><span dir=\"auto\">Parent</span></li>",
       "</ul>",
       "</a>",
       "<ul class=\"multilevel-submenu\">",
       "   <li>",
       "   <a href=\"#\">",
       "<ul>",
-      "<li><span>Child</span></li>",
+      "<li><span dir=\"auto\">Child</span></li>",
       "</ul>",
       "</a>",
       "   <ul class=\"multilevel-submenu\">",
       "      <li><a href=\"#\">",
       "<ul>",
-      "<li><span>Grandchild</span></li>",
+      "<li><span dir=\"auto\">Grandchild</span></li>",
       "</ul>",
       "</a></li>",
       "   </ul>",
       "   </li>",
       "   <li><a href=\"#\">",
       "<ul>",
-      "<li><span>Second</span></li>",
+      "<li><span dir=\"auto\">Second</span></li>",
       "</ul>",
       "</a></li>",
       "</ul>",
       "</li>",
       "<li><a href=\"#\">",
       "<ul>",
-      "<li><span>Next</span></li>",
+      "<li><span dir=\"auto\">Next</span></li>",
       "</ul>",
       "</a></li>",
   });
