@@ -49,12 +49,19 @@ void WriteBoxRules(CssWriter& css, const CZelvoraExtension& menu, const SheetVal
   css.Declaration(u"left: $LEFT$px;");
   css.Declaration(u"top: $TOP$px;");
   css.Declaration(u"z-index: ", kTriggerLayer - 1, u";");
+  css.Declaration(u"pointer-events: none;");
   css.End();
 
   // Only the menu's own row: every later div of the page is a sibling of the check box too.
   css.Rule(u"#$ID$-button:checked ~ #$ID$ ");
   css.Declaration(u"opacity: 1;");
   css.Declaration(u"visibility: visible;");
+  css.End();
+
+  // Over the page, the row takes clicks only on its links: what lies under the gaps between
+  // them stays within reach.
+  css.Rule(u"#$ID$ a");
+  css.Declaration(u"pointer-events: auto;");
   css.End();
 
   css.Rule(u"#$ID$-label");

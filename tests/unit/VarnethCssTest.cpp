@@ -43,8 +43,10 @@ Rules NewObjectRules() {
   return {
       // The row stands just below its trigger, above the page.
       {1, Lines({"#$ID$", "{", "   opacity: 0;", "   visibility: hidden;", "   position: absolute;",
-                 "   left: $LEFT$px;", "   top: $TOP$px;", "   z-index: 9998;", "}"})},
-      {2, Lines({"#$ID$-button:checked ~ #$ID$ ", "{", "   opacity: 1;", "   visibility: visible;", "}"})},
+                 "   left: $LEFT$px;", "   top: $TOP$px;", "   z-index: 9998;", "   pointer-events: none;", "}"})},
+      // Only its links take clicks.
+      {2, Lines({"#$ID$-button:checked ~ #$ID$ ", "{", "   opacity: 1;", "   visibility: visible;", "}"}) +
+              Lines({"#$ID$ a", "{", "   pointer-events: auto;", "}"})},
       {3,
        Lines({"#$ID$-label", "{", "   position: absolute;", "   left: $LEFT$px;", "   top: $TOP$px;", "   width: 48px;",
               "   height: 48px;", "   font-size: 30px;", "   cursor: pointer;", "   z-index: 9999;", "}"})},
@@ -226,7 +228,7 @@ TEST(VarnethCssTest, FixedPositionPinsTheListAndTheTrigger) {
   menu.extension.fixedPosition = TRUE;
   Rules rules = NewObjectRules();
   rules[1] = Lines({"#$ID$", "{", "   opacity: 0;", "   visibility: hidden;", "   position: fixed;",
-                    "   left: $LEFT$px;", "   top: $TOP$px;", "   z-index: 9998;", "}"});
+                    "   left: $LEFT$px;", "   top: $TOP$px;", "   z-index: 9998;", "   pointer-events: none;", "}"});
   rules[3] =
       Lines({"#$ID$-label", "{", "   position: fixed;", "   left: $LEFT$px;", "   top: $TOP$px;", "   width: 48px;",
              "   height: 48px;", "   font-size: 30px;", "   cursor: pointer;", "   z-index: 9999;", "}"});
