@@ -210,12 +210,16 @@ void WriteIconRules(CssWriter& css, const CZelvoraExtension& extension, const CS
   }
 }
 
+// Pixels a caption leaves between its end and the edge of the screen.
+constexpr int kRoomAtTheScreenEdge = 20;
+
 // The values the rules are made of, computed once per sheet.
 struct SheetValues {
-  int a = 0;  // diameter of the button, width of the icon column
-  int h = 0;  // height of one link
-  int b = 0;  // thickness of one bar of the button icon
-  int c = 0;  // distance of the outer bars from the middle one
+  int a = 0;                  // diameter of the button, width of the icon column
+  int widthBeyondButton = 0;  // of the box, left of the button
+  int h = 0;                  // height of one link
+  int b = 0;                  // thickness of one bar of the button icon
+  int c = 0;                  // distance of the outer bars from the middle one
   CString easing;
   bool shadowOn = false;
   CString shadow;
@@ -225,6 +229,8 @@ struct SheetValues {
 SheetValues ComputeSheetValues(const CZelvoraExtension& extension) {
   SheetValues values;
   values.a = SmallerSideOf(extension.rect);
+  values.widthBeyondButton =
+      SaturateToInt(std::int64_t{extension.rect.right} - extension.rect.left - SmallerSideOfInt64(extension.rect));
   values.h = SaturateToInt(extension.iconSize + 2LL * extension.padding);
   values.b = static_cast<int>(extension.iconSize * 0.125);
   // The single-precision value nearest to 1/3.
@@ -344,8 +350,9 @@ void WriteList(CssWriter& css, const CZelvoraExtension& extension, const SheetVa
   css.Declaration(u"z-index: 2;");
   css.Declaration(u"margin: 0px;");
   css.Declaration(u"padding: ", v.a, u"px 0 ", v.a / 4, u"px 0;");
-  css.Declaration(u"visibility: hidden;");
-  css.Declaration(u"transition: visibility 0.3s;");
+  // Folded, the list takes no room: hidden captions beside the box would still widen the page
+  // (a phone's by the length of the longest one), and the list lengthen it below the button.
+  css.Declaration(u"display: none;");
   css.Declaration(captionsRight ? u"text-align: left;" : u"text-align: right;");
   css.Declaration(u"list-style: none;");
   css.End();
@@ -433,10 +440,19 @@ void WriteCaptions(CssWriter& css, const CZelvoraExtension& extension, const She
   css.Declaration(extension.alignment == 1 ? u"left: calc(" : u"right: calc(", v.a, u"px + 1em);");
   // The caption stands outside the box, where no width is left for it: one line, not a word a line.
   css.Declaration(u"white-space: nowrap;");
+  // It ends before the edge of the screen, cut with an ellipsis (the link's title holds it
+  // whole); the room left at that edge takes a scrollbar, which 100vw counts in.
+  if (extension.alignment == 1) {
+    css.Declaration(u"max-width: calc(100vw - $LEFT$px - ", v.a, u"px - 1em - ", kRoomAtTheScreenEdge, u"px);");
+  } else {
+    css.Declaration(u"max-width: calc($LEFT$px + ", v.widthBeyondButton, u"px - 1em - ", kRoomAtTheScreenEdge, u"px);");
+  }
+  css.Declaration(u"overflow: hidden;");
+  css.Declaration(u"text-overflow: ellipsis;");
   css.End();
 
   css.Rule(u".$ID$.show ul ");
-  css.Declaration(u"visibility: visible;");
+  css.Declaration(u"display: block;");
   css.End();
 
   css.Rule(u".$ID$.show ul a::after ");

@@ -122,8 +122,7 @@ TEST(OrbalisCssTest, NewObjectWithAnEmptyBoxGivesTheWholeSheetExactly) {
       "   z-index: 2;",
       "   margin: 0px;",
       "   padding: 0px 0 0px 0;",
-      "   visibility: hidden;",
-      "   transition: visibility 0.3s;",
+      "   display: none;",
       "   text-align: left;",
       "   list-style: none;",
       "}",
@@ -195,10 +194,13 @@ TEST(OrbalisCssTest, NewObjectWithAnEmptyBoxGivesTheWholeSheetExactly) {
       "   top: 0;",
       "   left: calc(0px + 1em);",
       "   white-space: nowrap;",
+      "   max-width: calc(100vw - $LEFT$px - 0px - 1em - 20px);",
+      "   overflow: hidden;",
+      "   text-overflow: ellipsis;",
       "}",
       ".$ID$.show ul ",
       "{",
-      "   visibility: visible;",
+      "   display: block;",
       "}",
       ".$ID$.show ul a::after ",
       "{",
@@ -423,9 +425,41 @@ TEST(OrbalisCssTest, AlignmentPutsCaptionsOnTheChosenSideOfTheIconColumn) {
     EXPECT_NE(RuleOf(sheet, ".$ID$ ul ").find(std::string(c.textAlign) + "\r\n   list-style: none;\r\n"),
               std::string::npos);
     EXPECT_NE(RuleOf(sheet, ".$ID$ ul span ")
-                  .find(std::string("   top: 0;\r\n") + c.offset + "\r\n   white-space: nowrap;\r\n}"),
+                  .find(std::string("   top: 0;\r\n") + c.offset + "\r\n   white-space: nowrap;\r\n"),
               std::string::npos);
     EXPECT_EQ(RuleOf(sheet, ".$ID$.show ul a:hover span "), Lines({".$ID$.show ul a:hover span ", "{", c.hover, "}"}));
+  }
+}
+
+// A caption ends 20 pixels and the caption gap before the edge of the screen on its side: the
+// right edge (100vw from the page's left) for captions right of the icon column, which start
+// one column and a gap right of the box's left; the left edge for captions left of it, which
+// end a gap left of the column at the box's right.
+TEST(OrbalisCssTest, CaptionsEndBeforeTheEdgeOfTheScreenOnTheirSide) {
+  struct Case {
+    int alignment;
+    RECT box;
+    const char* offset;
+    const char* bound;
+  };
+  const Case cases[] = {
+      {1, Box(40, 240, 96, 540), "   left: calc(56px + 1em);",
+       "   max-width: calc(100vw - $LEFT$px - 56px - 1em - 20px);"},
+      {1, Box(0, 0, 100, 60), "   left: calc(60px + 1em);",
+       "   max-width: calc(100vw - $LEFT$px - 60px - 1em - 20px);"},
+      {0, Box(288, 240, 344, 540), "   right: calc(56px + 1em);", "   max-width: calc($LEFT$px + 0px - 1em - 20px);"},
+      {0, Box(0, 0, 100, 60), "   right: calc(60px + 1em);", "   max-width: calc($LEFT$px + 40px - 1em - 20px);"},
+      {2, Box(10, 0, 74, 400), "   right: calc(64px + 1em);", "   max-width: calc($LEFT$px + 0px - 1em - 20px);"},
+  };
+  for (const Case& c : cases) {
+    CZelvoraExtension extension;
+    extension.alignment = c.alignment;
+    extension.Move(&c.box);
+    EXPECT_EQ(RuleOf(SheetOf(extension), ".$ID$ ul span "),
+              Lines({".$ID$ ul span ", "{", "   display: block;", "   opacity: 0;", "   transform: translateX(-25px);",
+                     "   position: absolute;", "   top: 0;", c.offset, "   white-space: nowrap;", c.bound,
+                     "   overflow: hidden;", "   text-overflow: ellipsis;", "}"}))
+        << c.bound;
   }
 }
 
@@ -633,7 +667,7 @@ TEST(OrbalisCssTest, MapFileCodesAreWrittenWholeAndOnlyTheFirstEntryOfANameCount
               std::string::npos)
         << c.content;
   }
-  EXPECT_EQ(sheet.find("display: none"), std::string::npos);
+  EXPECT_EQ(sheet.find("body {"), std::string::npos);
 }
 
 // Inline SVG with the Font Awesome font of the system.
