@@ -153,9 +153,11 @@ void WriteItemRules(CssWriter& css, const CZelvoraExtension& menu, const SheetVa
   css.Declaration(u"float: left;");
   css.End();
 
-  // The row waits behind the trigger and slides out by one square when the box is checked.
+  // The row waits behind the trigger and slides out by one square when the box is checked;
+  // waiting a square further left, it lay beyond the edge of the page for a menu near it, where
+  // a page written right to left scrolls to it.
   css.Rule(u"#$ID$");
-  css.Declaration(u"margin-left: -", values.side, u"px;");
+  css.Declaration(u"margin-left: 0;");
   css.End();
 
   css.Rule(u"#$ID$-button:checked ~ #$ID$");

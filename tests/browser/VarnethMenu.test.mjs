@@ -36,7 +36,7 @@ describe(`Varneth sideMenu on ${file}`, () => {
     assert.equal(await checkBox.isChecked(), false);
     assert.equal(await checkBox.isVisible(), false);
     assert.equal(await computed(row, 'opacity'), '0');
-    assert.equal((await row.boundingBox()).x, left - side);
+    assert.equal((await row.boundingBox()).x, left, 'the row waits behind the label');
     await session.screenshot(page, 'varneth-closed');
   });
 

@@ -67,7 +67,8 @@ Rules NewObjectRules() {
       {10, ShownCaptionRule("   width: 100px;", "   padding: 0 10px 0 10px;")},
       {11, Lines({"#$ID$ ul li.active a span ", "{", "   padding: 0 10px 0 10px;", "}"})},
       {12, Lines({"#$ID$ ul li,", "#$ID$ ul li a span ", "{", "   float: left;", "}"})},
-      {13, Lines({"#$ID$", "{", "   margin-left: -48px;", "}"})},
+      // The row waits behind the trigger.
+      {13, Lines({"#$ID$", "{", "   margin-left: 0;", "}"})},
       {14, Lines({"#$ID$-button:checked ~ #$ID$", "{", "   margin-left: 48px;", "}"})},
       {15, Lines({"#$ID$-label,", "#$ID$ ul li a ul li i ", "{", "   background: #424242;",
                   "   border: 0px solid #424242;", "   color: #FFFFFF;", "}"})},
@@ -116,7 +117,6 @@ TEST(VarnethCssTest, SmallerSideOfTheBoxSizesTheTriggerTheItemsAndTheSlide) {
              "   height: 40px;", "   font-size: 30px;", "   cursor: pointer;", "   z-index: 9999;", "}"});
   rules[6] = Lines({"#$ID$-label,", "#$ID$ ul li a i,", "#$ID$ ul li a span ", "{", "   line-height: 40px;",
                     "   text-align: center;", "   width: 40px;", "   height: 40px;", "}"});
-  rules[13] = Lines({"#$ID$", "{", "   margin-left: -40px;", "}"});
   rules[14] = Lines({"#$ID$-button:checked ~ #$ID$", "{", "   margin-left: 40px;", "}"});
   // (40 - 24) / 2 and (40 - 4.8) / 2 truncated.
   rules[19] = Lines({".$ID$-menu-icon", "{", "   background-color: #FFFFFF;", "   width: 24px;", "   height: 5px;",
@@ -333,7 +333,6 @@ TEST(VarnethCssTest, AnIconWiderThanTheButtonGivesMarginsTruncatedTowardZero) {
   PlacedMenu empty(RECT{});
   const std::string emptySheet = empty.Css();
   EXPECT_NE(emptySheet.find(Lines({"   margin-left: -12px;", "   margin-top: -2px;"})), std::string::npos);
-  EXPECT_NE(emptySheet.find(Lines({"#$ID$", "{", "   margin-left: -0px;", "}"})), std::string::npos);
 }
 
 TEST(VarnethCssTest, BoxesBeyondTheIntegerRangeAreMeasuredWithoutOverflow) {
