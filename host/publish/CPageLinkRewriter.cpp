@@ -1,6 +1,7 @@
 #include "host/publish/CPageLinkRewriter.h"
 
 #include "framework/LinkPaths.h"
+#include "host/base/CharacterReferences.h"
 #include "host/base/HostError.h"
 #include "host/base/MessageText.h"
 #include "platform/FileSystem.h"
@@ -34,10 +35,19 @@ CPageLinkRewriter::CPageLinkRewriter(const SiteDescription& site, const CSiteStr
 
 CString CPageLinkRewriter::Rewrite(const CString& address) const {
   if (IsFileLink(address)) return RewriteFileLink(address);
+  if (std::optional<CString> published = PublishedPageAddress(address)) return *published;
+  // The item dialog stores a page's address as the site structure writes it, references and
+  // all ("./q&amp;a.html" for "./q&a.html").
+  if (address.Find(u'&') >= 0) {
+    if (std::optional<CString> published = PublishedPageAddress(DecodeXmlReferences(address))) return *published;
+  }
+  return address;
+}
+
+std::optional<CString> CPageLinkRewriter::PublishedPageAddress(const CString& address) const {
   const int hash = address.Find(u'#');
-  const CString page = hash < 0 ? address : address.Left(hash);
-  const auto found = fileByAddress_.find(page);
-  if (found == fileByAddress_.end()) return address;
+  const auto found = fileByAddress_.find(hash < 0 ? address : address.Left(hash));
+  if (found == fileByAddress_.end()) return std::nullopt;
   return hash < 0 ? found->second : found->second + address.Mid(hash);
 }
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "framework/CXmlDocument.h"
+#include "host/base/CharacterReferences.h"
 #include "host/base/HostError.h"
 
 namespace {
@@ -32,9 +33,10 @@ CSiteStructure::CSiteStructure(const CString& xml, const std::filesystem::path& 
     pending.pop_back();
     if (!IsSiteElement(element)) continue;
     if (IsPage(element)) {
-      CString key = element.GetAttribute(u"name");
+      // As XML writes them: a page "Q&A" is named "Q&amp;A".
+      CString key = DecodeXmlReferences(element.GetAttribute(u"name"));
       key.MakeLower();
-      addressByName_.try_emplace(key, element.GetAttribute(u"url"));
+      addressByName_.try_emplace(key, DecodeXmlReferences(element.GetAttribute(u"url")));
     }
     for (auto child = element.children.rbegin(); child != element.children.rend(); ++child)
       pending.push_back(child->get());

@@ -1,7 +1,8 @@
 #pragma once
 // The pages of a site-structure document, as the plug-ins read it: "folder" and "page"
 // elements at any depth below the root element; every other element is skipped with all it
-// holds. Each page has a name and the address that menu items store when they link to it.
+// holds. Each page has a name and the address that menu items store when they link to it,
+// both read with their XML character references ("Q&amp;A" is the page "Q&A").
 
 #include <filesystem>
 #include <unordered_map>

@@ -5,27 +5,18 @@
 #include <optional>
 #include <string>
 
+#include "host/base/CharacterReferences.h"
 #include "host/publish/resources/HtmlCharacterReferences.h"
 #include "platform/TextScan.h"
+#include "platform/Utf16.h"
 
 namespace {
 
 constexpr char32_t kCodePointCount = 0x110000;
 constexpr std::size_t kWordBits = 64;
 
-bool IsHighSurrogate(char16_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
-bool IsLowSurrogate(char16_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
-
 bool IsAsciiAlphanumeric(char16_t unit) {
   return (unit >= u'a' && unit <= u'z') || (unit >= u'A' && unit <= u'Z') || (unit >= u'0' && unit <= u'9');
-}
-
-int DigitValue(char16_t unit, int base) {
-  int value = -1;
-  if (unit >= u'0' && unit <= u'9') value = unit - u'0';
-  if (unit >= u'a' && unit <= u'f') value = unit - u'a' + 10;
-  if (unit >= u'A' && unit <= u'F') value = unit - u'A' + 10;
-  return value < base ? value : -1;
 }
 
 // The character of the reference that starts after "&" at `position`, or nothing.
@@ -42,17 +33,7 @@ std::optional<char32_t> ReferenceAt(std::u16string_view html, std::size_t positi
     }
     return NamedCharacter(name);
   }
-  const bool hexadecimal = body.size() > 1 && (body[1] == u'x' || body[1] == u'X');
-  const std::u16string_view digits = body.substr(hexadecimal ? 2 : 1);
-  if (digits.empty()) return std::nullopt;
-  char32_t value = 0;
-  for (const char16_t unit : digits) {
-    const int digit = DigitValue(unit, hexadecimal ? 16 : 10);
-    if (digit < 0) return std::nullopt;
-    value = value * (hexadecimal ? 16 : 10) + static_cast<char32_t>(digit);
-    if (value >= kCodePointCount) return std::nullopt;
-  }
-  return value;
+  return NumericReferenceCode(body.substr(1));
 }
 
 }  // namespace
@@ -81,8 +62,7 @@ void CCharacterSet::AddHtml(std::u16string_view html, std::vector<char32_t>* add
     if (i == html.size()) break;
     const char16_t unit = html[i];
     if (IsHighSurrogate(unit) && i + 1 < html.size() && IsLowSurrogate(html[i + 1])) {
-      AddNew(0x10000 + ((static_cast<char32_t>(unit) - 0xD800) << 10) + (static_cast<char32_t>(html[i + 1]) - 0xDC00),
-             added);
+      AddNew(CodePointOfPair(unit, html[i + 1]), added);
       i += 2;
     } else {
       AddNew(unit, added);
