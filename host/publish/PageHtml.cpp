@@ -2,6 +2,7 @@
 
 #include "host/publish/EscapeHtml.h"
 #include "host/publish/MenuLandmark.h"
+#include "host/publish/RightToLeftLanguages.h"
 #include "platform/TextScan.h"
 
 namespace {
@@ -180,7 +181,10 @@ CString BuildPageHtml(const PageParts& parts) {
   CString page;
   page.Reserve(PageLength(parts));
   AppendLine(page, u"<!DOCTYPE html>");
-  AppendLine(page, u"<html lang=\"" + EscapeHtml(parts.language) + u"\">");
+  // A page in a language written right to left is laid out from the right (its text, its
+  // punctuation); the menus keep the places their styles give them.
+  const CString direction = IsRightToLeftLanguage(parts.language.ToUtf8()) ? u" dir=\"rtl\"" : u"";
+  AppendLine(page, u"<html lang=\"" + EscapeHtml(parts.language) + u"\"" + direction + u">");
   AppendHead(page, parts);
   AppendLine(page, u"<body>");
   AppendObjects(page, parts);

@@ -1,9 +1,9 @@
 #pragma once
-// The published page: the head with its language, character set, viewport, description, icon,
-// style sheets, fonts and deferred scripts; the body with each object's markup in a named
-// navigation landmark (in a positioned box of its own when the object asks for one, UseDIV)
-// and then the page's own content as its main landmark. Lines end with CR LF, as the
-// plug-ins' texts do.
+// The published page: the head with its language (and its direction when it is written right
+// to left), character set, viewport, description, icon, style sheets, fonts and deferred
+// scripts; the body with each object's markup in a named navigation landmark (in a positioned
+// box of its own when the object asks for one, UseDIV) and then the page's own content as its
+// main landmark. Lines end with CR LF, as the plug-ins' texts do.
 
 #include <vector>
 

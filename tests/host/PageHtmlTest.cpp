@@ -112,6 +112,24 @@ TEST(PageHtmlTest, WritesTheHeadTheNamedMenusAndTheMainContent) {
                    "</html>"}));
 }
 
+TEST(PageHtmlTest, APageInALanguageWrittenRightToLeftSaysSo) {
+  const struct {
+    const char16_t* language;
+    const char* root;
+  } cases[] = {
+      {u"ar", "<html lang=\"ar\" dir=\"rtl\">"},
+      {u"he-IL", "<html lang=\"he-IL\" dir=\"rtl\">"},
+      {u"en", "<html lang=\"en\">"},
+      {u"ja", "<html lang=\"ja\">"},
+  };
+  for (const auto& c : cases) {
+    PageParts parts = PageWithBothMenus();
+    parts.language = c.language;
+    const std::string page = BuildPageHtml(parts).ToUtf8();
+    EXPECT_EQ(page.substr(0, page.find("<head>")), Lines({"<!DOCTYPE html>", c.root})) << c.root;
+  }
+}
+
 TEST(PageHtmlTest, LeavesOutWhatThePageDoesNotNeed) {
   PageParts parts;
   parts.language = u"en";
