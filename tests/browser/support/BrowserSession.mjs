@@ -48,10 +48,11 @@ export async function loadPlaywright() {
 }
 
 export class BrowserSession {
-  // `serving` is how the site is served (StaticServer's options).
-  static async start(serving = {}) {
+  // `serving` is how the site is served (StaticServer's options), `site` the variable that
+  // names the published folder.
+  static async start(serving = {}, site = 'ZV_DEMO_SITE') {
     const executablePath = chromiumOrSkip();
-    const siteFolder = requiredEnvironment('ZV_DEMO_SITE');
+    const siteFolder = requiredEnvironment(site);
     const screenshotFolder = requiredEnvironment('ZV_SCREENSHOTS');
     mkdirSync(screenshotFolder, { recursive: true });
     const { chromium } = await loadPlaywright();
