@@ -122,11 +122,13 @@ void WriteItemRules(CssWriter& css, const CZelvoraExtension& menu, const SheetVa
   css.Declaration(u"width: 0;");
   // Drawn over the items beside it instead of pushing them on: a caption that widened its item
   // would send it to the next line of a wrapping row, away from the mouse, which would then
-  // leave it, narrow it and bring it back, over and over.
+  // leave it, narrow it and bring it back, over and over. The mouse reaches the items under it
+  // through it, each showing its own caption in turn.
   css.Declaration(u"position: absolute;");
   css.Declaration(u"top: 0;");
   css.Declaration(u"left: 0;");
   css.Declaration(u"overflow: hidden;");
+  css.Declaration(u"pointer-events: none;");
   css.End();
 
   // The caption's place, right after the item's icon.

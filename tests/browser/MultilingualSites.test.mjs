@@ -125,6 +125,18 @@ describe('the open Varneth row over a crowded page', () => {
         assert.equal(clicked, captions[index], `${captions[index]} takes its click`);
       }
       assert.deepEqual([...covered].sort(), ['banner', 'neighbour-button'], 'the row lies over what it is drawn above');
+
+      // A caption shown under the mouse lies over the next items and lets their clicks through.
+      const [first, second] = await Promise.all(
+        (await linksOf(page, row).all()).slice(0, 2).map((link) => link.locator('i').boundingBox()),
+      );
+      await page.mouse.move(first.x + first.width / 2, first.y + first.height / 2);
+      await settle(page);
+      const shown = await linksOf(page, row).first().locator('span').boundingBox();
+      const covers = shown.x <= second.x && shown.x + shown.width >= second.x + second.width;
+      assert.ok(covers, 'the caption covers the next icon');
+      await page.mouse.click(second.x + second.width / 2, second.y + second.height / 2);
+      assert.equal(await page.evaluate(() => window.clickedLinks.at(-1)), captions[1]);
       if (viewport === narrow) await session.screenshot(page, 'sites-en-narrow-row-open');
     });
   }

@@ -27,7 +27,7 @@ std::string Sheet(const Rules& rules) {
 std::string CaptionRule(const std::string& family, const std::string& size, const std::string& weight,
                         const std::string& slant) {
   return Lines({"#$ID$ ul li a span ", "{", family, size, weight, slant, "   width: 0;", "   position: absolute;",
-                "   top: 0;", "   left: 0;", "   overflow: hidden;", "}"}) +
+                "   top: 0;", "   left: 0;", "   overflow: hidden;", "   pointer-events: none;", "}"}) +
          Lines({"#$ID$ ul li a li:last-child ", "{", "   position: relative;", "}"});
 }
 
