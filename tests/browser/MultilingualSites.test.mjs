@@ -137,7 +137,10 @@ describe('the open Varneth row over a crowded page', () => {
       assert.ok(covers, 'the caption covers the next icon');
       await page.mouse.click(second.x + second.width / 2, second.y + second.height / 2);
       assert.equal(await page.evaluate(() => window.clickedLinks.at(-1)), captions[1]);
-      if (viewport === narrow) await session.screenshot(page, 'sites-en-narrow-row-open');
+      if (viewport === narrow) {
+        await settle(page);
+        await session.screenshot(page, 'sites-en-narrow-row-open');
+      }
     });
   }
 
