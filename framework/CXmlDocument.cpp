@@ -112,13 +112,8 @@ int CXmlDocument::Parse(CString xml) {
 bool CXmlDocument::ApplyTag(std::u16string_view tagText) {
   // The usual tag is read in place; any other is copied out character by character first.
   std::u16string_view inner;
-  TagKind kind;
-  if (const std::optional<TagKind> plain = ParsePlainTag(tagText, inner)) {
-    kind = *plain;
-  } else {
-    kind = ParseTag(tagText, tagInner_);
-    inner = tagInner_;
-  }
+  const std::optional<TagKind> plain = ParsePlainTag(tagText, inner);
+  const TagKind kind = plain ? *plain : ParseTag(tagText, tagInner_);
   switch (kind) {
     case kTagIgnored: return true;
     case kTagEnd: GoUp(); return true;
@@ -132,7 +127,8 @@ bool CXmlDocument::ApplyTag(std::u16string_view tagText) {
     current = element;
     ++depth_;
   }
-  if (inner.data() == tagInner_.data()) inner = arena_.Copy(inner);
+  // A tag copied out shares its buffer with the next such tag: the element keeps its own copy.
+  if (!plain) inner = arena_.Copy(tagInner_);
   const std::size_t space = inner.find(u' ');
   if (space == std::u16string_view::npos) {
     element->name.Refer(inner);

@@ -73,7 +73,7 @@ class CXmlDocument {
 
   // The text of the JSON document last read, which its tree's texts are read from.
   CString jsonText_;
-  // Reused between tags so that most tags need no allocation of their own.
+  // The inner text of a tag that is not read in place, reused from one such tag to the next.
   std::u16string tagInner_;
   // Levels between current and the root while parsing.
   int depth_ = 0;
