@@ -73,3 +73,11 @@ bool WriteThroughTemporary(const std::filesystem::path& file, std::string_view b
 void ReplaceWholeFile(const std::filesystem::path& file, std::string_view bytes) {
   WriteThroughTemporary(file, bytes, ExistingFile::kReplace);
 }
+
+std::string FolderProblem(const std::filesystem::path& folder) {
+  std::error_code error;
+  const std::filesystem::file_status status = std::filesystem::status(folder, error);
+  if (!std::filesystem::exists(status)) return "no such folder";
+  if (!std::filesystem::is_directory(status)) return "not a folder";
+  return {};
+}

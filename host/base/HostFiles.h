@@ -31,3 +31,6 @@ enum class ExistingFile { kReplace, kKeep };
 bool WriteThroughTemporary(const std::filesystem::path& file, std::string_view bytes, ExistingFile existing);
 // The same, replacing the file.
 void ReplaceWholeFile(const std::filesystem::path& file, std::string_view bytes);
+
+// Why `folder` cannot be read as a folder, "no such folder" or "not a folder"; empty when it can.
+std::string FolderProblem(const std::filesystem::path& folder);

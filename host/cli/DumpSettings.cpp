@@ -1,6 +1,7 @@
 #include "host/cli/DumpSettings.h"
 
 #include "host/base/HostError.h"
+#include "host/base/HostFiles.h"
 #include "host/base/HostText.h"
 #include "host/base/MessageText.h"
 #include "host/base/NumberParsing.h"
@@ -38,10 +39,15 @@ std::optional<CString> TextOption(const CParsedArguments& arguments, const std::
   return ArgumentToText(*value, name);
 }
 
-// An empty folder stays empty: it tells the plug-in that there is none.
+// An empty folder stays empty: it tells the plug-in that there is none. A folder that is not
+// there was handed over as if it held no fonts.
 std::optional<CString> FolderOption(const CParsedArguments& arguments, const std::string& name) {
   std::optional<CString> folder = TextOption(arguments, name);
-  if (folder && !folder->IsEmpty()) AddClosingSeparator(*folder);
+  if (!folder || folder->IsEmpty()) return folder;
+  const std::string& path = *arguments.Value(name);
+  if (const std::string problem = FolderProblem(path); !problem.empty())
+    throw CHostError(name + " " + path + ": " + problem);
+  AddClosingSeparator(*folder);
   return folder;
 }
 

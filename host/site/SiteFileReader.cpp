@@ -8,6 +8,7 @@
 
 #include "host/base/CJsonField.h"
 #include "host/base/HostError.h"
+#include "host/base/HostFiles.h"
 #include "host/base/HostText.h"
 #include "host/base/MessageText.h"
 #include "host/plugins/PluginFolder.h"
@@ -57,10 +58,16 @@ class CReader {
     return file;
   }
 
+  // A folder the site file names must be there; the fall-back is looked for when it is needed.
   CString FolderText(const std::optional<CJsonField>& field, const std::string& fallback) const {
     const std::string text = field ? field->Text() : fallback;
     if (text.empty()) return CString();
-    CString folder = CString::FromUtf8((field ? Resolve(text, *field) : fs::path(text)).string());
+    const fs::path path = field ? Resolve(text, *field) : fs::path(text);
+    if (field) {
+      if (const std::string problem = FolderProblem(path); !problem.empty())
+        field->Fail(problem + ": " + path.string());
+    }
+    CString folder = CString::FromUtf8(path.string());
     AddClosingSeparator(folder);
     return folder;
   }

@@ -51,6 +51,7 @@ TEST(ZvhostDumpCssTest, GlyphsOfALibraryFamilyComeFromItsMapFile) {
 
 TEST(ZvhostDumpCssTest, InlineSvgIconsAreOutlinesOfTheFontAwesomeFont) {
   const ScratchFolder folder;
+  std::filesystem::create_directories(folder.Path() / "library");
   orbalis::CZelvoraExtension extension;
   extension.publishIconsAsSvg = TRUE;
   const std::string record = WriteRecord(extension, folder);

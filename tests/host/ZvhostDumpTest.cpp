@@ -143,10 +143,13 @@ TEST(ZvhostDumpTest, ReportsTheInterfaceVersionOfEachPlugin) {
 }
 
 TEST(ZvhostDumpTest, GivesOrbalisItsIconFontFoldersAndAsksForTheFontLibrary) {
+  const ScratchFolder folder;
+  std::filesystem::create_directories(folder.Path() / "library");
+  std::filesystem::create_directories(folder.Path() / "awesome");
   orbalis::CZelvoraExtension object;
-  object.SetFontLibraryFolder(u"/fonts/library", u"/fonts/awesome");
+  object.SetFontLibraryFolder(CString::FromUtf8(folder / "library"), CString::FromUtf8(folder / "awesome"));
   const ZvhostResult result = RunZvhostProcess(
-      {"dump", "orbalis", "--font-library", "/fonts/library", "--font-awesome", "/fonts/awesome", "font-library"});
+      {"dump", "orbalis", "--font-library", folder / "library", "--font-awesome", folder / "awesome", "font-library"});
   EXPECT_EQ(result.exitCode, 0) << result.err;
   EXPECT_EQ(result.out, object.GetFontLibrary().ToUtf8());
 }
@@ -157,7 +160,7 @@ TEST(ZvhostDumpTest, RefusesTheVersion11OperationsOnAVersion10Plugin) {
   EXPECT_EQ(library.out, "");
   EXPECT_EQ(library.err, "zvhost: Varneth.zvx64 reports interface version 10, which has no font library\n");
 
-  const ZvhostResult folders = RunZvhostProcess({"dump", "varneth", "--font-awesome", "/fonts", "html"});
+  const ZvhostResult folders = RunZvhostProcess({"dump", "varneth", "--font-awesome", "/usr", "html"});
   EXPECT_EQ(folders.exitCode, 1);
   EXPECT_EQ(folders.out, "");
   EXPECT_EQ(folders.err,

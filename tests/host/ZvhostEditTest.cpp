@@ -66,10 +66,14 @@ TEST_F(ZvhostEditTest, LeavesTheRecordUntouchedWhenTheSheetIsCancelledOrTheProce
 }
 
 TEST_F(ZvhostEditTest, HandsTheObjectTheBreakpointAndIconFontFoldersBeforeTheSheetOpens) {
-  const ZvhostResult result = Edit("ok", {"--breakpoint", "2", "--font-library", "/lib/icons", "--font-awesome", "/fa",
-                                          "--site-structure", std::string(ZV_DEMO_SOURCE_DIR) + "/site.xml"});
+  fs::create_directory(scratch_.Path() / "icons");
+  fs::create_directory(scratch_.Path() / "fa");
+  const ZvhostResult result =
+      Edit("ok", {"--breakpoint", "2", "--font-library", scratch_ / "icons", "--font-awesome", scratch_ / "fa",
+                  "--site-structure", std::string(ZV_DEMO_SOURCE_DIR) + "/site.xml"});
   ASSERT_EQ(result.exitCode, 0) << result.err;
-  EXPECT_EQ(LoadOrbalis(Record())->fontName.ToUtf8(), "breakpoint=2 library=/lib/icons/ awesome=/fa/");
+  EXPECT_EQ(LoadOrbalis(Record())->fontName.ToUtf8(),
+            "breakpoint=2 library=" + (scratch_ / "icons/") + " awesome=" + (scratch_ / "fa/"));
 }
 
 TEST_F(ZvhostEditTest, ConfirmingAnUnchangedSheetLeavesTheFileAsItWas) {

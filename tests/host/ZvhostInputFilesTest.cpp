@@ -51,6 +51,44 @@ std::string FileOfSize(const ScratchFolder& folder, const std::string& name, std
 
 }  // namespace
 
+// A font folder that was not there was handed to the plug-ins as a folder without fonts, and
+// the command succeeded without a word.
+TEST(ZvhostInputFilesTest, RefusesAFontFolderThatIsNotThereInOneLine) {
+  const ScratchFolder folder;
+  WriteBytes(folder / "file", "");
+  WriteBytes(folder / "site.xml", "<site/>");
+  WriteBytes(folder / "menu.rec", "");
+  // A site file of its own for each field.
+  const auto site = [&](const std::string& field, const std::string& path) {
+    const std::string file = folder / (field + ".json");
+    WriteBytes(file, R"({"siteStructure": "site.xml", ")" + field + R"(": ")" + path + R"(", "pages": []})");
+    return std::vector<std::string>{"publish", file, folder / "out"};
+  };
+  const struct {
+    std::vector<std::string> arguments;
+    std::string error;
+  } cases[] = {
+      {{"dump", "orbalis", "--font-library", folder / "none", "html"},
+       "--font-library " + (folder / "none") + ": no such folder"},
+      {{"dump", "orbalis", "--font-awesome", folder / "file", "css"},
+       "--font-awesome " + (folder / "file") + ": not a folder"},
+      {{"edit", "orbalis", "--record", folder / "menu.rec", "--font-awesome", folder / "none"},
+       "--font-awesome " + (folder / "none") + ": no such folder"},
+      {site("fontLibraryFolder", "none"),
+       folder / "fontLibraryFolder.json" + ": fontLibraryFolder: no such folder: " + (folder / "none")},
+      {site("fontAwesomeFolder", "file"),
+       folder / "fontAwesomeFolder.json" + ": fontAwesomeFolder: not a folder: " + (folder / "file")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.error);
+    const ZvhostResult result = RunZvhostProcess(c.arguments);
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err, "zvhost: " + c.error + "\n");
+  }
+  EXPECT_FALSE(fs::exists(folder.Path() / "out"));
+}
+
 // A pipe nobody writes to blocked for ever; a device without end grew until memory ran out; a
 // folder gave a message without its name.
 TEST(ZvhostInputFilesTest, ReadsOnlyRegularFiles) {
