@@ -3,10 +3,23 @@
 # packages of package-lock.json (scripts/npm.sh). A Debian package counts as installed when an
 # installed package provides it (as a Node.js build that brings its own npm does). As root it
 # installs the missing ones with apt-get; otherwise it prints the command to run and fails.
+# With --users, only what a build for users needs: the packages above "# For developers only"
+# and the npm packages that published pages carry.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
-mapfile -t packages < <(sed -e 's/#.*//' -e 's/[[:space:]]//g' scripts/packages.txt | grep -v '^$')
+users=
+if [[ ${1:-} == --users ]]; then
+  users=--users
+elif (($#)); then
+  echo "usage: scripts/setup.sh [--users]" >&2
+  exit 2
+fi
+
+list() {
+  if [[ -n $users ]]; then sed '/^# For developers only/q' scripts/packages.txt; else cat scripts/packages.txt; fi
+}
+mapfile -t packages < <(list | sed -e 's/#.*//' -e 's/[[:space:]]//g' | grep -v '^$')
 
 declare -A provided=()
 while read -r name; do
@@ -35,4 +48,4 @@ else
   apt-get install -y "${missing[@]}"
 fi
 
-scripts/npm.sh
+scripts/npm.sh $users

@@ -15,7 +15,7 @@ const std::vector<HostCommand>& CommandTable() {
 
 const std::vector<OptionDefinition>& GlobalOptions() {
   static const std::vector<OptionDefinition> options = {
-      {kPluginsOption, "DIR", false, "the folder of the plug-in files (default: plugins beside zvhost)"},
+      {kPluginsOption, "DIR", false, "the folder of the plug-in files (default: the plug-ins installed with zvhost)"},
       {kHelpOption, "", false, "print the help of the command, or of zvhost", "-h"},
   };
   return options;

@@ -10,38 +10,40 @@ namespace {
 
 constexpr std::size_t kListIndent = 2;
 
-std::string Sentence(std::string summary) {
-  if (!summary.empty()) summary[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(summary[0])));
-  return summary + ".";
-}
-
 std::string OptionsSection(const std::string& heading, const std::vector<OptionDefinition>& options) {
   std::string text = "\n" + heading + "\n";
   for (const OptionDefinition& option : options) text += HelpEntry(option);
   return text;
 }
 
-std::string PluginOperand() {
-  return "\n" + WrappedParagraphs("PLUGIN is " + DescribePluginArgument() +
-                                      ". Texts of the plug-ins are written as UTF-8, exactly as they stand.",
-                                  0);
-}
+std::string PluginOperand() { return "\n" + WrappedParagraphs(PluginOperandText(), 0); }
 
 std::string ExitCodes() { return "Exit codes: 0 done, 1 failure, 2 usage error, 3 malformed record.\n"; }
 
 }  // namespace
+
+std::string Sentence(std::string summary) {
+  if (!summary.empty()) summary[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(summary[0])));
+  return summary + ".";
+}
+
+std::string ZvhostDescription() {
+  return "Loads the menu plug-ins and drives them through their entry points, as the website designer does: "
+         "lists them, makes and stores their records, shows their answers and previews, opens their property "
+         "sheets and the editor window, and publishes sites with them.";
+}
+
+std::string PluginOperandText() {
+  return "PLUGIN is " + DescribePluginArgument() +
+         ". Texts of the plug-ins are written as UTF-8, exactly as they stand.";
+}
 
 std::string OverviewHelp() {
   std::string text =
       "Usage: zvhost [--plugins DIR] COMMAND [OPTIONS] [OPERANDS]\n"
       "       zvhost help [COMMAND]\n"
       "       zvhost --version\n" +
-      WrappedParagraphs(
-          "Loads the menu plug-ins and drives them through their entry points, as the website designer does: "
-          "lists them, makes and stores their records, shows their answers and previews, opens their property "
-          "sheets and the editor window, and publishes sites with them.",
-          0) +
-      "\nCommands:\n";
+      WrappedParagraphs(ZvhostDescription(), 0) + "\nCommands:\n";
   for (const HostCommand& command : CommandTable()) text += HelpEntry(command.name, command.summary, kListIndent);
   std::vector<OptionDefinition> options = GlobalOptions();
   options.push_back(VersionOption());

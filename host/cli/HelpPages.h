@@ -12,3 +12,9 @@ std::string OverviewHelp();
 std::string CommandHelp(const HostCommand& command);
 // "zvhost 1.0"
 std::string VersionText();
+
+// The parts that the manual page shares: what zvhost does, what PLUGIN names, and a summary
+// as a sentence ("Publish the pages of a site into a folder.").
+std::string ZvhostDescription();
+std::string PluginOperandText();
+std::string Sentence(std::string summary);

@@ -36,9 +36,10 @@ HostCommand NewCommand() {
               {kForceOption, "", false, "replace FILE when it exists"},
           },
       .summary = "write the record of a new object",
-      .details = "Writes the record of a new object of PLUGIN to FILE, as the host stores it in a project file, "
-                 "through a temporary file renamed to FILE. A FILE that exists already is left as it is, unless "
-                 "--force is given.",
+      .details =
+          "Writes the record of a new object of PLUGIN to FILE, as the host stores it in a project file, "
+          "through a temporary file renamed to FILE. A FILE that exists already is left as it is, unless "
+          "--force is given.",
       .run = RunNew,
   };
 }

@@ -5,6 +5,7 @@
 
 #include "host/base/ExitCode.h"
 #include "host/base/HostError.h"
+#include "host/base/InstalledFiles.h"
 #include "host/base/NumberParsing.h"
 #include "host/cli/CCommandContext.h"
 #include "host/cli/HostCommand.h"
@@ -16,13 +17,13 @@
 namespace {
 
 const std::string kSaveRecordsOption = "--save-records";
-const std::string kNodeModulesOption = "--node-modules";
+const std::string kSharedFilesOption = "--shared-files";
 const std::string kJobsOption = "--jobs";
 const std::string kQuietOption = "--quiet";
 
-std::filesystem::path NodeModulesFolder(const CParsedArguments& arguments) {
-  if (const std::string* folder = arguments.Value(kNodeModulesOption)) return *folder;
-  return ZV_NODE_MODULES_DIR;
+std::filesystem::path SharedFiles(const CParsedArguments& arguments) {
+  if (const std::string* folder = arguments.Value(kSharedFilesOption)) return *folder;
+  return SharedFilesFolder();
 }
 
 int JobCount(const CParsedArguments& arguments) {
@@ -51,7 +52,7 @@ int RunPublish(CCommandContext& context) {
   const int jobs = JobCount(context.Arguments());
   const SiteDescription site = ReadSiteDescription(context.Operands()[0]);
   PublishOptions options;
-  options.nodeModules = NodeModulesFolder(context.Arguments());
+  options.sharedFiles = SharedFiles(context.Arguments());
   options.saveRecords = context.Arguments().Has(kSaveRecordsOption);
   options.jobs = jobs;
   CSitePublisher publisher(context.Plugins(), site, options, context.Err());
@@ -78,8 +79,8 @@ HostCommand PublishCommand() {
       .options =
           {
               {kSaveRecordsOption, "", false, "write each object's record back to its record file"},
-              {kNodeModulesOption, "DIR", false,
-               "where the project's npm packages are (default: the project's node_modules)"},
+              {kSharedFilesOption, "DIR", false,
+               "the folder of the jQuery builds that pages carry (default: share/zvhost of the installation)"},
               {kJobsOption, "N", false, "publish pages on N processes at once (default: the number of cores)"},
               {kQuietOption, "", false, "print no page paths", "-q"},
           },

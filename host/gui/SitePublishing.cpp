@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <climits>
 
+#include "host/base/InstalledFiles.h"
+
 namespace {
 
 // Thrown by the progress report to end the run; never leaves PublishWithProgress.
@@ -27,7 +29,7 @@ std::optional<PublishSummary> PublishWithProgress(QWidget* parent, CPluginSet& p
   QCoreApplication::processEvents();
 
   PublishOptions options;
-  options.nodeModules = ZV_NODE_MODULES_DIR;
+  options.sharedFiles = SharedFilesFolder();
   options.progress = [&progress](std::size_t built, std::size_t) {
     progress.setValue(static_cast<int>(std::min<std::size_t>(built, INT_MAX)));
     QCoreApplication::processEvents();

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "host/base/HostError.h"
+#include "host/base/InstalledFiles.h"
 
 namespace {
 
@@ -40,10 +41,10 @@ const NamedPlugin* FindNamedPlugin(std::string_view name) {
 }  // namespace
 
 std::filesystem::path DefaultPluginFolder() {
+  const std::filesystem::path beside = ProgramFolder() / "plugins";
   std::error_code error;
-  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
-  if (error) throw CHostError("cannot find the zvhost program's own folder; give --plugins DIR");
-  return program.parent_path() / "plugins";
+  if (std::filesystem::is_directory(beside, error)) return beside;
+  return InstalledPluginFolder();
 }
 
 std::vector<std::filesystem::path> ListPluginFiles(const std::filesystem::path& folder) {
@@ -57,6 +58,12 @@ std::vector<std::filesystem::path> ListPluginFiles(const std::filesystem::path& 
   std::sort(files.begin(), files.end(),
             [](const auto& a, const auto& b) { return a.filename().string() < b.filename().string(); });
   return files;
+}
+
+std::vector<std::string> NamedPlugins() {
+  std::vector<std::string> names;
+  for (const NamedPlugin& plugin : kNamedPlugins) names.emplace_back(plugin.name);
+  return names;
 }
 
 std::filesystem::path ResolvePluginArgument(const std::string& argument, const std::filesystem::path& folder) {

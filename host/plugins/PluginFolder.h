@@ -5,13 +5,16 @@
 #include <string>
 #include <vector>
 
-// "plugins" beside the zvhost program itself.
+// "plugins" beside the zvhost program itself, as the build lays it out, or else the plug-in
+// folder of the installation the program belongs to.
 std::filesystem::path DefaultPluginFolder();
 
 // The plug-in files of a folder (".zvx", ".zvx64", ".uzvx"), sorted by file name;
 // throws CHostError when the folder cannot be read.
 std::vector<std::filesystem::path> ListPluginFiles(const std::filesystem::path& folder);
 
+// The names of the plug-ins of the folder that a PLUGIN argument may give: "orbalis", "varneth".
+std::vector<std::string> NamedPlugins();
 // "orbalis" and "varneth" name the plug-ins of the folder; anything else is a file path.
 std::filesystem::path ResolvePluginArgument(const std::string& argument, const std::filesystem::path& folder);
 

@@ -9,22 +9,21 @@
 
 namespace fs = std::filesystem;
 
-CResourceFileWriter::CResourceFileWriter(const SiteDescription& site, fs::path nodeModules, fs::path outputFolder,
+CResourceFileWriter::CResourceFileWriter(const SiteDescription& site, fs::path sharedFiles, fs::path outputFolder,
                                          CPublishedFiles& published)
     : site_(site),
-      nodeModules_(std::move(nodeModules)),
+      sharedFiles_(std::move(sharedFiles)),
       outputFolder_(std::move(outputFolder)),
       published_(published) {}
 
 void CResourceFileWriter::PublishJQuery(const std::string& name, const std::string& version) {
-  const fs::path package = nodeModules_ / ("jquery-" + version);
-  const fs::path source = package / "dist" / "jquery.min.js";
+  const fs::path source = sharedFiles_ / name;
   if (IsWrittenFrom(name, source)) return;
   std::error_code error;
   if (!fs::is_regular_file(source, error)) {
-    throw CHostError(name + ": " + source.string() + " is missing; install the npm packages of the project (npm ci)");
+    throw CHostError(name + ": " + source.string() + " is missing: zvhost's shared files are not all there");
   }
-  // The package is an alias; make sure it holds the build that the plug-in asked for.
+  // Make sure the file holds the build that the plug-in asked for.
   const std::string script = ReadWholeFile(source);
   if (!script.starts_with("/*! jQuery v" + version + " ")) {
     throw CHostError(name + ": " + source.string() + " is not jQuery " + version);

@@ -15,7 +15,8 @@
 
 class CResourceFileWriter : public CResourceFiles {
  public:
-  CResourceFileWriter(const SiteDescription& site, std::filesystem::path nodeModules,
+  // The jQuery builds are read from sharedFiles, each under the name pages load it by.
+  CResourceFileWriter(const SiteDescription& site, std::filesystem::path sharedFiles,
                       std::filesystem::path outputFolder, CPublishedFiles& published);
 
   // Each throws CHostError when a file cannot be found, read, recognised or written.
@@ -42,7 +43,7 @@ class CResourceFileWriter : public CResourceFiles {
                        bool copiedAsIs);
 
   const SiteDescription& site_;
-  std::filesystem::path nodeModules_;
+  std::filesystem::path sharedFiles_;
   std::filesystem::path outputFolder_;
   CPublishedFiles& published_;
   struct CaptionFont {

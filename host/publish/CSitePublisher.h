@@ -16,8 +16,8 @@
 #include "host/site/SiteDescription.h"
 
 struct PublishOptions {
-  // Where the project's npm packages are installed (the jQuery builds).
-  std::filesystem::path nodeModules;
+  // The files pages carry as they are: the jQuery builds (see SharedFilesFolder).
+  std::filesystem::path sharedFiles;
   // Write each object's record back to its record file once the pages are published.
   bool saveRecords = false;
   // Told after each page is built, with the number of pages built so far and of all pages. It

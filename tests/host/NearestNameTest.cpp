@@ -4,7 +4,7 @@
 
 TEST(NearestNameTest, SuggestsTheNameAFewEditsAwayOrTheOnlyOneBegunAndNothingForAGuess) {
   const std::vector<std::string> commands = {"info", "new", "dump", "preview", "publish", "edit", "gui", "help"};
-  const std::vector<std::string> options = {"--save-records", "--node-modules", "--jobs", "--quiet", "--plugins"};
+  const std::vector<std::string> options = {"--save-records", "--shared-files", "--jobs", "--quiet", "--plugins"};
   const struct {
     const char* given;
     const std::vector<std::string>& names;

@@ -46,7 +46,7 @@ void ExpectTheSameSiteEveryWay(const fs::path& siteFile, const ScratchFolder& sc
   std::ostringstream warnings;
   const SiteDescription site = ReadSiteDescription(siteFile);
   PublishOptions options;
-  options.nodeModules = ZV_NODE_MODULES_DIR;
+  options.sharedFiles = ZV_SHARED_FILES_DIR;
   for (const char* output : {"cold", "warm"}) {
     CSitePublisher(plugins, site, options, warnings).Publish(scratch.Path() / output);
     ExpectSameSite(first, scratch.Path() / output);

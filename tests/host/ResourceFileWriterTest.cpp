@@ -8,7 +8,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A site whose jQuery 1.12.4 package and web fonts lie in a scratch folder.
+// A site whose jQuery 1.12.4 build (in shared files of its own) and web fonts lie in a scratch
+// folder.
 class ResourceFileWriterTest : public testing::Test {
  protected:
   ResourceFileWriterTest() {
@@ -16,12 +17,12 @@ class ResourceFileWriterTest : public testing::Test {
     WriteBytes(JQuerySource(), "/*! jQuery v1.12.4 | (c) */ the script");
   }
   fs::path JQuerySource() const {
-    fs::create_directories(scratch_.Path() / "node_modules" / "jquery-1.12.4" / "dist");
-    return scratch_.Path() / "node_modules" / "jquery-1.12.4" / "dist" / "jquery.min.js";
+    fs::create_directories(scratch_.Path() / "shared");
+    return scratch_.Path() / "shared" / "jquery-1.12.4.min.js";
   }
   // A writer of a publish run of its own.
   CResourceFileWriter Writer(CPublishedFiles& published) {
-    return CResourceFileWriter(site_, scratch_.Path() / "node_modules", scratch_.Path() / "out", published);
+    return CResourceFileWriter(site_, scratch_.Path() / "shared", scratch_.Path() / "out", published);
   }
 
   ScratchFolder scratch_;

@@ -48,11 +48,7 @@ TEST(ZvhostPublishJobsTest, FailsAsOneProcessWouldWhateverTheNumberOfProcesses) 
        {},
        3,
        "00005-svg.rec"},
-      {"no jQuery where the npm packages should be",
-       [](const fs::path&) {},
-       {"--node-modules", empty.string()},
-       1,
-       "jquery"},
+      {"no jQuery among the shared files", [](const fs::path&) {}, {"--shared-files", empty.string()}, 1, "jquery"},
       {"the content of page 6 is not UTF-8, and page 8's record is malformed",
        [](const fs::path& folder) {
          WriteBytes(folder / "bad.html", "<p>\xFF</p>");

@@ -259,7 +259,7 @@ TEST_F(ZvhostPublishInputTest, RefusesALinkedFileThatWouldReplaceAPageAResourceO
       {{"file://" + a + "/jquery-1.12.4.min.js"},
        "two files would be published as jquery-1.12.4.min.js: the file " + a + "/jquery-1.12.4.min.js of link 0 " +
            QuotedText("file://" + a + "/jquery-1.12.4.min.js") + " of " + object + " and " +
-           (fs::path(ZV_NODE_MODULES_DIR) / "jquery-1.12.4/dist/jquery.min.js").string()},
+           (fs::path(ZV_SHARED_FILES_DIR) / "jquery-1.12.4.min.js").string()},
       {{"file://" + a + "/report.pdf", "file://" + b + "/report.pdf"},
        "two files would be published as files/report.pdf: the file " + a + "/report.pdf of link 0 " +
            QuotedText("file://" + a + "/report.pdf") + " of " + object + " and the file " + b +

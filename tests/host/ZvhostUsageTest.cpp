@@ -142,7 +142,7 @@ TEST(ZvhostUsageTest, GivesTheHelpOfOneCommandWithItsOptionsOnly) {
       help.starts_with("Usage: zvhost publish SITE OUTDIR [OPTIONS]\n"
                        "Publish the pages of a site into a folder.\n\n"))
       << help;
-  for (const char* option : {"--save-records", "--node-modules DIR", "--jobs N", "-q, --quiet", "--plugins DIR"})
+  for (const char* option : {"--save-records", "--shared-files DIR", "--jobs N", "-q, --quiet", "--plugins DIR"})
     EXPECT_NE(help.find(option), std::string::npos) << option;
   for (const char* other : {"--record", "--rect", "zvhost dump"})
     EXPECT_EQ(help.find(other), std::string::npos) << other;

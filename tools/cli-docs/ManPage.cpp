@@ -1,0 +1,96 @@
+#include "ManPage.h"
+
+#include <string_view>
+
+#include "host/cli/CommandTable.h"
+#include "host/cli/HelpPages.h"
+
+namespace {
+
+// Text as roff prints it: backslashes and hyphens escaped, the line breaks of one paragraph
+// as spaces, and a line never starting with roff's control characters.
+std::string Roff(std::string_view text) {
+  std::string roff;
+  for (const char ch : text) {
+    if (ch == '\\') {
+      roff += "\\e";
+    } else if (ch == '-') {
+      roff += "\\-";
+    } else {
+      roff += ch == '\n' ? ' ' : ch;
+    }
+  }
+  if (roff.starts_with('.') || roff.starts_with('\'')) roff.insert(0, "\\&");
+  return roff;
+}
+
+std::string Paragraphs(std::string_view text) {
+  std::string roff;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find("\n\n", start);
+    if (end == std::string_view::npos) end = text.size();
+    roff += ".PP\n" + Roff(text.substr(start, end - start)) + "\n";
+    start = end + 2;
+  }
+  return roff;
+}
+
+std::string Bold(std::string_view text) { return "\\fB" + Roff(text) + "\\fR"; }
+std::string Italic(std::string_view text) { return "\\fI" + Roff(text) + "\\fR"; }
+
+std::string Entry(const std::string& term, const std::string& description) {
+  return ".TP\n" + term + "\n" + Roff(description) + "\n";
+}
+
+std::string OptionEntry(const OptionDefinition& option) {
+  std::string term = option.shortName.empty() ? Bold(option.name) : Bold(option.shortName) + ", " + Bold(option.name);
+  if (!option.valueName.empty()) term += " " + Italic(option.valueName);
+  return Entry(term, option.description);
+}
+
+std::string CommandSection(const HostCommand& command) {
+  std::string roff = ".SS \"" + Roff("zvhost " + command.name + " " + command.synopsis) + "\"\n";
+  roff += Roff(Sentence(command.summary)) + "\n";
+  roff += Paragraphs(command.details);
+  for (const HelpList& list : command.lists) {
+    roff += ".PP\n" + Roff(list.heading) + "\n.RS\n";
+    for (const HelpTerm& term : list.terms) roff += Entry(Bold(term.term), term.description);
+    roff += ".RE\n";
+  }
+  if (!command.options.empty()) {
+    roff += ".PP\nOptions:\n.RS\n";
+    for (const OptionDefinition& option : command.options) roff += OptionEntry(option);
+    roff += ".RE\n";
+  }
+  return roff;
+}
+
+}  // namespace
+
+std::string ManPage() {
+  std::string roff = ".TH ZVHOST 1 \"\" \"zvhost " ZV_VERSION "\" \"User Commands\"\n.nh\n";
+  roff += ".SH NAME\nzvhost \\- load, drive and publish the Zelvora menu plug-ins\n";
+  roff += ".SH SYNOPSIS\n";
+  roff += ".B zvhost\n[\\fB\\-\\-plugins\\fR \\fIDIR\\fR] \\fICOMMAND\\fR [\\fIOPTIONS\\fR] [\\fIOPERANDS\\fR]\n.br\n";
+  roff += ".B zvhost help\n[\\fICOMMAND\\fR]\n.br\n.B zvhost \\-\\-version\n";
+  roff += ".SH DESCRIPTION\n" + Paragraphs(ZvhostDescription()) + Paragraphs(PluginOperandText());
+  roff += ".SH COMMANDS\n";
+  for (const HostCommand& command : CommandTable()) roff += CommandSection(command);
+  roff += ".SH OPTIONS\nEvery command takes these options besides its own:\n";
+  for (const OptionDefinition& option : GlobalOptions()) roff += OptionEntry(option);
+  roff += "Without a command:\n" + OptionEntry(VersionOption());
+  roff += ".SH EXIT STATUS\n";
+  roff += Entry("0", "done") + Entry("1", "failure: a missing plug-in or file, for instance") +
+          Entry("2", "usage error: one line, and where to read the help") +
+          Entry("3", "malformed record: one line on standard error");
+  roff += ".SH FILES\n";
+  roff += Entry(Italic(ZV_INSTALL_PLUGIN_DIR),
+                "The plug-in files and their manuals, beside the bin folder that holds zvhost: the folder of the "
+                "plug-ins that --plugins does not name. A folder plugins beside the program comes first.");
+  roff += Entry(Italic(ZV_INSTALL_SHARED_DIR), "The jQuery builds that published pages carry.");
+  roff += ".SH ENVIRONMENT\n";
+  roff += Entry(Bold("DISPLAY") + ", " + Bold("WAYLAND_DISPLAY"), "The display that edit and gui open.");
+  roff += Entry(Bold("QT_QPA_PLATFORM"), "Another Qt platform for edit and gui, such as offscreen.");
+  return roff;
+}
