@@ -119,6 +119,9 @@ constexpr const char* kGuidePdf =
 
 fs::path WriteGeneratedSite(const fs::path& folder, int pages) {
   std::error_code error;
+  if (fs::exists(folder, error) && !(fs::is_directory(folder, error) && fs::is_empty(folder, error))) {
+    throw CHostError(folder.string() + " is not an empty folder; give a new or empty one");
+  }
   for (const char* sub : {"records", "files"}) {
     fs::create_directories(folder / sub, error);
     if (error) throw CHostError("cannot create " + (folder / sub).string() + ": " + error.message());

@@ -8,5 +8,6 @@
 #include <filesystem>
 
 // Writes the site into folder (made when missing) and answers the path of its site file.
-// Throws CHostError when a file cannot be written.
+// Throws CHostError when the folder holds anything already, which the site's files could
+// replace or mix with, or when a file cannot be written.
 std::filesystem::path WriteGeneratedSite(const std::filesystem::path& folder, int pages);

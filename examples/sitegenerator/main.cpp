@@ -1,23 +1,42 @@
 // zvsitegen: writes a generated site of PAGES pages into FOLDER, for trying zvhost publish on
 // sites of any size.
 
+#include <algorithm>
 #include <charconv>
 #include <iostream>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "examples/sitegenerator/GeneratedSite.h"
 
+namespace {
+
+constexpr const char* kUsage =
+    "Usage: zvsitegen PAGES FOLDER\n"
+    "Writes a site of PAGES pages (1 or more) into FOLDER, which must be new or empty:\n"
+    "site.json, its site structure, the records of three menus per page and the PDF they\n"
+    "link to. Publish it with zvhost publish FOLDER/site.json OUTDIR.\n";
+
+int UsageError(const std::string& message) {
+  std::cerr << "zvsitegen: " << message << "\nTry 'zvsitegen --help'.\n";
+  return 2;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
-  int pages = 0;
-  const std::string_view count = argc == 3 ? argv[1] : "";
-  const auto [end, error] = std::from_chars(count.data(), count.data() + count.size(), pages);
-  if (argc != 3 || error != std::errc() || end != count.data() + count.size() || pages < 1) {
-    std::cerr << "Usage: zvsitegen PAGES FOLDER\n"
-                 "Writes a site of PAGES pages (1 or more) into FOLDER: site.json, its site structure, the\n"
-                 "records of three menus per page and the PDF they link to. Publish it with\n"
-                 "zvhost publish FOLDER/site.json OUTDIR.\n";
-    return 2;
+  const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+  if (std::any_of(arguments.begin(), arguments.end(), [](std::string_view a) { return a == "--help" || a == "-h"; })) {
+    std::cout << kUsage;
+    return 0;
   }
+  if (arguments.size() != 2) return UsageError("takes PAGES FOLDER");
+  int pages = 0;
+  const std::string_view count = arguments[0];
+  const auto [end, error] = std::from_chars(count.data(), count.data() + count.size(), pages);
+  if (error != std::errc() || end != count.data() + count.size() || pages < 1)
+    return UsageError("PAGES must be a whole number of 1 or more, not \"" + std::string(count) + "\"");
   try {
     std::cout << WriteGeneratedSite(argv[2], pages).string() << '\n';
   } catch (const std::exception& failure) {
