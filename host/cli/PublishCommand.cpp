@@ -8,8 +8,10 @@
 #include "host/base/InstalledFiles.h"
 #include "host/base/NumberParsing.h"
 #include "host/cli/CCommandContext.h"
+#include "host/cli/CStopSignals.h"
 #include "host/cli/HostCommand.h"
 #include "host/cli/HostCommands.h"
+#include "host/publish/CPublishStopped.h"
 #include "host/publish/CSitePublisher.h"
 #include "host/publish/JobCount.h"
 #include "host/site/SiteFileReader.h"
@@ -55,8 +57,16 @@ int RunPublish(CCommandContext& context) {
   options.sharedFiles = SharedFiles(context.Arguments());
   options.saveRecords = context.Arguments().Has(kSaveRecordsOption);
   options.jobs = jobs;
-  CSitePublisher publisher(context.Plugins(), site, options, context.Err());
-  const PublishSummary summary = publisher.Publish(context.Operands()[1]);
+  CStopSignals stopSignals;
+  options.stopRequested = CStopSignals::Received;
+  PublishSummary summary;
+  try {
+    CSitePublisher publisher(context.Plugins(), site, options, context.Err());
+    summary = publisher.Publish(context.Operands()[1]);
+  } catch (const CPublishStopped&) {
+    // The workers are stopped and the folder being built is gone: the output is as it was.
+    stopSignals.EndByReceivedSignal();
+  }
   if (!context.Arguments().Has(kQuietOption)) {
     for (const std::filesystem::path& page : summary.pages) context.Out() << page.string() << '\n';
   }
@@ -91,7 +101,9 @@ HostCommand PublishCommand() {
           "with the resource files it asks for. OUTDIR is replaced only when every page succeeded, and only when "
           "it is new, empty or made by publish. Prints the path of each page written, one a line, and a summary "
           "on standard error. The pages are published by --jobs processes, each with its own plug-ins loaded; "
-          "what is written, and what is reported when a page fails, is the same whatever their number.\n\n"
+          "what is written, and what is reported when a page fails, is the same whatever their number. SIGINT "
+          "(Ctrl+C) or SIGTERM stops the run: its processes end, what it built is removed, OUTDIR is left as it "
+          "was, and zvhost ends by the signal.\n\n"
           "Each object names its plug-in as orbalis, varneth or the name of a plug-in file in the plug-in folder, "
           "and its record by a file that exists (without one it is a new object). The local files the menus link "
           "to are copied beside the pages: one that cannot be read is reported as a warning and left out; one "

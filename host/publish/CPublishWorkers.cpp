@@ -16,6 +16,7 @@
 #include <new>
 
 #include "host/base/HostError.h"
+#include "host/publish/CPublishStopped.h"
 
 // The next page to take, and the first page that failed: no later page needs publishing.
 struct CPublishWorkers::SharedCounter {
@@ -52,7 +53,8 @@ bool WriteAll(int pipe, const std::string& bytes) {
 
 }  // namespace
 
-CPublishWorkers::CPublishWorkers(int processes, int pages, PageWork work) : processes_(processes), pages_(pages) {
+CPublishWorkers::CPublishWorkers(int processes, int pages, PageWork work, StopCheck stopRequested)
+    : processes_(processes), pages_(pages), stopRequested_(std::move(stopRequested)) {
   void* shared = mmap(nullptr, sizeof(SharedCounter), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
   if (shared == MAP_FAILED) throw CHostError(SystemError("cannot share a page counter between publishing processes"));
   counter_ = new (shared) SharedCounter();
@@ -102,6 +104,7 @@ void CPublishWorkers::Start(const PageWork& work) {
 }
 
 void CPublishWorkers::RunWorker(int pipe, const PageWork& work) {
+  for (const int stopSignal : {SIGINT, SIGTERM}) signal(stopSignal, SIG_DFL);
   int status = 0;
   try {
     for (int page = counter_->Take(pages_); page >= 0; page = counter_->Take(pages_)) {
@@ -128,6 +131,7 @@ PageResult CPublishWorkers::ResultOf(int page) {
       results_.erase(found);
       return result;
     }
+    if (stopRequested_ && stopRequested_()) throw CPublishStopped();
     bool running = false;
     for (const Worker& worker : workers_) running = running || worker.pipe >= 0;
     if (!running)

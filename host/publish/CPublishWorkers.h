@@ -21,17 +21,21 @@ class CPublishWorkers {
  public:
   // Publishes one page in a worker process.
   using PageWork = std::function<PageResult(int page)>;
+  // Whether the run was asked to stop, as by a signal that woke the wait for the workers.
+  using StopCheck = std::function<bool()>;
 
-  // Starts `processes` workers that publish the pages 0 to pages - 1 between them.
-  // Throws CHostError when no process can be started.
-  CPublishWorkers(int processes, int pages, PageWork work);
+  // Starts `processes` workers that publish the pages 0 to pages - 1 between them. Each takes
+  // the default action of every signal, whatever this process handles, so an interruption of
+  // the whole process group ends them at once. Throws CHostError when no process can be started.
+  CPublishWorkers(int processes, int pages, PageWork work, StopCheck stopRequested = {});
   // Stops the workers still running and waits for them.
   ~CPublishWorkers();
   CPublishWorkers(const CPublishWorkers&) = delete;
   CPublishWorkers& operator=(const CPublishWorkers&) = delete;
 
   // The result of the page, once it has come; pages are asked for in order. Throws
-  // CHostError when the process publishing it ended without sending it.
+  // CHostError when the process publishing it ended without sending it, and CPublishStopped
+  // when the run was asked to stop meanwhile.
   PageResult ResultOf(int page);
   // Waits for every worker to end, once every page has been asked for.
   void Finish();
@@ -57,6 +61,7 @@ class CPublishWorkers {
 
   int processes_;
   int pages_;
+  StopCheck stopRequested_;
   SharedCounter* counter_ = nullptr;
   std::vector<Worker> workers_;
   std::map<int, PageResult> results_;

@@ -12,6 +12,7 @@
 #include "host/publish/CObjectPublisher.h"
 #include "host/publish/CPageLinkRewriter.h"
 #include "host/publish/CPublishFolder.h"
+#include "host/publish/CPublishStopped.h"
 #include "host/publish/CPublishWorkers.h"
 #include "host/publish/CPublishedFiles.h"
 #include "host/publish/CResourceFileWriter.h"
@@ -137,6 +138,10 @@ void CSitePublisher::TakeResult(const PageResult& result, CResourceFiles& files,
   if (options_.progress) options_.progress(summary.pages.size(), site_.pages.size());
 }
 
+void CSitePublisher::StopIfRequested() const {
+  if (StopRequested()) throw CPublishStopped();
+}
+
 void CSitePublisher::CheckPluginFiles() const {
   const fs::path folder = plugins_.Folder();
   // Every object of a site names one of a few plug-ins: each is looked for once.
@@ -176,17 +181,21 @@ PublishSummary CSitePublisher::Publish(const fs::path& outputFolder) {
   const int processes = std::min(options_.jobs, pages);
   if (processes <= 1) {
     for (int page = 0; page < pages; ++page) {
+      StopIfRequested();
       TakeResult(PublishPage(page, objectPublisher, folder.BuildFolder()), files, published, folder.Target(), summary);
     }
   } else {
     // Declared after the folder: the workers have stopped before a failed build is removed.
-    CPublishWorkers workers(processes, pages,
-                            [&](int page) { return PublishPage(page, objectPublisher, folder.BuildFolder()); });
+    CPublishWorkers workers(
+        processes, pages, [&](int page) { return PublishPage(page, objectPublisher, folder.BuildFolder()); },
+        [this] { return StopRequested(); });
     for (int page = 0; page < pages; ++page) {
       PageResult result;
       try {
         result = workers.ResultOf(page);
       } catch (const CHostError& error) {
+        // A worker that the same interruption ended is part of the stop, not a failure.
+        StopIfRequested();
         throw CHostError(site_.siteFile.string() + ": " + site_.pages[static_cast<std::size_t>(page)].file + ": " +
                          error.what());
       }
@@ -195,6 +204,7 @@ PublishSummary CSitePublisher::Publish(const fs::path& outputFolder) {
     workers.Finish();
   }
   files.WriteCaptionFonts(characters_);
+  StopIfRequested();
   folder.Commit();
 
   for (const PendingRecord& record : pendingRecords_) {

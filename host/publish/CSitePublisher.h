@@ -23,6 +23,9 @@ struct PublishOptions {
   // Told after each page is built, with the number of pages built so far and of all pages. It
   // may throw to stop the run, which then leaves the output folder as it was.
   std::function<void(std::size_t built, std::size_t pages)> progress;
+  // Asked between pages, while waiting for the workers and before the output folder is
+  // replaced: true stops the run with CPublishStopped, leaving the output folder as it was.
+  std::function<bool()> stopRequested;
   // How many processes publish pages at once. More than one only from a process with a single
   // thread that has loaded no plug-in yet (see CPublishWorkers); the pages, the files and
   // every failure are the same with any number.
@@ -41,8 +44,8 @@ class CSitePublisher {
   // page order, and publishing goes on.
   CSitePublisher(CPluginSet& plugins, const SiteDescription& site, PublishOptions options, std::ostream& warnings);
 
-  // Throws CHostError, or CArchiveException for a malformed record; the output folder is
-  // then left as it was.
+  // Throws CHostError, CArchiveException for a malformed record, or CPublishStopped; the
+  // output folder is then left as it was.
   PublishSummary Publish(const std::filesystem::path& outputFolder);
 
  private:
@@ -59,6 +62,9 @@ class CSitePublisher {
                   const std::filesystem::path& target, PublishSummary& summary);
   // Every object's plug-in file is there, before anything is loaded or written.
   void CheckPluginFiles() const;
+  // Throws CPublishStopped when the run was asked to stop.
+  void StopIfRequested() const;
+  bool StopRequested() const { return options_.stopRequested && options_.stopRequested(); }
 
   CPluginSet& plugins_;
   std::ostream& warnings_;

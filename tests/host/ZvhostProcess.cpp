@@ -67,7 +67,83 @@ int ExitCodeOf(int status) {
   return -1;
 }
 
+// The environment with the settings in it, each taking the place of one of the same name.
+std::vector<std::string> WithSettings(std::vector<std::string> environment, const std::vector<std::string>& settings) {
+  for (const std::string& setting : settings) {
+    const std::string name = setting.substr(0, setting.find('=') + 1);
+    std::erase_if(environment, [&](const std::string& entry) { return entry.starts_with(name); });
+    environment.push_back(setting);
+  }
+  return environment;
+}
+
 }  // namespace
+
+struct CZvhostRun::Captures {
+  CapturedFile out = NewCaptureFile();
+  CapturedFile err = NewCaptureFile();
+};
+
+CZvhostRun::CZvhostRun(const std::vector<std::string>& arguments, const std::vector<std::string>& settings,
+                       const char* standardOutput, bool ownGroup)
+    : captures_(std::make_unique<Captures>()) {
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+  if (standardOutput) {
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, standardOutput, O_WRONLY, 0);
+  } else {
+    posix_spawn_file_actions_adddup2(&actions, fileno(captures_->out.get()), STDOUT_FILENO);
+  }
+  posix_spawn_file_actions_adddup2(&actions, fileno(captures_->err.get()), STDERR_FILENO);
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  if (ownGroup) {
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
+    posix_spawnattr_setpgroup(&attributes, 0);
+  }
+
+  std::vector<std::string> argv = {ZVHOST_PATH};
+  argv.insert(argv.end(), arguments.begin(), arguments.end());
+  std::vector<std::string> environment = WithSettings(HeadlessEnvironment(), settings);
+  std::vector<char*> argvPointers = PointersOf(argv);
+  std::vector<char*> environmentPointers = PointersOf(environment);
+  const int spawnError =
+      posix_spawn(&pid_, ZVHOST_PATH, &actions, &attributes, argvPointers.data(), environmentPointers.data());
+  posix_spawn_file_actions_destroy(&actions);
+  posix_spawnattr_destroy(&attributes);
+  if (spawnError != 0) throw std::runtime_error("cannot start " ZVHOST_PATH);
+}
+
+CZvhostRun::~CZvhostRun() {
+  if (pid_ > 0) Wait();
+}
+
+void CZvhostRun::Signal(int number) const { kill(pid_, number); }
+
+bool CZvhostRun::GroupIsGone() const { return kill(-groupOf_, 0) != 0 && errno == ESRCH; }
+
+ZvhostResult CZvhostRun::Wait() {
+  // A run that blocks (on a pipe, say) is ended, so that the test fails instead of hanging.
+  const auto deadline = std::chrono::steady_clock::now() + kLongestRun;
+  int status = 0;
+  bool killed = false;
+  while (true) {
+    const pid_t ended = waitpid(pid_, &status, WNOHANG);
+    if (ended == pid_) break;
+    if (ended < 0 && errno != EINTR) throw std::runtime_error("cannot wait for " ZVHOST_PATH);
+    if (!killed && std::chrono::steady_clock::now() > deadline) {
+      kill(pid_, SIGKILL);
+      killed = true;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  groupOf_ = pid_;
+  pid_ = -1;
+  ZvhostResult result{ExitCodeOf(status), ReadAll(captures_->out.get()), ReadAll(captures_->err.get())};
+  if (killed) result.err += "(killed after " + std::to_string(kLongestRun.count()) + " s)\n";
+  return result;
+}
 
 ZvhostResult RunZvhostProcess(const std::vector<std::string>& arguments) { return RunZvhostProcess(arguments, {}); }
 
@@ -77,48 +153,7 @@ ZvhostResult RunZvhostProcess(const std::vector<std::string>& arguments, const s
 
 ZvhostResult RunZvhostProcessWithOutput(const std::vector<std::string>& arguments,
                                         const std::vector<std::string>& settings, const char* standardOutput) {
-  CapturedFile out = NewCaptureFile();
-  CapturedFile err = NewCaptureFile();
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-  if (standardOutput) {
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, standardOutput, O_WRONLY, 0);
-  } else {
-    posix_spawn_file_actions_adddup2(&actions, fileno(out.get()), STDOUT_FILENO);
-  }
-  posix_spawn_file_actions_adddup2(&actions, fileno(err.get()), STDERR_FILENO);
-
-  std::vector<std::string> argv = {ZVHOST_PATH};
-  argv.insert(argv.end(), arguments.begin(), arguments.end());
-  std::vector<std::string> environment = HeadlessEnvironment();
-  environment.insert(environment.end(), settings.begin(), settings.end());
-  std::vector<char*> argvPointers = PointersOf(argv);
-  std::vector<char*> environmentPointers = PointersOf(environment);
-
-  pid_t child = 0;
-  const int spawnError =
-      posix_spawn(&child, ZVHOST_PATH, &actions, nullptr, argvPointers.data(), environmentPointers.data());
-  posix_spawn_file_actions_destroy(&actions);
-  if (spawnError != 0) throw std::runtime_error("cannot start " ZVHOST_PATH);
-
-  // A run that blocks (on a pipe, say) is ended, so that the test fails instead of hanging.
-  const auto deadline = std::chrono::steady_clock::now() + kLongestRun;
-  int status = 0;
-  bool killed = false;
-  while (true) {
-    const pid_t ended = waitpid(child, &status, WNOHANG);
-    if (ended == child) break;
-    if (ended < 0 && errno != EINTR) throw std::runtime_error("cannot wait for " ZVHOST_PATH);
-    if (!killed && std::chrono::steady_clock::now() > deadline) {
-      kill(child, SIGKILL);
-      killed = true;
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
-  }
-  ZvhostResult result{ExitCodeOf(status), ReadAll(out.get()), ReadAll(err.get())};
-  if (killed) result.err += "(killed after " + std::to_string(kLongestRun.count()) + " s)\n";
-  return result;
+  return CZvhostRun(arguments, settings, standardOutput).Wait();
 }
 
 std::string MaskPublishTime(const std::string& text) {

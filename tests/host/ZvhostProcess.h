@@ -2,6 +2,9 @@
 // Runs the zvhost program as a separate process, without a display unless its environment
 // names one, and collects what it wrote and how it ended.
 
+#include <sys/types.h>
+
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,3 +25,26 @@ ZvhostResult RunZvhostProcess(const std::vector<std::string>& arguments, const s
 // then empty).
 ZvhostResult RunZvhostProcessWithOutput(const std::vector<std::string>& arguments,
                                         const std::vector<std::string>& environment, const char* standardOutput);
+
+// A zvhost process started and left running, for a test that signals it. With ownGroup it
+// runs in a process group of its own, which its publishing workers join, so that the test can
+// tell whether any of them is left. Waited for when it goes out of scope.
+class CZvhostRun {
+ public:
+  CZvhostRun(const std::vector<std::string>& arguments, const std::vector<std::string>& environment = {},
+             const char* standardOutput = nullptr, bool ownGroup = false);
+  ~CZvhostRun();
+  CZvhostRun(const CZvhostRun&) = delete;
+  CZvhostRun& operator=(const CZvhostRun&) = delete;
+
+  void Signal(int number) const;
+  ZvhostResult Wait();
+  // Once waited for: whether no process of its group is left.
+  bool GroupIsGone() const;
+
+ private:
+  struct Captures;
+  std::unique_ptr<Captures> captures_;
+  pid_t pid_ = -1;
+  pid_t groupOf_ = -1;
+};
