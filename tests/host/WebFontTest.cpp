@@ -61,7 +61,8 @@ TEST(CharacterSetTest, GathersTheCharactersOfATextAndThoseItsReferencesName) {
       {u"&bogus;", {u'&', u';', u'b', u'g', u'o', u's', u'u'}},
       {u"&#1114112;", {u'#', u'&', u'1', u'2', u'4', u';'}},
       {u"&#;&#x;", {u'#', u'&', u';', u'x'}},
-      {u"&nbsp", {u'&', u'b', u'n', u'p', u's'}},
+      // An old name without its ";" is read as browsers read it.
+      {u"&nbsp", {u'&', u'b', u'n', u'p', u's', 0xA0}},
       {u"& amp;", {u' ', u'&', u';', u'a', u'm', u'p'}},
       // Past the first blocks of plain ASCII, as in a page.
       {u"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\u00e9aaaaaaaaaaaaaaaaaaaaaa&lt;\U0001F600a",
@@ -86,16 +87,44 @@ TEST(CharacterSetTest, TellsWhichCharactersOfATextItDidNotHoldYet) {
   EXPECT_EQ(added, (CodePoints{u'<', u'l', u't', 0xE9}));
 }
 
-TEST(CharacterSetTest, KnowsTheNamedCharactersOfHtml) {
+// A page whose text used "&check;" got a caption font without U+2713: the host knew only the
+// 253 names of HTML 4.01, not HTML's whole set.
+TEST(CharacterSetTest, ReadsEveryNamedReferenceOfHtmlAsHtmlDoes) {
+  EXPECT_EQ(HtmlNamedReferences().size(), 2231u);
   const struct {
-    const char* name;
-    std::optional<char32_t> character;
+    std::u16string text;  // what follows the "&"
+    std::u32string characters;
   } cases[] = {
-      {"nbsp", 0xA0},         {"amp", u'&'},         {"apos", u'\''},    {"euro", 0x20AC}, {"Aring", 0xC5},
-      {"aring", 0xE5},        {"hellip", 0x2026},    {"zwnj", 0x200C},   {"AElig", 0xC6},  {"yuml", 0xFF},
-      {"NBSP", std::nullopt}, {"nbs", std::nullopt}, {"", std::nullopt},
+      {u"nbsp;", U"\u00A0"},
+      {u"amp;", U"&"},
+      {u"check; done", U"\u2713"},
+      {u"NotEqualTilde;", U"\u2242\u0338"},
+      {u"CounterClockwiseContourIntegral;", U"\u2233"},
+      {u"fjlig;", U"fj"},
+      // The old names go without their ";", and the longest one the letters begin with counts.
+      {u"copy 2024", U"\u00A9"},
+      {u"notit;", U"\u00AC"},
+      {u"ampx", U"&"},
+      {u"check", U""},  // a new name needs its ";"
+      {u"NBSP;", U""},
+      {u"nbs;", U""},
+      {u";", U""},
+      {u"", U""},
   };
-  for (const auto& c : cases) EXPECT_EQ(NamedCharacter(c.name), c.character) << c.name;
+  for (const auto& c : cases) {
+    const HtmlNamedReference* named = NamedReferenceAt(c.text);
+    std::u32string characters;
+    if (named != nullptr)
+      characters = named->second ? std::u32string{named->first, named->second} : std::u32string{named->first};
+    EXPECT_EQ(characters, c.characters) << std::string(c.text.begin(), c.text.end());
+  }
+
+  CCharacterSet set;
+  std::vector<char32_t> added;
+  set.AddHtml(u"&check;&NotEqualTilde;&copy&#x1F600;", &added);
+  for (const char32_t character :
+       {char32_t{0x2713}, char32_t{0x2242}, char32_t{0x338}, char32_t{0xA9}, char32_t{0x1F600}})
+    EXPECT_TRUE(set.Contains(character)) << std::hex << static_cast<std::uint32_t>(character);
 }
 
 TEST(FontSubsetTest, KeepsExactlyTheRequestedCharactersThatTheFontHas) {

@@ -17,13 +17,13 @@ namespace {
 namespace fs = std::filesystem;
 
 // Two pages, each with a Varneth menu (its captions in "Arial", which the site carries as
-// DejaVu Sans) and a character of its own in its content.
+// DejaVu Sans) and characters of their own in their content.
 class ZvhostPublishFontsTest : public testing::Test {
  protected:
   void SetUp() override {
     WriteBytes(scratch_.Path() / "site.xml", "<site/>");
     WriteBytes(scratch_.Path() / "one.html", "<p>Omega \xCE\xA9</p>");
-    WriteBytes(scratch_.Path() / "two.html", "<p>&#x416; and &euro;</p>");
+    WriteBytes(scratch_.Path() / "two.html", "<p>&#x416; and &euro;, &check; done</p>");
     WriteBytes(scratch_.Path() / "site.json", R"({
   "siteStructure": "site.xml",
   "webFonts": [{"family": "Arial", "file": "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"}],
@@ -64,8 +64,10 @@ TEST_F(ZvhostPublishFontsTest, TheCaptionFontIsOneWoff2ForTheWholeSiteWithTheCha
         << page;
   }
   const std::set<char32_t> mapped = MappedCharacters(DecodeWoff2(files.at("DejaVuSans.woff2")));
-  // Ω of the first page, Ж and € of the second by reference, and the captions' letters.
-  for (const char32_t ch : {char32_t{0x3A9}, char32_t{0x416}, char32_t{0x20AC}, char32_t{u'H'}, char32_t{u'm'}}) {
+  // Ω of the first page, Ж, € and ✓ of the second by reference (✓ by a name that HTML 4.01 did
+  // not have), and the captions' letters.
+  for (const char32_t ch :
+       {char32_t{0x3A9}, char32_t{0x416}, char32_t{0x20AC}, char32_t{0x2713}, char32_t{u'H'}, char32_t{u'm'}}) {
     EXPECT_TRUE(mapped.contains(ch)) << std::hex << static_cast<unsigned>(ch);
   }
   EXPECT_FALSE(mapped.contains(0x3B1)) << "α is on no page";

@@ -3,7 +3,6 @@
 #include <array>
 #include <bit>
 #include <optional>
-#include <string>
 
 #include "host/base/CharacterReferences.h"
 #include "host/publish/resources/HtmlCharacterReferences.h"
@@ -15,25 +14,12 @@ namespace {
 constexpr char32_t kCodePointCount = 0x110000;
 constexpr std::size_t kWordBits = 64;
 
-bool IsAsciiAlphanumeric(char16_t unit) {
-  return (unit >= u'a' && unit <= u'z') || (unit >= u'A' && unit <= u'Z') || (unit >= u'0' && unit <= u'9');
-}
-
-// The character of the reference that starts after "&" at `position`, or nothing.
-std::optional<char32_t> ReferenceAt(std::u16string_view html, std::size_t position) {
+// The character of the numeric reference that starts after "&#" at `position`, or nothing.
+std::optional<char32_t> NumericReferenceAt(std::u16string_view html, std::size_t position) {
   const std::size_t semicolon = html.find(u';', position);
-  // The longest names and numbers are far shorter than this.
+  // The longest numbers are far shorter than this.
   if (semicolon == std::u16string_view::npos || semicolon - position > 32 || semicolon == position) return std::nullopt;
-  const std::u16string_view body = html.substr(position, semicolon - position);
-  if (body[0] != u'#') {
-    std::string name;
-    for (const char16_t unit : body) {
-      if (!IsAsciiAlphanumeric(unit)) return std::nullopt;
-      name.push_back(static_cast<char>(unit));
-    }
-    return NamedCharacter(name);
-  }
-  return NumericReferenceCode(body.substr(1));
+  return NumericReferenceCode(html.substr(position, semicolon - position));
 }
 
 }  // namespace
@@ -74,7 +60,12 @@ void CCharacterSet::AddHtml(std::u16string_view html, std::vector<char32_t>* add
   }
   for (std::size_t at = FindCodeUnit(html, u'&'); at != std::u16string_view::npos;
        at = FindCodeUnit(html, u'&', at + 1)) {
-    if (const std::optional<char32_t> referenced = ReferenceAt(html, at + 1)) AddNew(*referenced, added);
+    if (at + 1 < html.size() && html[at + 1] == u'#') {
+      if (const std::optional<char32_t> referenced = NumericReferenceAt(html, at + 2)) AddNew(*referenced, added);
+    } else if (const HtmlNamedReference* named = NamedReferenceAt(html.substr(at + 1))) {
+      AddNew(named->first, added);
+      if (named->second != 0) AddNew(named->second, added);
+    }
   }
 }
 
