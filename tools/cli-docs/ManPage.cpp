@@ -79,16 +79,19 @@ std::string ManPage() {
   for (const HostCommand& command : CommandTable()) roff += CommandSection(command);
   roff += ".SH OPTIONS\nEvery command takes these options besides its own:\n";
   for (const OptionDefinition& option : GlobalOptions()) roff += OptionEntry(option);
-  roff += "Without a command:\n" + OptionEntry(VersionOption());
+  roff += ".PP\nWithout a command:\n" + OptionEntry(VersionOption());
   roff += ".SH EXIT STATUS\n";
   roff += Entry("0", "done") + Entry("1", "failure: a missing plug-in or file, for instance") +
           Entry("2", "usage error: one line, and where to read the help") +
           Entry("3", "malformed record: one line on standard error");
   roff += ".SH FILES\n";
-  roff += Entry(Italic(ZV_INSTALL_PLUGIN_DIR),
-                "The plug-in files and their manuals, beside the bin folder that holds zvhost: the folder of the "
-                "plug-ins that --plugins does not name. A folder plugins beside the program comes first.");
-  roff += Entry(Italic(ZV_INSTALL_SHARED_DIR), "The jQuery builds that published pages carry.");
+  roff +=
+      "PREFIX is the folder whose bin/ holds zvhost (/usr for the Debian package): zvhost finds its files "
+      "from its own place, so an installation may be moved.\n";
+  roff += Entry(Italic("PREFIX/" ZV_INSTALL_PLUGIN_DIR),
+                "The plug-in files and their manuals, unless --plugins names another folder or a folder plugins "
+                "stands beside zvhost.");
+  roff += Entry(Italic("PREFIX/" ZV_INSTALL_SHARED_DIR), "The jQuery builds that published pages carry.");
   roff += ".SH ENVIRONMENT\n";
   roff += Entry(Bold("DISPLAY") + ", " + Bold("WAYLAND_DISPLAY"), "The display that edit and gui open.");
   roff += Entry(Bold("QT_QPA_PLATFORM"), "Another Qt platform for edit and gui, such as offscreen.");
