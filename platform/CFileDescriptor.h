@@ -25,6 +25,8 @@ class CFileDescriptor {
   void Close() {
     if (descriptor_ >= 0) close(std::exchange(descriptor_, -1));
   }
+  // Gives the descriptor up to the caller, who closes it.
+  int Release() { return std::exchange(descriptor_, -1); }
 
  private:
   int descriptor_;

@@ -23,14 +23,22 @@ void WriteWholeFile(const std::filesystem::path& file, std::string_view bytes);
 
 // Whether a write may take the place of a file that is there already.
 enum class ExistingFile { kReplace, kKeep };
-// Writes the bytes as the whole file through a temporary file beside it that is then renamed
-// to the file, so that a failed write or a crash on the way leaves the old file as it was. A
-// file already there is replaced, or with kKeep kept as it is (the rename itself checks, so
-// that a file made meanwhile is kept too). Answers whether the bytes were written; throws
-// CHostError when they cannot be.
+// Writes the bytes as the whole file through a temporary file that is then renamed to the
+// file, so that a failed write or a crash on the way leaves the old file as it was. A file
+// that is a symbolic link is written through: the temporary file stands beside the file the
+// links end at and is renamed over that one, so that every name of a shared file sees the
+// change. The new file takes the mode, owner and group of the one it replaces, as far as this
+// process may give them. A file already there is replaced, or with kKeep kept as it is (the
+// rename itself checks, so that a file made meanwhile is kept too); one that this user may
+// not write is refused, as the shell refuses it, with nothing written. Answers whether the
+// bytes were written; throws CHostError when they cannot be.
 bool WriteThroughTemporary(const std::filesystem::path& file, std::string_view bytes, ExistingFile existing);
 // The same, replacing the file.
 void ReplaceWholeFile(const std::filesystem::path& file, std::string_view bytes);
+// Throws the CHostError that WriteThroughTemporary would throw when it may not replace the
+// file: the file may not be written, or its folder takes no new file. Checked before work
+// that would be lost if the file could not be written afterwards.
+void CheckWritable(const std::filesystem::path& file);
 
 // Why `folder` cannot be read as a folder, "no such folder" or "not a folder"; empty when it can.
 std::string FolderProblem(const std::filesystem::path& folder);

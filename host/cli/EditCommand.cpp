@@ -1,13 +1,12 @@
 // zvhost edit: an object's property sheet on the display, as the host opens it when the user
 // edits the object, with its record written back when the sheet changed it.
 
-#include <unistd.h>
-
 #include <QWidget>
 #include <algorithm>
 
 #include "host/base/ExitCode.h"
 #include "host/base/HostError.h"
+#include "host/base/HostFiles.h"
 #include "host/cli/CCommandContext.h"
 #include "host/cli/DumpSettings.h"
 #include "host/cli/HostCommand.h"
@@ -34,16 +33,10 @@ std::vector<OptionDefinition> EditOptions() {
   return options;
 }
 
-// Checked before the sheet opens, so that no edit is made that cannot be kept.
-void CheckWritable(const std::filesystem::path& record) {
-  const std::filesystem::path folder = record.has_parent_path() ? record.parent_path() : ".";
-  if (access(folder.c_str(), W_OK) != 0)
-    throw CHostError("cannot write into " + folder.string() + ", the folder of the record");
-}
-
 int RunEdit(CCommandContext& context) {
   const DumpSettings settings = ParseDumpSettings(context.Arguments());
   if (!settings.recordFile) throw CUsageError("edit needs " + kRecordOption + " FILE");
+  // Before the sheet opens, so that no edit is made that cannot be kept.
   CheckWritable(*settings.recordFile);
   const CGuiApplication application("edit");
 
@@ -75,6 +68,8 @@ HostCommand EditCommand() {
           "Properties. When the sheet ends, the record is written back, through a temporary file renamed over "
           "it, only if the object now stores a record other than before: OK with changes saves them and prints "
           "\"saved record FILE\"; Cancel, and OK without changes, leave the file untouched and print nothing. "
+          "A FILE that is a symbolic link is written through to the file it leads to, which keeps its mode, "
+          "owner and group; a FILE you may not write is refused before the sheet opens. "
           "Needs a display (DISPLAY or WAYLAND_DISPLAY; QT_QPA_PLATFORM chooses another Qt platform).",
       .run = RunEdit,
   };

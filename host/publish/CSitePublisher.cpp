@@ -160,8 +160,18 @@ void CSitePublisher::CheckPluginFiles() const {
   }
 }
 
+void CSitePublisher::CheckRecordsWritable() const {
+  std::set<fs::path> checked;
+  for (const PageDescription& page : site_.pages) {
+    for (const ObjectDescription& object : page.objects) {
+      if (object.record && checked.insert(*object.record).second) CheckWritable(*object.record);
+    }
+  }
+}
+
 PublishSummary CSitePublisher::Publish(const fs::path& outputFolder) {
   CheckPluginFiles();
+  if (options_.saveRecords) CheckRecordsWritable();
   const CSiteStructure structure(site_.siteStructureXml, site_.siteStructureFile);
   const CPageLinkRewriter links(site_, structure);
   CPublishFolder folder(outputFolder);

@@ -62,6 +62,8 @@ class CSitePublisher {
                   const std::filesystem::path& target, PublishSummary& summary);
   // Every object's plug-in file is there, before anything is loaded or written.
   void CheckPluginFiles() const;
+  // Every record that --save-records writes may be written, before anything is.
+  void CheckRecordsWritable() const;
   // Throws CPublishStopped when the run was asked to stop.
   void StopIfRequested() const;
   bool StopRequested() const { return options_.stopRequested && options_.stopRequested(); }

@@ -100,6 +100,8 @@ void CSiteEditor::Remove(std::size_t page, std::size_t index) {
 
 bool CSiteEditor::Edit(std::size_t page, std::size_t index, const std::function<void(CExtensionInterface&)>& runSheet) {
   const CHostObject& object = Object(page, index);
+  // Before the sheet opens, so that no edit is made that cannot be kept.
+  if (const std::optional<fs::path>& record = layout_.Object(page, index).record) CheckWritable(*record);
   // Only the sheet reads the site structure (for its page lists), so the objects of a large
   // site are not each handed the whole text when it opens.
   object->SetSiteStructure(Site().siteStructureXml);

@@ -52,7 +52,8 @@ class CSiteEditor {
   // Hands the object the site structure and runs its property sheet; when the record it
   // stores afterwards differs, writes it to its record file (giving the object one first if
   // it had none) and reloads every other object that shares the file. Answers whether the
-  // record was written.
+  // record was written. A record file that may not be written throws CHostError before the
+  // sheet opens.
   bool Edit(std::size_t page, std::size_t index, const std::function<void(CExtensionInterface&)>& runSheet);
 
   // Whether the site file needs saving; records are written when they are edited.

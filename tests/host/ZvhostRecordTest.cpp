@@ -90,7 +90,8 @@ TEST_P(ZvhostRecordTest, ReportsARecordFileThatCannotBeWritten) {
   const std::string file = folder_ / "no-such-folder/new.rec";
   const ZvhostResult result = RunZvhostProcess({"new", GetParam(), file});
   EXPECT_EQ(result.exitCode, 1);
-  EXPECT_EQ(result.err, "zvhost: cannot write " + file + "\n");
+  EXPECT_EQ(result.err, "zvhost: cannot write " + file + ": no file can be made in " + (folder_ / "no-such-folder") +
+                            ": No such file or directory\n");
 }
 
 // What stands at FILE may be a menu someone edited: new leaves it, and what it links to, as it
