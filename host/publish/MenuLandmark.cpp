@@ -1,7 +1,8 @@
 #include "host/publish/MenuLandmark.h"
 
-#include <set>
 #include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "host/publish/EscapeHtml.h"
 
@@ -58,15 +59,22 @@ bool HasOwnName(std::u16string_view html, std::size_t position) {
 }  // namespace
 
 std::vector<CString> DistinctMenuNames(const std::vector<CString>& names) {
-  std::set<CString> used;
+  std::unordered_set<CString> used;
+  // For each name met before, the count to try next: every count below it is taken, so a page
+  // of many menus of one name is named in one pass.
+  std::unordered_map<CString, int> nextCount;
   std::vector<CString> distinct;
   distinct.reserve(names.size());
   for (const CString& name : names) {
+    const auto [next, firstOfItsName] = nextCount.try_emplace(name, 2);
     CString candidate = name;
-    for (int count = 2; !used.insert(candidate).second; ++count) {
-      candidate.Format(u"%s %d", name.GetString(), count);
+    // A name met before is taken for good.
+    if (!firstOfItsName || !used.insert(candidate).second) {
+      do {
+        candidate.Format(u"%s %d", name.GetString(), next->second++);
+      } while (!used.insert(candidate).second);
     }
-    distinct.push_back(candidate);
+    distinct.push_back(std::move(candidate));
   }
   return distinct;
 }

@@ -189,9 +189,18 @@ TEST(PageHtmlTest, NamesTheMenusOwnNavigationOrWrapsTheMenuInANamedOne) {
 }
 
 TEST(PageHtmlTest, MenusOfOnePageWithTheSameNameAreToldApartByACount) {
-  const std::vector<CString> distinct = DistinctMenuNames({u"Menu", u"Links", u"Menu", u"Menu 2", u"Menu"});
-  const std::vector<CString> expected = {u"Menu", u"Links", u"Menu 2", u"Menu 2 2", u"Menu 3"};
-  EXPECT_EQ(distinct, expected);
+  struct Case {
+    std::vector<CString> names;
+    std::vector<CString> distinct;
+  };
+  const std::vector<Case> cases = {
+      {{u"Menu", u"Links", u"Menu", u"Menu 2", u"Menu"}, {u"Menu", u"Links", u"Menu 2", u"Menu 2 2", u"Menu 3"}},
+      // A name given that a count would make is passed over by the count.
+      {{u"Menu 2", u"Menu", u"Menu", u"Menu"}, {u"Menu 2", u"Menu", u"Menu 3", u"Menu 4"}},
+      {{u"Menu", u"Menu", u"Menu 2", u"Menu 2", u"Menu"}, {u"Menu", u"Menu 2", u"Menu 2 2", u"Menu 2 3", u"Menu 3"}},
+      {{u"Menu 3", u"Menu", u"Menu", u"Menu", u"Menu 3"}, {u"Menu 3", u"Menu", u"Menu 2", u"Menu 4", u"Menu 3 2"}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(DistinctMenuNames(c.names), c.distinct);
 }
 
 }  // namespace
