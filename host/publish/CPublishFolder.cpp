@@ -13,6 +13,7 @@
 
 #include "host/base/HostError.h"
 #include "host/base/HostFiles.h"
+#include "host/base/MountPoints.h"
 
 namespace fs = std::filesystem;
 
@@ -45,6 +46,16 @@ void KeepModeAndGroup(const fs::path& from, const fs::path& to) {
   chmod(to.c_str(), status.st_mode & 07777);
 }
 
+// Removes a folder that publishing made with everything in it, unless a file system is mounted
+// inside: nothing of another file system is publishing's to remove, so then nothing is
+// removed. False when the folder was kept so.
+bool RemoveUnlessMountedInside(const fs::path& folder) {
+  if (MountPointInside(folder)) return false;
+  std::error_code error;
+  fs::remove_all(folder, error);
+  return true;
+}
+
 }  // namespace
 
 CPublishFolder::CPublishFolder(const fs::path& target) {
@@ -65,9 +76,7 @@ CPublishFolder::CPublishFolder(const fs::path& target) {
 }
 
 CPublishFolder::~CPublishFolder() {
-  if (committed_) return;
-  std::error_code error;
-  fs::remove_all(build_, error);
+  if (!committed_) RemoveUnlessMountedInside(build_);
 }
 
 bool CPublishFolder::CheckReplaceable(const fs::path& target) {
@@ -75,6 +84,10 @@ bool CPublishFolder::CheckReplaceable(const fs::path& target) {
   const fs::file_status status = fs::symlink_status(target, error);
   if (!fs::exists(status)) return false;
   if (!fs::is_directory(status)) throw CHostError(target.string() + " exists and is not a folder");
+  if (const std::optional<fs::path> mountPoint = MountPointInside(target)) {
+    throw CHostError("cannot replace " + target.string() + ": a file system is mounted inside it, at " +
+                     mountPoint->string() + "; unmount it, or give another folder");
+  }
   if (fs::is_empty(target, error) || fs::is_regular_file(target / kMarkerFile, error)) return true;
   throw CHostError(target.string() + " holds files that zvhost publish did not write; give a new or empty folder");
 }
@@ -107,7 +120,7 @@ void CPublishFolder::TidyAfterEarlierRuns() const {
       fs::rename(entry.path(), target_, ignored);
       if (!ignored) continue;
     }
-    fs::remove_all(entry.path(), ignored);
+    RemoveUnlessMountedInside(entry.path());
   }
 }
 
@@ -124,7 +137,7 @@ void CPublishFolder::PutInPlace(bool replacing) {
   std::error_code error;
   const fs::path aside = SiblingName(kPrevious);
   if (replacing) {
-    fs::remove_all(aside, error);
+    RemoveUnlessMountedInside(aside);
     fs::rename(target_, aside, error);
     if (error) throw CHostError("cannot move the previous " + target_.string() + " aside: " + error.message());
   }
@@ -143,6 +156,5 @@ void CPublishFolder::Commit() {
   PutInPlace(replacing);
   committed_ = true;
   // The build folder's name now holds the site of the run before.
-  std::error_code error;
-  if (replacing) fs::remove_all(build_, error);
+  if (replacing) RemoveUnlessMountedInside(build_);
 }

@@ -3,9 +3,10 @@
 // the output folder's mode and group at once, and the two folders trade places in one step
 // only when everything succeeded: a failed or killed run leaves the folder as it was, and at
 // no moment is there no output folder. A folder is replaced only when it is empty or an
-// earlier run made it: files of anyone else are never removed. Folders that earlier runs
-// left beside it when they were killed are removed, and an output folder that an interrupted
-// run had moved aside is put back.
+// earlier run made it: files of anyone else are never removed. Nor is anything of another
+// file system: a folder that one is mounted inside is neither replaced nor removed. Folders
+// that earlier runs left beside it when they were killed are removed, and an output folder
+// that an interrupted run had moved aside is put back.
 
 #include <filesystem>
 #include <string>
