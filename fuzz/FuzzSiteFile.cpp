@@ -55,6 +55,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     scratch.Write("site/site.xml", "<site><page name=\"Home\" url=\"./index.html\"/></site>");
     scratch.Write("site/menu.rec", "rec");
     scratch.Write("site/content.html", "<p>");
+    // The icon font folder the seeds name: a folder a site file names must be there.
+    scratch.AddFolder("site/fonts");
     return true;
   }();
   (void)prepared;
