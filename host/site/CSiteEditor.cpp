@@ -21,30 +21,43 @@ void WriteRecord(const RecordBytes& record, const fs::path& file) {
   WriteRecordFile(record, file);
 }
 
+bool Exists(const fs::path& file) {
+  std::error_code error;
+  return fs::exists(file, error);
+}
+
+std::string ObjectContinuation(std::size_t page, std::size_t index) {
+  return "move " + std::to_string(page) + " " + std::to_string(index);
+}
+
 }  // namespace
 
 CSiteEditor::CSiteEditor(CPluginSet& plugins, const fs::path& siteFile)
     : plugins_(plugins),
-      originalText_(ReadWholeFile(siteFile)),
-      layout_(ReadSiteDescription(siteFile, SiteRecords::kMayBeNew)) {
-  objects_.resize(layout_.PageCount());
-  for (std::size_t page = 0; page < layout_.PageCount(); ++page) {
-    for (const ObjectDescription& description : layout_.Objects(page)) {
-      objects_[page].push_back(LoadObject(page, description));
-    }
-  }
-}
+      originalText_(ReadWholeFile(siteFile, kLargestSiteFile)),
+      layout_(ReadSiteDescription(siteFile, SiteRecords::kMayBeNew)),
+      pages_(layout_.PageCount()) {}
 
 CSiteEditor::~CSiteEditor() = default;
 
-std::unique_ptr<CHostObject> CSiteEditor::LoadObject(std::size_t page, const ObjectDescription& description) {
+void CSiteEditor::LoadPage(std::size_t page) const {
+  PageObjects& objects = pages_.at(page);
+  if (objects.loaded) return;
+  std::vector<ObjectPointer> loaded;
+  loaded.reserve(ObjectCount(page));
+  for (const ObjectDescription& description : layout_.Objects(page)) loaded.push_back(LoadObject(page, description));
+  objects.objects = std::move(loaded);
+  objects.loaded = true;
+}
+
+CSiteEditor::ObjectPointer CSiteEditor::LoadObject(std::size_t page, const ObjectDescription& description) const {
   const CPluginLibrary* library = nullptr;
   try {
     library = &plugins_.SitePlugin(description.plugin);
   } catch (const CHostError& error) {
     throw CHostError(Site().siteFile.string() + ": " + description.field + ".plugin: " + error.what());
   }
-  auto object = std::make_unique<CHostObject>(*library);
+  auto object = std::make_shared<CHostObject>(*library);
   LoadSiteObjectRecord(*object, description, Site().pages[page].file);
   HandOver(*object, description);
   return object;
@@ -54,8 +67,13 @@ void CSiteEditor::HandOver(const CHostObject& object, const ObjectDescription& d
   HandOverSiteSettings(Site(), object, description);
 }
 
+void CSiteEditor::Notify(SiteChange::Kind kind, std::size_t page, std::optional<std::size_t> object) const {
+  if (listener_) listener_(SiteChange{kind, page, object});
+}
+
 const CHostObject& CSiteEditor::Object(std::size_t page, std::size_t index) const {
-  return *objects_.at(page).at(index);
+  LoadPage(page);
+  return *pages_[page].objects.at(index);
 }
 
 std::vector<RECT> CSiteEditor::Boxes(std::size_t page) const {
@@ -72,14 +90,48 @@ SIZE CSiteEditor::MinimumSize(std::size_t page, std::size_t index) const {
   return UsableMinimum(SIZE{width, height});
 }
 
-bool CSiteEditor::Move(std::size_t page, std::size_t index, const RECT& box) {
-  if (!layout_.MoveObject(page, index, box)) return false;
-  Object(page, index)->Move(&box);
+void CSiteEditor::SetBox(std::size_t page, std::size_t index, const RECT& box) {
+  if (layout_.MoveObject(page, index, box)) Object(page, index)->Move(&box);
+  Notify(SiteChange::Kind::kObjects, page, index);
+}
+
+bool CSiteEditor::Move(std::size_t page, std::size_t index, const RECT& box, Gesture gesture) {
+  const RECT before = Description(page, index).rect;
+  if (before == box) return false;
+  LoadPage(page);
+  SetBox(page, index, box);
+  CEditHistory::Step step(
+      "Move", [this, page, index, before] { SetBox(page, index, before); },
+      [this, page, index, box] { SetBox(page, index, box); });
+  step.continuation = ObjectContinuation(page, index);
+  if (gesture == Gesture::kContinue) {
+    history_.Continue(std::move(step));
+  } else {
+    history_.Push(std::move(step));
+  }
   return true;
 }
 
+CSiteEditor::HeldObject CSiteEditor::TakeOut(std::size_t page, std::size_t index) {
+  LoadPage(page);
+  std::vector<ObjectPointer>& objects = pages_[page].objects;
+  HeldObject held{layout_.RemoveObject(page, index), objects.at(index)};
+  objects.erase(objects.begin() + static_cast<std::ptrdiff_t>(index));
+  Notify(SiteChange::Kind::kObjects, page);
+  return held;
+}
+
+void CSiteEditor::PutBack(std::size_t page, std::size_t index, HeldObject held) {
+  LoadPage(page);
+  layout_.InsertObject(page, index, std::move(held.description));
+  std::vector<ObjectPointer>& objects = pages_[page].objects;
+  objects.insert(objects.begin() + static_cast<std::ptrdiff_t>(index), std::move(held.object));
+  Notify(SiteChange::Kind::kObjects, page, index);
+}
+
 std::size_t CSiteEditor::Place(std::size_t page, const CPluginLibrary& library, POINT from, std::optional<POINT> to) {
-  auto object = std::make_unique<CHostObject>(library);
+  LoadPage(page);
+  auto object = std::make_shared<CHostObject>(library);
   int width = 0;
   int height = 0;
   (*object)->GetMinimumSize(width, height);
@@ -88,14 +140,21 @@ std::size_t CSiteEditor::Place(std::size_t page, const CPluginLibrary& library, 
   const std::size_t index = layout_.AddObject(page, PluginArgumentFor(library.GetPath(), plugins_.Folder()),
                                               library.GetToolbarText().ToUtf8(), box);
   HandOver(*object, layout_.Object(page, index));
-  objects_.at(page).push_back(std::move(object));
+  pages_[page].objects.push_back(std::move(object));
+  Notify(SiteChange::Kind::kObjects, page, index);
+  // Taken out by Undo, put back as it was by Redo.
+  auto held = std::make_shared<HeldObject>();
+  history_.Push(CEditHistory::Step(
+      "Place", [this, page, index, held] { *held = TakeOut(page, index); },
+      [this, page, index, held] { PutBack(page, index, *held); }));
   return index;
 }
 
 void CSiteEditor::Remove(std::size_t page, std::size_t index) {
-  layout_.RemoveObject(page, index);
-  auto& objects = objects_.at(page);
-  objects.erase(objects.begin() + static_cast<std::ptrdiff_t>(index));
+  auto held = std::make_shared<HeldObject>(TakeOut(page, index));
+  history_.Push(CEditHistory::Step(
+      "Delete", [this, page, index, held] { PutBack(page, index, *held); },
+      [this, page, index, held] { *held = TakeOut(page, index); }));
 }
 
 bool CSiteEditor::Edit(std::size_t page, std::size_t index, const std::function<void(CExtensionInterface&)>& runSheet) {
@@ -105,36 +164,117 @@ bool CSiteEditor::Edit(std::size_t page, std::size_t index, const std::function<
   // Only the sheet reads the site structure (for its page lists), so the objects of a large
   // site are not each handed the whole text when it opens.
   object->SetSiteStructure(Site().siteStructureXml);
-  const auto changed = ChangedRecordAfter(object, [&] { runSheet(*object); });
+  const RecordBytes before = StoreRecord(object);
+  const std::optional<RecordBytes> changed = ChangedRecordAfter(object, [&] { runSheet(*object); });
   if (!changed) return false;
-  const fs::path record = layout_.GiveRecordFile(page, index);
+  recordGiven_ = layout_.GiveRecordFile(page, index) || recordGiven_;
+  const fs::path record = *Description(page, index).record;
   WriteRecord(*changed, record);
   ReloadSharers(record, page, index);
+  Notify(SiteChange::Kind::kRecords, page, index);
+  CEditHistory::Step step(
+      "Edit " + Description(page, index).id,
+      [this, record, before, page, index] { WriteRecordAndReload(record, before, page, index); },
+      [this, record, after = *changed, page, index] { WriteRecordAndReload(record, after, page, index); });
+  // The record file is written at once: the site file does not change.
+  step.changesSiteFile = false;
+  history_.Push(std::move(step));
   return true;
 }
 
+void CSiteEditor::WriteRecordAndReload(const fs::path& record, const RecordBytes& bytes, std::size_t page,
+                                       std::size_t index) {
+  WriteRecord(bytes, record);
+  pages_.at(page).objects.at(index) = LoadObject(page, Description(page, index));
+  ReloadSharers(record, page, index);
+  Notify(SiteChange::Kind::kRecords, page, index);
+}
+
 void CSiteEditor::ReloadSharers(const fs::path& record, std::size_t page, std::size_t index) {
-  // Publishing loads every object of the file from the same bytes, so the editor shows them so.
+  // Publishing loads every object of the file from the same bytes, so the editor shows them
+  // so; pages not loaded yet read the file when they are.
   for (std::size_t other = 0; other < PageCount(); ++other) {
+    if (!pages_[other].loaded) continue;
     for (std::size_t i = 0; i < ObjectCount(other); ++i) {
       const ObjectDescription& description = layout_.Object(other, i);
       if ((other == page && i == index) || !description.record || *description.record != record) continue;
-      objects_[other][i] = LoadObject(other, description);
+      pages_[other].objects[i] = LoadObject(other, description);
     }
   }
 }
 
-void CSiteEditor::Save() {
+CSiteEditor::HeldPage CSiteEditor::TakePageOut(std::size_t index) {
+  HeldPage held{layout_.RemovePage(index), std::move(pages_.at(index))};
+  pages_.erase(pages_.begin() + static_cast<std::ptrdiff_t>(index));
+  Notify(SiteChange::Kind::kPageRemoved, index);
+  return held;
+}
+
+void CSiteEditor::PutPageBack(std::size_t index, HeldPage held) {
+  layout_.InsertPage(index, std::move(held.page));
+  pages_.insert(pages_.begin() + static_cast<std::ptrdiff_t>(index), std::move(held.objects));
+  Notify(SiteChange::Kind::kPageInserted, index);
+}
+
+void CSiteEditor::AddPage(std::size_t index, const PageProperties& properties) {
+  layout_.AddPage(index, properties);
+  pages_.insert(pages_.begin() + static_cast<std::ptrdiff_t>(index), PageObjects{true, {}});
+  Notify(SiteChange::Kind::kPageInserted, index);
+  auto held = std::make_shared<HeldPage>();
+  history_.Push(CEditHistory::Step(
+      "Add Page", [this, index, held] { *held = TakePageOut(index); },
+      [this, index, held] { PutPageBack(index, std::move(*held)); }));
+}
+
+void CSiteEditor::RemovePage(std::size_t index) {
+  auto held = std::make_shared<HeldPage>(TakePageOut(index));
+  history_.Push(CEditHistory::Step(
+      "Remove Page", [this, index, held] { PutPageBack(index, std::move(*held)); },
+      [this, index, held] { *held = TakePageOut(index); }));
+}
+
+void CSiteEditor::ApplyPageProperties(std::size_t index, const PageProperties& properties) {
+  layout_.SetPageProperties(index, properties);
+  Notify(SiteChange::Kind::kPageChanged, index);
+}
+
+bool CSiteEditor::SetPageProperties(std::size_t index, const PageProperties& properties) {
+  const PageProperties before = layout_.PropertiesOf(index);
+  if (before.file == properties.file && before.title == properties.title &&
+      before.description == properties.description) {
+    return false;
+  }
+  ApplyPageProperties(index, properties);
+  history_.Push(CEditHistory::Step(
+      "Page Properties", [this, index, before] { ApplyPageProperties(index, before); },
+      [this, index, properties] { ApplyPageProperties(index, properties); }));
+  return true;
+}
+
+void CSiteEditor::Undo() { history_.Undo(); }
+
+void CSiteEditor::Redo() { history_.Redo(); }
+
+void CSiteEditor::WriteMissingRecords() {
   for (std::size_t page = 0; page < PageCount(); ++page) {
     for (std::size_t i = 0; i < ObjectCount(page); ++i) {
       const ObjectDescription& description = layout_.Object(page, i);
-      std::error_code error;
-      if (!description.record || fs::exists(*description.record, error)) continue;
+      if (!description.record || Exists(*description.record)) continue;
+      // An object of a page not shown yet is made now, as a new object is.
       WriteRecord(StoreRecord(Object(page, i)), *description.record);
     }
   }
-  std::string text = SiteFileText(originalText_, Site());
-  ReplaceWholeFile(Site().siteFile, text);
+}
+
+void CSiteEditor::Save() { SaveAs(Site().siteFile); }
+
+void CSiteEditor::SaveAs(const fs::path& siteFile) {
+  const fs::path target = fs::absolute(siteFile).lexically_normal();
+  WriteMissingRecords();
+  std::string text = SiteFileText(originalText_, Site(), layout_.Origins(), target);
+  ReplaceWholeFile(target, text);
   originalText_ = std::move(text);
-  layout_.MarkSaved();
+  layout_.MarkSaved(target);
+  history_.MarkSaved();
+  recordGiven_ = false;
 }

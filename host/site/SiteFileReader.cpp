@@ -153,7 +153,7 @@ class CReader {
     const CJsonField file = page.Member("file");
     description.file = file.NonEmptyText();
     if (!IsPageFileName(description.file)) {
-      file.Fail("must be a file name ending in .html or .htm, without folders or control characters");
+      file.Fail(std::string("must be ") + kPageFileNameForm);
     }
     description.title = CString::FromUtf8(page.Member("title").Text());
     if (auto summary = page.OptionalMember("description")) description.description = CString::FromUtf8(summary->Text());
@@ -209,15 +209,6 @@ class CReader {
     return RECT{left, top, left + width, top + height};
   }
 
-  static bool IsPageFileName(const std::string& name) {
-    if (name.find('/') != std::string::npos || name.find('\\') != std::string::npos) return false;
-    if (name.starts_with(".")) return false;
-    // A NUL would cut the name short ("evil.sh\0.html" is written as "evil.sh").
-    const auto isControl = [](char ch) { return static_cast<unsigned char>(ch) < 0x20 || ch == 0x7F; };
-    if (std::any_of(name.begin(), name.end(), isControl)) return false;
-    return name.ends_with(".html") || name.ends_with(".htm");
-  }
-
   fs::path siteFile_;
   SiteRecords records_;
 };
@@ -235,6 +226,15 @@ SiteDescription ReadSiteDescription(const std::filesystem::path& siteFile, SiteR
 bool IsObjectIdentifier(const std::string& text) {
   if (text.empty() || (text[0] >= '0' && text[0] <= '9') || text[0] == '-') return false;
   return std::all_of(text.begin(), text.end(), IsIdentifierCharacter);
+}
+
+bool IsPageFileName(const std::string& name) {
+  if (name.find('/') != std::string::npos || name.find('\\') != std::string::npos) return false;
+  if (name.starts_with(".")) return false;
+  // A NUL would cut the name short ("evil.sh\0.html" is written as "evil.sh").
+  const auto isControl = [](char ch) { return static_cast<unsigned char>(ch) < 0x20 || ch == 0x7F; };
+  if (std::any_of(name.begin(), name.end(), isControl)) return false;
+  return name.ends_with(".html") || name.ends_with(".htm");
 }
 
 bool IsLanguageTag(const std::string& text) {

@@ -20,6 +20,11 @@ SiteDescription ReadSiteDescription(const std::filesystem::path& siteFile,
 // Letters, digits, "_" and "-", not starting with a digit or "-": valid as an HTML id, a CSS
 // class name and a CSS identifier alike.
 bool IsObjectIdentifier(const std::string& text);
+// The name a page is published under, beside the other pages.
+bool IsPageFileName(const std::string& name);
+// What a page's file name must be, for messages.
+inline constexpr const char* kPageFileNameForm =
+    "a file name ending in .html or .htm, without folders or control characters";
 // A language tag for the lang attribute: "en", "de-CH", "zh-Hant-TW".
 bool IsLanguageTag(const std::string& text);
 // The file name of an icon that browsers take for a page's icon (.ico, .png, .svg, .gif).

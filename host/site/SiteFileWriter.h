@@ -1,13 +1,25 @@
 #pragma once
-// The text of a site file written back after the editor window changed its layout: the file
-// as it was read, with only the objects of each page replaced by those of the site, so that
-// every other setting stays as the person wrote it, keys in their order.
+// The text of a site file written back after the editor window changed the site: the file as
+// it was read, with the pages and their objects as the site has them now, so that every
+// other setting, and every field of a page that the window did not change, stays as the
+// person wrote it, keys in their order.
 
+#include <cstddef>
+#include <filesystem>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "host/site/SiteDescription.h"
 
-// The text of the site file: `original` (the file as read) with the objects of `site`.
-// Record files inside the site file's folder are written relative to it. Throws CHostError
-// when the original is not a site file of the same pages.
-std::string SiteFileText(const std::string& original, const SiteDescription& site);
+// Where each page of a site stood among the pages of the site file it was read from; none
+// for a page that was not there.
+using PageOrigins = std::vector<std::optional<std::size_t>>;
+
+// The text of the site file `siteFile` for `site`, made from `original`, the text of the file
+// the site was read from (site.siteFile). A page keeps the fields of the page it was, in their
+// order. Paths inside the folder of siteFile are written relative to it; the paths that
+// `original` gives relative to its own folder keep naming the same files when siteFile lies in
+// another one. Throws CHostError when the original is not a site file with those pages.
+std::string SiteFileText(const std::string& original, const SiteDescription& site, const PageOrigins& origins,
+                         const std::filesystem::path& siteFile);

@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <utility>
 
 #include "ScratchFolder.h"
 #include "TestPlugins.h"
 #include "host/base/HostError.h"
 #include "host/site/CSiteEditor.h"
 #include "host/site/SiteFileReader.h"
+#include "platform/CArchive.h"
 
 namespace {
 
@@ -142,12 +144,175 @@ TEST_F(CSiteEditorTest, ReportsASiteItCannotOpenAndAPluginItCannotLoad) {
   scratch_.Write("bad/site.xml", "<site/>");
   scratch_.Write("bad/site.json", R"({"siteStructure": "site.xml", "pages": [{"file": "index.html", "title": "Home",
     "objects": [{"plugin": "NoSuch.zvx", "id": "x", "rect": {"left": 0, "top": 0, "width": 9, "height": 9}}]}]})");
+  // Only the objects of a page shown are loaded: the plug-in is found missing then.
+  CSiteEditor editor(plugins_, scratch_.Path() / "bad/site.json");
   try {
-    CSiteEditor editor(plugins_, scratch_.Path() / "bad/site.json");
-    FAIL() << "opened a site whose plug-in is missing";
+    editor.LoadPage(0);
+    FAIL() << "loaded a page whose plug-in is missing";
   } catch (const CHostError& error) {
     EXPECT_NE(std::string(error.what()).find("pages[0].objects[0].plugin"), std::string::npos) << error.what();
   }
+  EXPECT_FALSE(editor.IsPageLoaded(0));
+}
+
+TEST_F(CSiteEditorTest, LoadsTheObjectsOfAPageOnlyWhenItIsFirstNeeded) {
+  // A record that is not one: the site opens, and the page that has it cannot be shown.
+  WriteBytes(Site() / "records/orbalis-svg.rec", std::string("\x64\x00\x00\x00", 4));
+  const CSiteEditor editor(plugins_, SiteFile());
+  for (std::size_t page = 0; page < 3; ++page) EXPECT_FALSE(editor.IsPageLoaded(page));
+  EXPECT_EQ(editor.Boxes(2)[1], (RECT{240, 84, 296, 404}));
+  EXPECT_FALSE(editor.IsPageLoaded(2));
+  EXPECT_EQ(editor.Object(1, 1).GetVersion(), 11);
+  EXPECT_TRUE(editor.IsPageLoaded(1));
+  EXPECT_THROW(editor.LoadPage(2), CArchiveException);
+  EXPECT_FALSE(editor.IsPageLoaded(2));
+}
+
+// What a step, its Undo and its Redo tell the listener, one line each: "objects 1 2".
+class CSiteEditorHistoryTest : public CSiteEditorTest {
+ protected:
+  CSiteEditorHistoryTest() : editor_(plugins_, SiteFile()) {
+    editor_.SetChangeListener([this](const SiteChange& change) {
+      static const char* const kKinds[] = {"objects", "records", "inserted", "removed", "changed"};
+      heard_.push_back(std::string(kKinds[static_cast<int>(change.kind)]) + " " + std::to_string(change.page) +
+                       (change.object ? " " + std::to_string(*change.object) : ""));
+    });
+  }
+  std::vector<std::string> Heard() { return std::exchange(heard_, {}); }
+
+  CSiteEditor editor_;
+  std::vector<std::string> heard_;
+};
+
+TEST_F(CSiteEditorHistoryTest, TakesBackAndDoesAgainPlacingMovingResizingAndDeletingObjects) {
+  const CPluginLibrary& orbalis = plugins_.Shared(kOrbalisFile);
+  const std::size_t placed = editor_.Place(1, orbalis, POINT{300, 200});
+  EXPECT_EQ(editor_.UndoName(), "Place");
+  // A drag is one step however often the box moved on the way; arrow keys are one each.
+  EXPECT_TRUE(editor_.Move(1, placed, RECT{310, 200, 374, 264}));
+  EXPECT_TRUE(editor_.Move(1, placed, RECT{320, 210, 384, 274}, CSiteEditor::Gesture::kContinue));
+  EXPECT_TRUE(editor_.Move(1, placed, RECT{320, 210, 400, 300}));
+  const CHostObject* sideMenu = &editor_.Object(1, 0);
+  editor_.Remove(1, 0);
+  EXPECT_EQ(Heard(),
+            (std::vector<std::string>{"objects 1 2", "objects 1 2", "objects 1 2", "objects 1 2", "objects 1"}));
+
+  editor_.Undo();  // the deletion
+  ASSERT_EQ(editor_.ObjectCount(1), 3u);
+  EXPECT_EQ(editor_.Description(1, 0).id, "sideMenu");
+  EXPECT_EQ(editor_.Description(1, 0).name, CString(u"Side menu"));
+  editor_.Undo();  // the resize
+  EXPECT_EQ(editor_.Description(1, 2).rect, (RECT{320, 210, 384, 274}));
+  editor_.Undo();  // the drag, whole
+  EXPECT_EQ(editor_.Description(1, 2).rect, (RECT{300, 200, 364, 264}));
+  // The object was handed its box again: its style sheet has the width it had.
+  EXPECT_NE(editor_.Object(1, 2)->GetCSS().ToUtf8().find("   width: 64px;"), std::string::npos);
+  editor_.Undo();  // the placing
+  EXPECT_EQ(editor_.ObjectCount(1), 2u);
+  EXPECT_FALSE(editor_.CanUndo());
+  EXPECT_FALSE(editor_.IsDirty());
+  EXPECT_EQ(Heard(), (std::vector<std::string>{"objects 1 0", "objects 1 2", "objects 1 2", "objects 1"}));
+
+  for (int step = 0; step < 4; ++step) editor_.Redo();
+  EXPECT_FALSE(editor_.CanRedo());
+  ASSERT_EQ(editor_.ObjectCount(1), 2u);
+  EXPECT_EQ(editor_.Description(1, 1).id, "orbalis1");
+  EXPECT_EQ(editor_.Description(1, 1).rect, (RECT{320, 210, 400, 300}));
+  EXPECT_TRUE(editor_.IsDirty());
+  // Undone, the deleted object comes back as the very object it was.
+  editor_.Undo();
+  EXPECT_EQ(&editor_.Object(1, 0), sideMenu);
+}
+
+TEST_F(CSiteEditorHistoryTest, TellsWhetherTheSiteFileDiffersFromTheOneSavedWhereverTheHistoryStands) {
+  EXPECT_TRUE(editor_.Move(0, 0, RECT{30, 20, 78, 68}));
+  EXPECT_TRUE(editor_.IsDirty());
+  editor_.Undo();
+  EXPECT_FALSE(editor_.IsDirty());
+  editor_.Redo();
+  editor_.Save();
+  EXPECT_FALSE(editor_.IsDirty());
+  // Moved on after the save: not the same step as the one saved.
+  EXPECT_TRUE(editor_.Move(0, 0, RECT{40, 20, 88, 68}, CSiteEditor::Gesture::kContinue));
+  EXPECT_TRUE(editor_.IsDirty());
+  editor_.Undo();
+  EXPECT_FALSE(editor_.IsDirty());
+  editor_.Undo();
+  EXPECT_TRUE(editor_.IsDirty());
+  // A step taken from there leaves the saved state behind for good.
+  EXPECT_TRUE(editor_.Move(0, 0, RECT{30, 20, 78, 68}));
+  EXPECT_FALSE(editor_.CanRedo());
+  EXPECT_TRUE(editor_.IsDirty());
+  editor_.Undo();
+  EXPECT_TRUE(editor_.IsDirty());
+}
+
+TEST_F(CSiteEditorHistoryTest, AnUndoneSheetWritesTheRecordAgainAsItWasAndItsRedoAsTheSheetLeftIt) {
+  const fs::path record = Site() / "records/varneth.rec";
+  const std::string before = ReadBytes(record);
+  ASSERT_TRUE(editor_.Edit(0, 0, [](CExtensionInterface& object) { object.SetURL(0, u"./changed.html"); }));
+  const std::string after = ReadBytes(record);
+  editor_.LoadPage(2);
+  EXPECT_EQ(editor_.UndoName(), "Edit sideMenu");
+  Heard();
+
+  editor_.Undo();
+  EXPECT_EQ(ReadBytes(record), before);
+  // Every object of the file shows the record as it was.
+  EXPECT_NE(editor_.Object(0, 0)->GetURL(0).ToUtf8(), "./changed.html");
+  EXPECT_NE(editor_.Object(2, 0)->GetURL(0).ToUtf8(), "./changed.html");
+  EXPECT_EQ(Heard(), (std::vector<std::string>{"records 0 0"}));
+  // The record was written at once: the site file is as saved, before and after.
+  EXPECT_FALSE(editor_.IsDirty());
+
+  editor_.Redo();
+  EXPECT_EQ(ReadBytes(record), after);
+  EXPECT_EQ(editor_.Object(2, 0)->GetURL(0).ToUtf8(), "./changed.html");
+  // A page loaded after the sheet's OK reads the record as it is now.
+  EXPECT_EQ(editor_.Object(1, 0)->GetURL(0).ToUtf8(), "./changed.html");
+}
+
+TEST_F(CSiteEditorHistoryTest, AddsRemovesAndChangesPagesAndTakesEachBack) {
+  editor_.LoadPage(1);
+  editor_.AddPage(1, PageProperties{"team.html", u"Our team", CString(u"Who we are")});
+  ASSERT_EQ(editor_.PageCount(), 4u);
+  EXPECT_EQ(editor_.Site().pages[1].file, "team.html");
+  EXPECT_EQ(editor_.ObjectCount(1), 0u);
+  EXPECT_TRUE(editor_.IsPageLoaded(1));
+  EXPECT_TRUE(editor_.IsPageLoaded(2));  // the page loaded before, one further
+  EXPECT_EQ(editor_.Object(2, 1).GetVersion(), 11);
+  EXPECT_TRUE(editor_.SetPageProperties(1, PageProperties{"people.html", u"Our people", std::nullopt}));
+  EXPECT_FALSE(editor_.SetPageProperties(1, PageProperties{"people.html", u"Our people", std::nullopt}));
+  EXPECT_THROW(editor_.SetPageProperties(1, PageProperties{"index.html", u"Home again", std::nullopt}), CHostError);
+  editor_.RemovePage(0);
+  EXPECT_EQ(editor_.Site().pages[0].file, "people.html");
+  EXPECT_EQ(Heard(), (std::vector<std::string>{"inserted 1", "changed 1", "removed 0"}));
+
+  editor_.Undo();
+  ASSERT_EQ(editor_.PageCount(), 4u);
+  EXPECT_EQ(editor_.Site().pages[0].file, "index.html");
+  EXPECT_EQ(editor_.Site().pages[0].objects.size(), 3u);
+  editor_.Undo();
+  EXPECT_EQ(editor_.Site().pages[1].file, "team.html");
+  EXPECT_EQ(editor_.Site().pages[1].description, CString(u"Who we are"));
+  editor_.Undo();
+  EXPECT_EQ(editor_.PageCount(), 3u);
+  EXPECT_EQ(editor_.Site().pages[1].file, "about.html");
+  EXPECT_FALSE(editor_.IsDirty());
+  EXPECT_EQ(Heard(), (std::vector<std::string>{"inserted 0", "changed 1", "removed 1"}));
+
+  editor_.Redo();
+  editor_.Redo();
+  editor_.Redo();
+  editor_.Save();
+  const SiteDescription saved = ReadSiteDescription(SiteFile());
+  ASSERT_EQ(saved.pages.size(), 3u);
+  EXPECT_EQ(saved.pages[0].file, "people.html");
+  EXPECT_EQ(saved.pages[0].title, CString(u"Our people"));
+  EXPECT_FALSE(saved.pages[0].description);
+  EXPECT_EQ(saved.pages[1].file, "about.html");
+  // The removed page's content file stays.
+  EXPECT_TRUE(fs::exists(Site() / "content/home.html"));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ScratchFolder.h"
+#include "host/base/HostError.h"
 #include "host/site/CSiteLayout.h"
 
 namespace {
@@ -49,7 +50,6 @@ TEST_F(CSiteLayoutTest, NamesANewObjectAfterItsPluginWithTheFirstNumberFreeOnThe
   EXPECT_EQ(added.plugin, "orbalis");
   EXPECT_EQ(added.rect, (RECT{1, 2, 65, 66}));
   EXPECT_EQ(added.field, "pages[0].objects[1]");
-  EXPECT_TRUE(layout.IsDirty());
 
   // On the other page "varneth1" is free.
   EXPECT_EQ(layout.Object(1, layout.AddObject(1, "varneth", "Varneth", RECT{0, 0, 9, 9})).id, "varneth1");
@@ -63,37 +63,84 @@ TEST_F(CSiteLayoutTest, MakesIdentifiersFromTheLettersAndDigitsOfThePluginsName)
   for (const auto& [name, base] : cases) EXPECT_EQ(CSiteLayout::IdentifierBase(name), base) << name;
 }
 
-TEST_F(CSiteLayoutTest, CountsAsChangedOnlyWhatChangesUntilSaved) {
+TEST_F(CSiteLayoutTest, MovesAnObjectAndAnswersWhetherItsBoxChanged) {
   CSiteLayout layout(site_);
-  EXPECT_FALSE(layout.IsDirty());
   EXPECT_FALSE(layout.MoveObject(0, 0, RECT{10, 10, 74, 74}));
-  EXPECT_FALSE(layout.IsDirty());
   EXPECT_TRUE(layout.MoveObject(0, 0, RECT{11, 10, 75, 74}));
-  EXPECT_TRUE(layout.IsDirty());
-  layout.MarkSaved();
-  EXPECT_FALSE(layout.IsDirty());
   EXPECT_EQ(layout.Object(0, 0).rect, (RECT{11, 10, 75, 74}));
 }
 
-TEST_F(CSiteLayoutTest, RemovesAnObjectAndRenumbersThoseAfterIt) {
+TEST_F(CSiteLayoutTest, RemovesAnObjectRenumbersThoseAfterItAndPutsItBackAsItWas) {
   CSiteLayout layout(site_);
-  layout.RemoveObject(1, 0);
+  const ObjectDescription removed = layout.RemoveObject(1, 0);
+  EXPECT_EQ(removed.id, "side");
   ASSERT_EQ(layout.Objects(1).size(), 1u);
   EXPECT_EQ(layout.Object(1, 0).id, "bare");
   EXPECT_EQ(layout.Object(1, 0).field, "pages[1].objects[0]");
-  EXPECT_TRUE(layout.IsDirty());
   EXPECT_THROW(layout.RemoveObject(1, 5), std::exception);
+  // Its record file is free again for a new object, and taken again when it is put back.
+  EXPECT_EQ(layout.Object(0, layout.AddObject(0, "orbalis", "Orbalis", RECT{0, 0, 9, 9})).id, "orbalis2");
+  layout.RemoveObject(0, 1);
+  layout.InsertObject(1, 0, removed);
+  EXPECT_EQ(layout.Object(1, 0).id, "side");
+  EXPECT_EQ(layout.Object(1, 1).field, "pages[1].objects[1]");
+  EXPECT_EQ(layout.Object(0, layout.AddObject(0, "orbalis", "Orbalis", RECT{0, 0, 9, 9})).id, "orbalis3");
 }
 
 TEST_F(CSiteLayoutTest, GivesAnObjectWithoutARecordFileOneNamedAfterItOnce) {
   scratch_.Write("records/bare.rec", "");
   CSiteLayout layout(site_);
-  EXPECT_EQ(layout.GiveRecordFile(1, 1), Records() / "bare-2.rec");
-  EXPECT_TRUE(layout.IsDirty());
-  layout.MarkSaved();
-  EXPECT_EQ(layout.GiveRecordFile(1, 1), Records() / "bare-2.rec");
-  EXPECT_EQ(layout.GiveRecordFile(0, 0), Records() / "orbalis1.rec");
-  EXPECT_FALSE(layout.IsDirty());
+  EXPECT_TRUE(layout.GiveRecordFile(1, 1));
+  EXPECT_EQ(layout.Object(1, 1).record, Records() / "bare-2.rec");
+  EXPECT_FALSE(layout.GiveRecordFile(1, 1));
+  EXPECT_EQ(layout.Object(1, 1).record, Records() / "bare-2.rec");
+  EXPECT_FALSE(layout.GiveRecordFile(0, 0));
+  EXPECT_EQ(layout.Object(0, 0).record, Records() / "orbalis1.rec");
+}
+
+TEST_F(CSiteLayoutTest, AddsRemovesAndChangesPagesKeepingWhereEachStoodInTheSiteFile) {
+  CSiteLayout layout(site_);
+  const PageProperties fresh = layout.NewPageProperties();
+  EXPECT_EQ(fresh.file, "page2.html");
+  EXPECT_EQ(fresh.title, CString(u"Page 2"));
+  layout.AddPage(1, fresh);
+  EXPECT_EQ(layout.NewPageProperties().file, "page3.html");
+  ASSERT_EQ(layout.PageCount(), 3u);
+  EXPECT_EQ(layout.Page(1).file, "page2.html");
+  EXPECT_TRUE(layout.Objects(1).empty());
+  // The objects after it are where the site file will have them.
+  EXPECT_EQ(layout.Object(2, 1).field, "pages[2].objects[1]");
+  EXPECT_EQ(layout.Origins(), (PageOrigins{0, std::nullopt, 1}));
+
+  CSiteLayout::RemovedPage removed = layout.RemovePage(0);
+  EXPECT_EQ(removed.page.file, "index.html");
+  EXPECT_EQ(removed.origin, 0u);
+  EXPECT_EQ(layout.Origins(), (PageOrigins{std::nullopt, 1}));
+  EXPECT_EQ(layout.Object(1, 0).field, "pages[1].objects[0]");
+  layout.InsertPage(0, std::move(removed));
+  EXPECT_EQ(layout.Page(0).objects.size(), 1u);
+  EXPECT_EQ(layout.Origins(), (PageOrigins{0, std::nullopt, 1}));
+
+  layout.SetPageProperties(1, PageProperties{"news.html", u"News", CString(u"What is new")});
+  EXPECT_EQ(layout.Page(1).file, "news.html");
+  EXPECT_EQ(layout.PropertiesOf(1).description, CString(u"What is new"));
+  layout.MarkSaved(site_.siteFile);
+  EXPECT_EQ(layout.Origins(), (PageOrigins{0, 1, 2}));
+}
+
+TEST_F(CSiteLayoutTest, RefusesAPageFileNameThatIsAnotherPagesOrNoPagesAndTheLastPagesRemoval) {
+  CSiteLayout layout(site_);
+  for (const std::string file : {"two.html", "", "notes.txt", "sub/page.html", ".html", "a\tb.html"}) {
+    EXPECT_THROW(layout.AddPage(0, PageProperties{file, u"Title", {}}), CHostError) << file;
+    EXPECT_THROW(layout.SetPageProperties(0, PageProperties{file, u"Title", {}}), CHostError) << file;
+  }
+  EXPECT_EQ(layout.PageCount(), 2u);
+  EXPECT_EQ(layout.Page(0).file, "index.html");
+  // A page keeps its own name.
+  layout.SetPageProperties(1, PageProperties{"two.html", u"Second", {}});
+  layout.RemovePage(1);
+  EXPECT_THROW(layout.RemovePage(0), CHostError);
+  EXPECT_EQ(layout.PageCount(), 1u);
 }
 
 }  // namespace

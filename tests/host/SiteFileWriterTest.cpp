@@ -9,8 +9,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Settings in an order of their own, a page without objects and one with an object whose
-// record lies beside the site file.
+// Settings and fields in an order of their own, a page without objects and one with an object
+// whose record lies beside the site file.
 constexpr char kSiteFile[] = R"({
   "pages": [
     {"title": "Home", "file": "index.html", "objects": [
@@ -34,7 +34,7 @@ class SiteFileWriterTest : public testing::Test {
   SiteDescription site_;
 };
 
-TEST_F(SiteFileWriterTest, KeepsEverySettingInItsOrderAndWritesTheObjectsAsThePageHasThemNow) {
+TEST_F(SiteFileWriterTest, KeepsEveryFieldInItsOrderAndWritesTheObjectsAsThePageHasThemNow) {
   site_.pages[0].objects[0].rect = RECT{880, 25, 950, 335};
   ObjectDescription outside;
   outside.plugin = "/opt/plugins/Menu.zvx";
@@ -43,22 +43,22 @@ TEST_F(SiteFileWriterTest, KeepsEverySettingInItsOrderAndWritesTheObjectsAsThePa
   outside.record = "/var/records/far.rec";
   site_.pages[0].objects.push_back(outside);
 
-  EXPECT_EQ(SiteFileText(kSiteFile, site_), R"({
+  EXPECT_EQ(SiteFileText(kSiteFile, site_, {0, 1}, site_.siteFile), R"({
   "pages": [
     {
       "title": "Home",
       "file": "index.html",
       "objects": [
         {
-          "plugin": "orbalis",
           "id": "round",
+          "plugin": "orbalis",
+          "record": "records/round.rec",
           "rect": {
-            "left": 880,
             "top": 25,
-            "width": 70,
-            "height": 310
-          },
-          "record": "records/round.rec"
+            "left": 880,
+            "height": 310,
+            "width": 70
+          }
         },
         {
           "plugin": "/opt/plugins/Menu.zvx",
@@ -92,7 +92,7 @@ TEST_F(SiteFileWriterTest, WritesWhatTheReaderReadsBackAsTheSameSite) {
   added.id = "side";
   added.rect = RECT{20, 30, 68, 78};
   site_.pages[1].objects.push_back(added);
-  scratch_.Write("site.json", SiteFileText(kSiteFile, site_));
+  scratch_.Write("site.json", SiteFileText(kSiteFile, site_, {0, 1}, site_.siteFile));
 
   const SiteDescription read = ReadSiteDescription(scratch_.Path() / "site.json", SiteRecords::kMayBeNew);
   ASSERT_EQ(read.pages.size(), 2u);
@@ -106,7 +106,7 @@ TEST_F(SiteFileWriterTest, WritesWhatTheReaderReadsBackAsTheSameSite) {
 
 TEST_F(SiteFileWriterTest, RefusesAnOriginalThatIsNotASiteOfTheSamePages) {
   for (const std::string original : {"[]", "{\"pages\": [{}]}", "{\"pages\": [1, 2]}", "not json"}) {
-    EXPECT_THROW(SiteFileText(original, site_), CHostError) << original;
+    EXPECT_THROW(SiteFileText(original, site_, {0, 1}, site_.siteFile), CHostError) << original;
   }
 }
 
