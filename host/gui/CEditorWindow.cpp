@@ -5,45 +5,46 @@
 #include <QCloseEvent>
 #include <QFile>
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QLabel>
+#include <QListView>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QScreen>
 #include <QScrollArea>
+#include <QSplitter>
 #include <QStackedWidget>
 #include <QStatusBar>
-#include <QTabWidget>
 #include <QToolBar>
 #include <algorithm>
 #include <exception>
 
 #include "host/base/HostError.h"
 #include "host/gui/CPageCanvas.h"
+#include "host/gui/CPageListModel.h"
+#include "host/gui/CPagePropertiesDialog.h"
+#include "host/gui/CPageViews.h"
+#include "host/gui/FailureText.h"
+#include "host/gui/PageNotShown.h"
 #include "host/gui/SitePublishing.h"
 #include "host/gui/ToolbarPicture.h"
 #include "host/plugins/CPluginSet.h"
 #include "host/plugins/PluginFolder.h"
 #include "host/publish/IndexPage.h"
 #include "host/site/CSiteEditor.h"
-#include "platform/DesktopShell.h"
 #include "platform/qt/QtConversions.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
+// The size the window opens with when the screen has room for it.
+constexpr QSize kPreferredSize{1100, 760};
+constexpr int kPageListWidth = 200;
+
 QString TextOf(const fs::path& path) { return QFile::decodeName(path.c_str()); }
 
 fs::path PathOf(const QString& text) { return fs::path(QFile::encodeName(text).toStdString()); }
-
-QString Describe(std::exception_ptr failure) {
-  try {
-    std::rethrow_exception(failure);
-  } catch (const std::exception& error) {
-    return QString::fromStdString(error.what());
-  } catch (...) {
-    return QStringLiteral("an unknown failure");
-  }
-}
 
 QString BoxText(const RECT& box) {
   return QStringLiteral("%1, %2, %3 × %4")
@@ -53,52 +54,98 @@ QString BoxText(const RECT& box) {
       .arg(qint64{box.bottom} - box.top);
 }
 
+QString FileNameOf(const CSiteEditor& editor, std::size_t page) {
+  return QString::fromStdString(editor.Site().pages.at(page).file);
+}
+
 }  // namespace
 
 CEditorWindow::CEditorWindow(CPluginSet& plugins, std::ostream& warnings, QWidget* parent)
     : QMainWindow(parent),
       plugins_(plugins),
       warnings_(warnings),
-      pageOpener_([](const fs::path& page) { return MayHaveOpened(OpenWithDesktop(page)); }),
+      pageOpener_([](const fs::path& page) { return OpenWithDesktop(page); }),
       folderChooser_([this] { return ChoosePublishFolder(); }) {
   emptyLabel_ = new QLabel(QStringLiteral("Open a site file to edit its pages: File, Open Site..."), this);
   emptyLabel_->setAlignment(Qt::AlignCenter);
-  tabs_ = new QTabWidget(this);
-  tabs_->setDocumentMode(true);
   stack_ = new QStackedWidget(this);
   stack_->addWidget(emptyLabel_);
-  stack_->addWidget(tabs_);
+  BuildPageList();
   setCentralWidget(stack_);
   BuildActions();
+  BuildMenus();
   BuildPluginActions();
-  connect(tabs_, &QTabWidget::currentChanged, this, [this] {
-    EndPlacing();
-    UpdateStatus();
-  });
-  resize(1100, 760);
+  FitToScreen(kPreferredSize);
   UpdateState();
 }
 
 CEditorWindow::~CEditorWindow() { CloseSite(); }
 
+void CEditorWindow::BuildPageList() {
+  pageModel_ = new CPageListModel(this);
+  pageList_ = new QListView;
+  pageList_->setModel(pageModel_);
+  // Rows of one height are laid out without measuring each: a list of any length fills at once.
+  pageList_->setUniformItemSizes(true);
+  pageList_->setSelectionMode(QAbstractItemView::SingleSelection);
+  pageList_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  pageList_->setContextMenuPolicy(Qt::ActionsContextMenu);
+  pageList_->setAccessibleName(QStringLiteral("Pages"));
+  views_ = new CPageViews;
+  auto* splitter = new QSplitter(Qt::Horizontal);
+  splitter->addWidget(pageList_);
+  splitter->addWidget(views_);
+  splitter->setStretchFactor(1, 1);
+  splitter->setSizes({kPageListWidth, kPreferredSize.width() - kPageListWidth});
+  siteArea_ = splitter;
+  stack_->addWidget(siteArea_);
+  connect(pageList_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+          [this](const QModelIndex& current) {
+            if (current.isValid() && editor_ != nullptr) ShowPage(static_cast<std::size_t>(current.row()));
+          });
+  connect(views_, &CPageViews::canvasMade, this, &CEditorWindow::ConnectCanvas);
+}
+
+void CEditorWindow::FitToScreen(QSize wanted) {
+  // Never beyond the screen, whatever its size and scale (QT_SCALE_FACTOR makes it smaller),
+  // its frame included once the window has one.
+  const QScreen* screen = this->screen();
+  if (screen == nullptr) return resize(wanted);
+  const QRect available = screen->availableGeometry();
+  const QSize frame = frameGeometry().size() - size();
+  resize(wanted.boundedTo(available.size() - frame));
+  if (isVisible() && !available.contains(frameGeometry())) move(available.topLeft());
+}
+
+void CEditorWindow::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (fitted_) return;
+  fitted_ = true;
+  // The frame is known once the window shows.
+  FitToScreen(size());
+}
+
 void CEditorWindow::CloseSite() {
   // The canvases draw the editor's objects: they go first.
-  canvases_.clear();
-  while (tabs_->count() > 0) {
-    QWidget* page = tabs_->widget(0);
-    tabs_->removeTab(0);
-    delete page;
-  }
+  views_->SetEditor(nullptr);
+  pageModel_->SetEditor(nullptr);
   editor_.reset();
 }
 
+QAction* CEditorWindow::MakeAction(const QString& text, const QKeySequence& shortcut, void (CEditorWindow::*slot)()) {
+  auto* action = new QAction(text, this);
+  action->setShortcut(shortcut);
+  connect(action, &QAction::triggered, this, slot);
+  return action;
+}
+
 void CEditorWindow::BuildActions() {
-  openAction_ = new QAction(QStringLiteral("&Open Site..."), this);
-  openAction_->setShortcut(QKeySequence::Open);
-  connect(openAction_, &QAction::triggered, this, &CEditorWindow::OpenFromDialog);
+  openAction_ = MakeAction(QStringLiteral("&Open Site..."), QKeySequence::Open, &CEditorWindow::OpenFromDialog);
   saveAction_ = new QAction(QStringLiteral("&Save"), this);
   saveAction_->setShortcut(QKeySequence::Save);
   connect(saveAction_, &QAction::triggered, this, &CEditorWindow::Save);
+  saveAsAction_ = MakeAction(QStringLiteral("Save &As..."), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
+                             &CEditorWindow::SaveAsFromDialog);
   publishAction_ = new QAction(QStringLiteral("&Publish..."), this);
   publishAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
   connect(publishAction_, &QAction::triggered, this, &CEditorWindow::Publish);
@@ -106,19 +153,43 @@ void CEditorWindow::BuildActions() {
   quitAction_->setShortcut(QKeySequence::Quit);
   connect(quitAction_, &QAction::triggered, this, &QWidget::close);
 
+  undoAction_ = new QAction(QStringLiteral("&Undo"), this);
+  undoAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+  connect(undoAction_, &QAction::triggered, this, &CEditorWindow::Undo);
+  redoAction_ = new QAction(QStringLiteral("&Redo"), this);
+  redoAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
+  connect(redoAction_, &QAction::triggered, this, &CEditorWindow::Redo);
+
+  addPageAction_ = new QAction(QStringLiteral("&Add Page..."), this);
+  connect(addPageAction_, &QAction::triggered, this, &CEditorWindow::AddPage);
+  renamePageAction_ = new QAction(QStringLiteral("&Rename Page..."), this);
+  renamePageAction_->setShortcut(QKeySequence(Qt::Key_F2));
+  connect(renamePageAction_, &QAction::triggered, this, &CEditorWindow::RenamePage);
+  removePageAction_ = new QAction(QStringLiteral("Re&move Page"), this);
+  connect(removePageAction_, &QAction::triggered, this, &CEditorWindow::RemovePage);
+  pagePropertiesAction_ = new QAction(QStringLiteral("Page &Properties..."), this);
+  pagePropertiesAction_->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Return));
+  connect(pagePropertiesAction_, &QAction::triggered, this, &CEditorWindow::EditPageProperties);
+  pageList_->addActions({addPageAction_, renamePageAction_, removePageAction_, pagePropertiesAction_});
+  connect(pageList_, &QListView::doubleClicked, this, &CEditorWindow::EditPageProperties);
+}
+
+void CEditorWindow::BuildMenus() {
   QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-  file->addAction(openAction_);
-  file->addAction(saveAction_);
-  file->addAction(publishAction_);
+  file->addActions({openAction_, saveAction_, saveAsAction_, publishAction_});
   file->addSeparator();
   file->addAction(quitAction_);
+  QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
+  edit->addActions({undoAction_, redoAction_});
+  QMenu* page = menuBar()->addMenu(QStringLiteral("&Page"));
+  page->addActions({addPageAction_, renamePageAction_, removePageAction_, pagePropertiesAction_});
 
-  QToolBar* toolbar = addToolBar(QStringLiteral("Site"));
-  toolbar->setObjectName(QStringLiteral("siteToolbar"));
-  toolbar->setToolButtonStyle(Qt::ToolButtonTextOnly);
-  toolbar->addAction(openAction_);
-  toolbar->addAction(saveAction_);
-  toolbar->addAction(publishAction_);
+  siteToolbar_ = addToolBar(QStringLiteral("Site"));
+  siteToolbar_->setObjectName(QStringLiteral("siteToolbar"));
+  siteToolbar_->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  siteToolbar_->addActions({openAction_, saveAction_, publishAction_});
+  siteToolbar_->addSeparator();
+  siteToolbar_->addActions({undoAction_, redoAction_});
 }
 
 void CEditorWindow::BuildPluginActions() {
@@ -158,17 +229,18 @@ QAction* CEditorWindow::PlacingAction(const QString& toolbarText) const {
   return nullptr;
 }
 
-CPageCanvas* CEditorWindow::Canvas(std::size_t page) const {
-  return page < canvases_.size() ? canvases_[page] : nullptr;
-}
+CPageCanvas* CEditorWindow::Canvas(std::size_t page) const { return views_->Canvas(page); }
 
-CPageCanvas* CEditorWindow::CurrentCanvas() const {
-  const int current = tabs_->currentIndex();
-  return current < 0 ? nullptr : Canvas(static_cast<std::size_t>(current));
-}
+CPageCanvas* CEditorWindow::CurrentCanvas() const { return views_->CurrentCanvas(); }
+
+std::optional<std::size_t> CEditorWindow::CurrentPage() const { return views_->CurrentPage(); }
+
+QScrollArea* CEditorWindow::PageScrollArea(std::size_t page) const { return views_->ScrollArea(page); }
 
 void CEditorWindow::OpenSite(const fs::path& siteFile) {
   auto editor = std::make_unique<CSiteEditor>(plugins_, siteFile);
+  // The first page shows at once: what is wrong with its records keeps the site from opening.
+  editor->LoadPage(0);
   EndPlacing();
   CloseSite();
   editor_ = std::move(editor);
@@ -176,32 +248,72 @@ void CEditorWindow::OpenSite(const fs::path& siteFile) {
 }
 
 void CEditorWindow::ShowSite() {
-  const SiteDescription& site = editor_->Site();
-  for (std::size_t page = 0; page < site.pages.size(); ++page) {
-    auto* canvas = new CPageCanvas(*editor_, page);
-    auto* scroll = new QScrollArea;
-    scroll->setWidget(canvas);
-    scroll->setBackgroundRole(QPalette::Dark);
-    const QString file = QString::fromStdString(site.pages[page].file);
-    tabs_->addTab(scroll, file);
-    tabs_->setTabToolTip(tabs_->count() - 1, ToQString(site.pages[page].title));
-    canvases_.push_back(canvas);
-    connect(canvas, &CPageCanvas::layoutChanged, this, &CEditorWindow::UpdateState);
-    connect(canvas, &CPageCanvas::selectionChanged, this, &CEditorWindow::UpdateStatus);
-    connect(canvas, &CPageCanvas::placingEnded, this, &CEditorWindow::EndPlacing);
-    connect(canvas, &CPageCanvas::editRequested, this, [this, page](std::size_t index) { EditObject(page, index); });
-    connect(canvas, &CPageCanvas::failed, this,
-            [this](const QString& why) { ShowError(QStringLiteral("The object could not be placed."), why); });
+  editor_->SetChangeListener([this](const SiteChange& change) { OnSiteChange(change); });
+  pageModel_->SetEditor(editor_.get());
+  views_->SetEditor(editor_.get());
+  ShowPage(0);
+  UpdateState();
+}
+
+CPageCanvas* CEditorWindow::ShowPage(std::size_t page) {
+  if (editor_ == nullptr || page >= editor_->PageCount()) return nullptr;
+  EndPlacing();
+  CPageCanvas* canvas = views_->Show(page);
+  const QModelIndex row = pageModel_->index(static_cast<int>(page));
+  if (pageList_->currentIndex() != row) pageList_->setCurrentIndex(row);
+  UpdateState();
+  return canvas;
+}
+
+void CEditorWindow::ConnectCanvas(CPageCanvas* canvas) {
+  connect(canvas, &CPageCanvas::layoutChanged, this, &CEditorWindow::UpdateState);
+  connect(canvas, &CPageCanvas::selectionChanged, this, &CEditorWindow::UpdateStatus);
+  connect(canvas, &CPageCanvas::placingEnded, this, &CEditorWindow::EndPlacing);
+  connect(canvas, &CPageCanvas::editRequested, this,
+          [this, canvas](std::size_t index) { EditObject(canvas->Page(), index); });
+  connect(canvas, &CPageCanvas::failed, this,
+          [this](const QString& why) { ShowError(QStringLiteral("The object could not be placed."), why); });
+}
+
+void CEditorWindow::OnSiteChange(const SiteChange& change) {
+  switch (change.kind) {
+    case SiteChange::Kind::kObjects:
+      // Undo and Redo show the page they change.
+      if (CPageCanvas* canvas = CurrentPage() == change.page ? CurrentCanvas() : ShowPage(change.page)) {
+        canvas->Refresh();
+        canvas->Select(change.object);
+      }
+      break;
+    case SiteChange::Kind::kRecords: RefreshCanvases(); break;
+    case SiteChange::Kind::kPageInserted:
+      pageModel_->PageInserted(change.page);
+      views_->PageInserted(change.page);
+      ShowPage(change.page);
+      break;
+    case SiteChange::Kind::kPageRemoved:
+      pageModel_->PageRemoved(change.page);
+      views_->PageRemoved(change.page);
+      ShowPage(std::min(change.page, editor_->PageCount() - 1));
+      break;
+    case SiteChange::Kind::kPageChanged:
+      pageModel_->PageChanged(change.page);
+      views_->PageChanged(change.page);
+      ShowPage(change.page);
+      break;
   }
   UpdateState();
 }
 
 void CEditorWindow::UpdateState() {
   const bool open = editor_ != nullptr;
-  stack_->setCurrentWidget(open ? static_cast<QWidget*>(tabs_) : emptyLabel_);
-  saveAction_->setEnabled(open);
-  publishAction_->setEnabled(open);
-  for (const PluginAction& entry : pluginActions_) entry.action->setEnabled(open);
+  stack_->setCurrentWidget(open ? siteArea_ : static_cast<QWidget*>(emptyLabel_));
+  for (QAction* action : {saveAction_, saveAsAction_, publishAction_, addPageAction_}) action->setEnabled(open);
+  const bool page = open && CurrentPage().has_value();
+  renamePageAction_->setEnabled(page);
+  pagePropertiesAction_->setEnabled(page);
+  removePageAction_->setEnabled(page && editor_->PageCount() > 1);
+  for (const PluginAction& entry : pluginActions_) entry.action->setEnabled(CurrentCanvas() != nullptr);
+  UpdateHistoryActions();
   if (open) {
     setWindowFilePath(TextOf(editor_->Site().siteFile));
     setWindowTitle(QStringLiteral("%1[*] - zvhost").arg(TextOf(editor_->Site().siteFile.filename())));
@@ -210,6 +322,18 @@ void CEditorWindow::UpdateState() {
     setWindowTitle(QStringLiteral("zvhost"));
   }
   UpdateStatus();
+}
+
+void CEditorWindow::UpdateHistoryActions() {
+  const bool undo = editor_ != nullptr && editor_->CanUndo();
+  const bool redo = editor_ != nullptr && editor_->CanRedo();
+  undoAction_->setEnabled(undo);
+  redoAction_->setEnabled(redo);
+  const auto named = [](const QString& action, bool possible, const std::string& step) {
+    return possible ? QStringLiteral("%1 %2").arg(action, QString::fromStdString(step)) : action;
+  };
+  undoAction_->setToolTip(named(QStringLiteral("Undo"), undo, undo ? editor_->UndoName() : std::string()));
+  redoAction_->setToolTip(named(QStringLiteral("Redo"), redo, redo ? editor_->RedoName() : std::string()));
 }
 
 void CEditorWindow::UpdateStatus() {
@@ -222,7 +346,7 @@ void CEditorWindow::UpdateStatus() {
 }
 
 void CEditorWindow::RefreshCanvases() {
-  for (CPageCanvas* canvas : canvases_) canvas->Refresh();
+  for (CPageCanvas* canvas : views_->Canvases()) canvas->Refresh();
 }
 
 void CEditorWindow::StartPlacing(QAction* action, bool checked) {
@@ -255,7 +379,7 @@ void CEditorWindow::EndPlacing() {
     const QSignalBlocker blocker(entry.action);
     entry.action->setChecked(false);
   }
-  for (CPageCanvas* canvas : canvases_) {
+  for (CPageCanvas* canvas : views_->Canvases()) {
     if (canvas->IsPlacing()) {
       const QSignalBlocker blocker(canvas);
       canvas->StopPlacing();
@@ -264,34 +388,102 @@ void CEditorWindow::EndPlacing() {
   UpdateStatus();
 }
 
-bool CEditorWindow::EditObject(std::size_t page, std::size_t index) {
-  if (editor_ == nullptr) return false;
-  const ObjectDescription description = editor_->Description(page, index);
+bool CEditorWindow::RunStep(const QString& what, const std::function<void()>& step) {
   try {
-    // The sheet is modal to this window; the object changes only when it ends with OK.
-    const bool saved = editor_->Edit(page, index, [this](CExtensionInterface& object) { object.Properties(this); });
-    RefreshCanvases();
-    UpdateState();
-    if (saved) {
-      statusBar()->showMessage(
-          QStringLiteral("Saved the record %1").arg(TextOf(*editor_->Description(page, index).record)));
-    }
+    step();
     return true;
   } catch (...) {
-    ShowError(QStringLiteral("The object %1 could not be edited.").arg(QString::fromStdString(description.id)),
-              Describe(std::current_exception()));
+    ShowError(what, FailureText(std::current_exception()));
     RefreshCanvases();
     UpdateState();
     return false;
   }
 }
 
+bool CEditorWindow::EditObject(std::size_t page, std::size_t index) {
+  if (editor_ == nullptr) return false;
+  const ObjectDescription description = editor_->Description(page, index);
+  bool saved = false;
+  // The sheet is modal to this window; the object changes only when it ends with OK.
+  const bool ran = RunStep(
+      QStringLiteral("The object %1 could not be edited.").arg(QString::fromStdString(description.id)),
+      [&] { saved = editor_->Edit(page, index, [this](CExtensionInterface& object) { object.Properties(this); }); });
+  if (saved) {
+    statusBar()->showMessage(
+        QStringLiteral("Saved the record %1").arg(TextOf(*editor_->Description(page, index).record)));
+  }
+  return ran;
+}
+
+bool CEditorWindow::Undo() {
+  if (editor_ == nullptr || !editor_->CanUndo()) return false;
+  EndPlacing();
+  return RunStep(QStringLiteral("The step could not be taken back."), [this] { editor_->Undo(); });
+}
+
+bool CEditorWindow::Redo() {
+  if (editor_ == nullptr || !editor_->CanRedo()) return false;
+  EndPlacing();
+  return RunStep(QStringLiteral("The step could not be done again."), [this] { editor_->Redo(); });
+}
+
+bool CEditorWindow::AddPage() {
+  if (editor_ == nullptr) return false;
+  CPagePropertiesDialog dialog(
+      QStringLiteral("Add Page"), editor_->Layout().NewPageProperties(),
+      [this](const PageProperties& page) { editor_->Layout().CheckPageFile(page.file); }, this);
+  if (dialog.exec() != QDialog::Accepted) return false;
+  const std::size_t after = CurrentPage().value_or(editor_->PageCount() - 1) + 1;
+  return RunStep(QStringLiteral("The page could not be added."), [&] { editor_->AddPage(after, dialog.Properties()); });
+}
+
+bool CEditorWindow::RenamePage() {
+  const std::optional<std::size_t> page = CurrentPage();
+  if (editor_ == nullptr || !page) return false;
+  PageProperties properties = editor_->Layout().PropertiesOf(*page);
+  bool accepted = false;
+  const QString file = QInputDialog::getText(this, QStringLiteral("Rename Page"), QStringLiteral("File name:"),
+                                             QLineEdit::Normal, QString::fromStdString(properties.file), &accepted);
+  if (!accepted) return false;
+  properties.file = file.trimmed().toStdString();
+  return RunStep(QStringLiteral("The page could not be renamed."),
+                 [&] { editor_->SetPageProperties(*page, properties); });
+}
+
+bool CEditorWindow::RemovePage() {
+  const std::optional<std::size_t> page = CurrentPage();
+  if (editor_ == nullptr || !page) return false;
+  const QString file = FileNameOf(*editor_, *page);
+  if (!RunStep(QStringLiteral("The page could not be removed."), [&] { editor_->RemovePage(*page); })) return false;
+  statusBar()->showMessage(QStringLiteral("Removed the page %1; its content file and records stay.").arg(file));
+  return true;
+}
+
+bool CEditorWindow::EditPageProperties() {
+  const std::optional<std::size_t> page = CurrentPage();
+  if (editor_ == nullptr || !page) return false;
+  const std::size_t index = *page;
+  CPagePropertiesDialog dialog(
+      QStringLiteral("Page Properties"), editor_->Layout().PropertiesOf(index),
+      [this, index](const PageProperties& properties) { editor_->Layout().CheckPageFile(properties.file, index); },
+      this);
+  if (dialog.exec() != QDialog::Accepted) return false;
+  return RunStep(QStringLiteral("The page could not be changed."),
+                 [&] { editor_->SetPageProperties(index, dialog.Properties()); });
+}
+
 bool CEditorWindow::Save() {
   if (editor_ == nullptr) return false;
-  try {
-    editor_->Save();
-  } catch (...) {
-    ShowError(QStringLiteral("The site could not be saved."), Describe(std::current_exception()));
+  if (!RunStep(QStringLiteral("The site could not be saved."), [this] { editor_->Save(); })) return false;
+  UpdateState();
+  statusBar()->showMessage(QStringLiteral("Saved %1").arg(TextOf(editor_->Site().siteFile)));
+  return true;
+}
+
+bool CEditorWindow::SaveAs(const fs::path& siteFile) {
+  if (editor_ == nullptr) return false;
+  if (!RunStep(QStringLiteral("The site could not be saved as %1.").arg(TextOf(siteFile)),
+               [&] { editor_->SaveAs(siteFile); })) {
     return false;
   }
   UpdateState();
@@ -299,11 +491,26 @@ bool CEditorWindow::Save() {
   return true;
 }
 
+void CEditorWindow::SaveAsFromDialog() {
+  if (editor_ == nullptr) return;
+  QFileDialog dialog(this, QStringLiteral("Save Site As"), TextOf(editor_->Site().siteFile),
+                     QStringLiteral("Site files (*.json);;All files (*)"));
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setDefaultSuffix(QStringLiteral("json"));
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+  SaveAs(PathOf(dialog.selectedFiles().front()));
+}
+
 std::optional<fs::path> CEditorWindow::ChoosePublishFolder() {
   const fs::path start = lastPublishFolder_.empty() ? editor_->Site().siteFile.parent_path() : lastPublishFolder_;
-  const QString folder = QFileDialog::getExistingDirectory(this, QStringLiteral("Publish into Folder"), TextOf(start));
-  if (folder.isEmpty()) return std::nullopt;
-  return PathOf(folder);
+  // A folder dialog in which a new folder can be made: a site is published into an empty
+  // folder or one it was published into before.
+  QFileDialog dialog(this, QStringLiteral("Publish into Folder"), TextOf(start));
+  dialog.setFileMode(QFileDialog::Directory);
+  dialog.setOption(QFileDialog::ShowDirsOnly);
+  dialog.setLabelText(QFileDialog::Accept, QStringLiteral("Publish"));
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return PathOf(dialog.selectedFiles().front());
 }
 
 bool CEditorWindow::Publish() {
@@ -317,7 +524,7 @@ bool CEditorWindow::Publish() {
     summary = PublishWithProgress(this, plugins_, warnings_, editor_->Site(), *folder);
   } catch (...) {
     ShowError(QStringLiteral("The site could not be published into %1.").arg(TextOf(*folder)),
-              Describe(std::current_exception()));
+              FailureText(std::current_exception()));
     return false;
   }
   if (!summary) {
@@ -327,11 +534,10 @@ bool CEditorWindow::Publish() {
   statusBar()->showMessage(
       QStringLiteral("Published %1 pages into %2").arg(summary->pages.size()).arg(TextOf(*folder)));
   const std::optional<fs::path> index = IndexPageOf(summary->pages);
-  if (index && !pageOpener_(*index)) {
-    QMessageBox::information(this, QStringLiteral("zvhost"),
-                             QStringLiteral("The site is published into %1, but the desktop has no browser to show "
-                                            "%2 in. Open it in a browser.")
-                                 .arg(TextOf(*folder), TextOf(*index)));
+  if (!index) return true;
+  const DesktopOpenResult shown = pageOpener_(*index);
+  if (!MayHaveOpened(shown)) {
+    QMessageBox::information(this, QStringLiteral("Published"), PageNotShown(*folder, *index, shown));
   }
   return true;
 }
@@ -345,17 +551,16 @@ void CEditorWindow::OpenFromDialog() {
   try {
     OpenSite(PathOf(file));
   } catch (...) {
-    ShowError(QStringLiteral("The site %1 could not be opened.").arg(file), Describe(std::current_exception()));
+    ShowError(QStringLiteral("The site %1 could not be opened.").arg(file), FailureText(std::current_exception()));
   }
 }
 
 bool CEditorWindow::AskToSaveChanges() {
   if (editor_ == nullptr || !editor_->IsDirty()) return true;
-  const QMessageBox::StandardButton answer =
-      QMessageBox::question(this, QStringLiteral("zvhost"),
-                            QStringLiteral("The layout of %1 has changed. Save the changes?")
-                                .arg(TextOf(editor_->Site().siteFile.filename())),
-                            QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
+  const QMessageBox::StandardButton answer = QMessageBox::question(
+      this, QStringLiteral("zvhost"),
+      QStringLiteral("The site %1 has changed. Save the changes?").arg(TextOf(editor_->Site().siteFile.filename())),
+      QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
   if (answer == QMessageBox::Save) return Save();
   return answer == QMessageBox::Discard;
 }

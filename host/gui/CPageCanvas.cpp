@@ -1,5 +1,6 @@
 #include "host/gui/CPageCanvas.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -19,6 +20,9 @@ constexpr int kArrowStep = 1;
 constexpr int kLargeArrowStep = 10;
 
 POINT PointOf(const QPoint& point) { return POINT{point.x(), point.y()}; }
+
+// A press that moved further than the platform's drag distance is a drag, not a click.
+bool IsDrag(const QPoint& moved) { return moved.manhattanLength() > QApplication::startDragDistance(); }
 
 QRect RectOf(const RECT& box) { return QRect(QPoint(box.left, box.top), QPoint(box.right - 1, box.bottom - 1)); }
 
@@ -44,8 +48,17 @@ CPageCanvas::CPageCanvas(CSiteEditor& editor, std::size_t page, QWidget* parent)
   setMouseTracking(true);
   setFocusPolicy(Qt::StrongFocus);
   setAttribute(Qt::WA_OpaquePaintEvent);
-  setAccessibleName(QStringLiteral("Page %1").arg(QString::fromStdString(editor_.Site().pages.at(page_).file)));
+  UpdateAccessibleName();
   Refresh();
+}
+
+void CPageCanvas::SetPage(std::size_t page) {
+  page_ = page;
+  UpdateAccessibleName();
+}
+
+void CPageCanvas::UpdateAccessibleName() {
+  setAccessibleName(QStringLiteral("Page %1").arg(QString::fromStdString(editor_.Site().pages.at(page_).file)));
 }
 
 QSize CPageCanvas::PageSize() const {
@@ -161,9 +174,17 @@ void CPageCanvas::mouseMoveEvent(QMouseEvent* event) {
     return;
   }
   if (!drag_) return UpdateCursor(position);
+  DragTo(position);
+}
+
+void CPageCanvas::DragTo(const QPoint& position) {
   const QPoint delta = position - drag_->origin;
+  if (!drag_->moving && !IsDrag(delta)) return;
+  // The whole drag is one step of the editor's history.
+  const auto gesture = drag_->moving ? CSiteEditor::Gesture::kContinue : CSiteEditor::Gesture::kNew;
+  drag_->moving = true;
   if (editor_.Move(page_, drag_->hit.index,
-                   DragBox(drag_->start, drag_->hit.part, delta.x(), delta.y(), drag_->minimum))) {
+                   DragBox(drag_->start, drag_->hit.part, delta.x(), delta.y(), drag_->minimum), gesture)) {
     Refresh();
     emit layoutChanged();
   }
@@ -186,7 +207,7 @@ void CPageCanvas::mouseDoubleClickEvent(QMouseEvent* event) {
 
 void CPageCanvas::Place(const QPoint& from, const QPoint& to) {
   const CPluginLibrary* library = placing_;
-  const bool drawn = (to - from).manhattanLength() >= kDragThreshold;
+  const bool drawn = IsDrag(to - from);
   StopPlacing();
   try {
     const std::size_t index =

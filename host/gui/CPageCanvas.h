@@ -2,7 +2,8 @@
 // One page of the site in the editor window: a white page on which every object draws its
 // own preview in its box, in the order of the page. The mouse selects, moves and resizes
 // boxes (never below the object's minimum size), a double click opens the object's
-// property sheet, and in placing mode a click or a drawn box places a new object.
+// property sheet, and in placing mode a click or a drawn box places a new object. A press
+// that moves no further than the platform's drag distance is a click.
 
 #include <QWidget>
 #include <cstddef>
@@ -20,6 +21,8 @@ class CPageCanvas : public QWidget {
   CPageCanvas(CSiteEditor& editor, std::size_t page, QWidget* parent = nullptr);
 
   std::size_t Page() const { return page_; }
+  // The page now stands at this place among the site's pages, or its file name changed.
+  void SetPage(std::size_t page);
   std::optional<std::size_t> Selected() const { return selected_; }
   void Select(std::optional<std::size_t> index);
   // The next click or drawn box on the page places an object of the library.
@@ -32,8 +35,6 @@ class CPageCanvas : public QWidget {
   // The space around the objects that the page offers for more, and its smallest size.
   static constexpr int kMargin = 200;
   static constexpr QSize kSmallestPage{1024, 768};
-  // A press moved less than this far is a click, not a drag.
-  static constexpr int kDragThreshold = 4;
 
  signals:
   void selectionChanged(std::optional<std::size_t> index);
@@ -60,11 +61,15 @@ class CPageCanvas : public QWidget {
     RECT start;
     SIZE minimum;
     QPoint origin;
+    // Whether the mouse went further than a click and the box follows it.
+    bool moving = false;
   };
 
   void PaintObjects(QPainter& painter, const QRect& exposed);
   void PaintSelection(QPainter& painter);
   void UpdateCursor(const QPoint& position);
+  void UpdateAccessibleName();
+  void DragTo(const QPoint& position);
   void Place(const QPoint& from, const QPoint& to);
   void MoveSelectedBy(int dx, int dy);
   void RemoveSelected();

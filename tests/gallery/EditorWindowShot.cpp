@@ -1,11 +1,13 @@
-// zvhost's editor window on the demo site, with the round icon menu selected.
+// zvhost's editor window on the demo site, with the round icon menu selected, and the Page
+// Properties dialog of its first page.
 
-#include <QTabWidget>
 #include <sstream>
 
 #include "host/gui/CEditorWindow.h"
 #include "host/gui/CPageCanvas.h"
+#include "host/gui/CPagePropertiesDialog.h"
 #include "host/plugins/CPluginSet.h"
+#include "host/site/CSiteEditor.h"
 #include "tests/gallery/GalleryShot.h"
 
 ZV_GALLERY_SHOT(ZvhostEditorWindow) {
@@ -16,4 +18,12 @@ ZV_GALLERY_SHOT(ZvhostEditorWindow) {
   window.resize(1280, 640);
   window.Canvas(0)->Select(1);
   camera.Take("ZvhostEditorWindow", window);
+}
+
+ZV_GALLERY_SHOT(ZvhostPagePropertiesDialog) {
+  CPluginSet plugins(std::filesystem::path(ZV_PLUGIN_DIR));
+  CSiteEditor editor(plugins, std::filesystem::path(ZV_DEMO_SOURCE_DIR) / "site.json");
+  CPagePropertiesDialog dialog(QStringLiteral("Page Properties"), editor.Layout().PropertiesOf(0),
+                               [](const PageProperties&) {});
+  camera.Take("ZvhostPagePropertiesDialog", dialog);
 }

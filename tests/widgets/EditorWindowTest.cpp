@@ -3,27 +3,37 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QMessageBox>
 #include <QProgressDialog>
-#include <QTabWidget>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <sstream>
 
+#include "examples/sitegenerator/GeneratedSite.h"
 #include "host/base/HostFiles.h"
 #include "host/gui/CEditorWindow.h"
 #include "host/gui/CPageCanvas.h"
 #include "host/plugins/CPluginSet.h"
 #include "host/site/CSiteEditor.h"
 #include "host/site/SiteFileReader.h"
+#include "tests/support/FileBytes.h"
 #include "tests/support/TemporaryFolder.h"
 
 namespace {
@@ -72,7 +82,8 @@ class EditorWindowTest : public testing::Test {
   }
   fs::path Site() const { return scratch_.Path() / "demo"; }
   fs::path SiteFile() const { return Site() / "site.json"; }
-  CPageCanvas& Canvas(std::size_t page = 0) { return *window_.Canvas(page); }
+  // Shows the page, as a click in the page list does.
+  CPageCanvas& Canvas(std::size_t page = 0) { return *window_.ShowPage(page); }
   CSiteEditor& Editor() { return *window_.Editor(); }
   void Drag(CPageCanvas& canvas, QPoint from, QPoint to) {
     QTest::mousePress(&canvas, Qt::LeftButton, Qt::NoModifier, from);
@@ -87,13 +98,13 @@ class EditorWindowTest : public testing::Test {
   CEditorWindow window_;
 };
 
-TEST_F(EditorWindowTest, ShowsThePagesAsTabsAndThePluginsOnTheToolbarWithTheirOwnPictures) {
-  const auto* tabs = window_.findChild<QTabWidget*>();
-  ASSERT_NE(tabs, nullptr);
-  ASSERT_EQ(tabs->count(), 3);
-  EXPECT_EQ(tabs->tabText(0), "index.html");
-  EXPECT_EQ(tabs->tabText(2), "services.html");
-  EXPECT_EQ(tabs->tabToolTip(1), "Zelvora menus: about us");
+TEST_F(EditorWindowTest, ListsThePagesAndThePluginsOnTheToolbarWithTheirOwnPictures) {
+  const QAbstractItemModel* pages = window_.PageList()->model();
+  ASSERT_EQ(pages->rowCount(), 3);
+  EXPECT_EQ(pages->index(0, 0).data().toString(), "index.html");
+  EXPECT_EQ(pages->index(2, 0).data().toString(), "services.html");
+  EXPECT_EQ(pages->index(1, 0).data(Qt::ToolTipRole).toString(), "Zelvora menus: about us");
+  EXPECT_EQ(window_.PageList()->currentIndex().row(), 0);
   EXPECT_EQ(window_.windowTitle(), "site.json[*] - zvhost");
   EXPECT_FALSE(window_.isWindowModified());
   for (const QString& name : {QStringLiteral("Orbalis"), QStringLiteral("Varneth")}) {
@@ -106,7 +117,7 @@ TEST_F(EditorWindowTest, ShowsThePagesAsTabsAndThePluginsOnTheToolbarWithTheirOw
     EXPECT_EQ(picture.size(), QSize(16, 16));
     EXPECT_NE(picture.pixel(8, 8), picture.pixel(0, 0)) << name.toStdString();
   }
-  EXPECT_EQ(Canvas(0).accessibleName(), "Page index.html");
+  EXPECT_EQ(window_.CurrentCanvas()->accessibleName(), "Page index.html");
 }
 
 TEST_F(EditorWindowTest, DrawsEveryObjectWithItsOwnPreviewInItsBox) {
@@ -144,7 +155,6 @@ TEST_F(EditorWindowTest, MovesABoxDraggedWithTheMouseAndResizesItByItsHandleNoSm
 
 TEST_F(EditorWindowTest, PlacesANewObjectFromTheToolbarByAClickOrADrawnBoxAndSavesIt) {
   CPageCanvas& canvas = Canvas(1);
-  window_.findChild<QTabWidget*>()->setCurrentIndex(1);
   QAction* orbalis = window_.PlacingAction("Orbalis");
   orbalis->trigger();
   EXPECT_TRUE(orbalis->isChecked());
@@ -185,7 +195,7 @@ TEST_F(EditorWindowTest, StoppingAPublishRunLeavesTheFolderAsItWasAndAFinishedOn
   window_.SetPublishFolderChooser([&] { return std::optional<fs::path>(out); });
   window_.SetPageOpener([&](const fs::path& page) {
     opened.push_back(page);
-    return true;
+    return DesktopOpenResult::kOpened;
   });
 
   AnswerNextModal<QProgressDialog>([](QProgressDialog& progress) {
@@ -205,7 +215,7 @@ TEST_F(EditorWindowTest, StoppingAPublishRunLeavesTheFolderAsItWasAndAFinishedOn
   EXPECT_NE(ReadWholeFile(out / "index.html").find("333px"), std::string::npos);
 
   // Without a browser to show the page, the user is told where it is.
-  window_.SetPageOpener([](const fs::path&) { return false; });
+  window_.SetPageOpener([](const fs::path&) { return DesktopOpenResult::kFailed; });
   QString told;
   AnswerNextModal<QMessageBox>([&told](QMessageBox& message) {
     told = message.text();
@@ -216,13 +226,13 @@ TEST_F(EditorWindowTest, StoppingAPublishRunLeavesTheFolderAsItWasAndAFinishedOn
 }
 
 TEST_F(EditorWindowTest, AsksBeforeClosingWithUnsavedChangesAndStaysOpenWhenTheUserCancels) {
-  Drag(Canvas(0), QPoint(40, 40), QPoint(50, 40));
+  Drag(Canvas(0), QPoint(40, 40), QPoint(52, 40));
   AnswerNextModal<QMessageBox>([](QMessageBox& question) { question.button(QMessageBox::Cancel)->click(); });
   EXPECT_FALSE(window_.close());
   EXPECT_TRUE(window_.isVisible());
   AnswerNextModal<QMessageBox>([](QMessageBox& question) { question.button(QMessageBox::Save)->click(); });
   EXPECT_TRUE(window_.close());
-  EXPECT_EQ(ReadSiteDescription(SiteFile()).pages[0].objects[0].rect, (RECT{30, 20, 78, 68}));
+  EXPECT_EQ(ReadSiteDescription(SiteFile()).pages[0].objects[0].rect, (RECT{32, 20, 80, 68}));
   EXPECT_FALSE(window_.isWindowModified());
 }
 
@@ -236,8 +246,262 @@ TEST_F(EditorWindowTest, WithoutASiteOffersOnlyToOpenOne) {
   EXPECT_FALSE(empty.Save());
   EXPECT_FALSE(empty.Publish());
   for (QAction* action : empty.findChild<QToolBar*>("siteToolbar")->actions()) {
+    if (action->isSeparator()) continue;
     EXPECT_EQ(action->isEnabled(), action->text() == "&Open Site...") << action->text().toStdString();
   }
+}
+
+TEST_F(EditorWindowTest, TakesBackAndDoesAgainPlacingMovingAndDeletingWithTheKeysOfUndoAndRedo) {
+  window_.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window_));
+  CPageCanvas& canvas = Canvas(0);
+  window_.PlacingAction("Orbalis")->trigger();
+  QTest::mouseClick(&canvas, Qt::LeftButton, Qt::NoModifier, QPoint(300, 500));
+  Drag(canvas, QPoint(310, 510), QPoint(410, 530));
+  EXPECT_EQ(Editor().Description(0, 3).rect, (RECT{400, 520, 464, 584}));
+  QTest::keyClick(&canvas, Qt::Key_Delete);
+  ASSERT_EQ(Editor().ObjectCount(0), 3u);
+
+  QTest::keyClick(&canvas, Qt::Key_Z, Qt::ControlModifier);
+  ASSERT_EQ(Editor().ObjectCount(0), 4u);
+  EXPECT_EQ(canvas.Selected(), std::optional<std::size_t>(3));
+  QTest::keyClick(&canvas, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(Editor().Description(0, 3).rect, (RECT{300, 500, 364, 564}));
+  QTest::keyClick(&canvas, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(Editor().ObjectCount(0), 3u);
+  EXPECT_FALSE(window_.isWindowModified());
+  EXPECT_EQ(PixelAt(canvas.grab().toImage(), 332, 532), kPageWhite);
+
+  QTest::keyClick(&canvas, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+  QTest::keyClick(&canvas, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(Editor().Description(0, 3).rect, (RECT{400, 520, 464, 584}));
+  EXPECT_TRUE(window_.isWindowModified());
+  EXPECT_EQ(PixelAt(canvas.grab().toImage(), 432, 552), kMenuGrey);
+}
+
+TEST_F(EditorWindowTest, UndoShowsThePageItTakesAStepBackOn) {
+  Drag(Canvas(2), QPoint(40, 40), QPoint(80, 40));
+  Canvas(0);
+  ASSERT_TRUE(window_.Undo());
+  EXPECT_EQ(window_.CurrentPage(), std::optional<std::size_t>(2));
+  EXPECT_EQ(window_.PageList()->currentIndex().row(), 2);
+  EXPECT_EQ(Editor().Description(2, 0).rect.left, 20);
+}
+
+TEST_F(EditorWindowTest, AMouseThatMovesNoFurtherThanTheDragDistanceClicks) {
+  const int distance = QApplication::startDragDistance();
+  CPageCanvas& canvas = Canvas(0);
+  // A box pressed and let go a little further is selected, not moved.
+  QTest::mousePress(&canvas, Qt::LeftButton, Qt::NoModifier, QPoint(40, 40));
+  QTest::mouseMove(&canvas, QPoint(40 + distance, 40));
+  QTest::mouseRelease(&canvas, Qt::LeftButton, Qt::NoModifier, QPoint(40 + distance, 40));
+  EXPECT_EQ(Editor().Description(0, 0).rect.left, 20);
+  EXPECT_EQ(canvas.Selected(), std::optional<std::size_t>(0));
+  EXPECT_FALSE(Editor().CanUndo());
+  Drag(canvas, QPoint(40, 40), QPoint(41 + distance, 40));
+  EXPECT_EQ(Editor().Description(0, 0).rect.left, 21 + distance);
+
+  // The same for placing: a click with a shaking hand places the default size.
+  window_.PlacingAction("Varneth")->trigger();
+  Drag(canvas, QPoint(300, 500), QPoint(300 + distance, 500));
+  EXPECT_EQ(Editor().Description(0, 3).rect, (RECT{300, 500, 364, 564}));
+  window_.PlacingAction("Varneth")->trigger();
+  Drag(canvas, QPoint(500, 500), QPoint(501 + distance, 560));
+  EXPECT_EQ(Editor().Description(0, 4).rect, (RECT{500, 500, 501 + distance, 560}));
+}
+
+TEST_F(EditorWindowTest, EachPageKeepsWhereItWasScrolledTo) {
+  window_.resize(500, 400);
+  Canvas(0);
+  QScrollBar* first = window_.PageScrollArea(0)->verticalScrollBar();
+  ASSERT_GT(first->maximum(), 200);
+  first->setValue(200);
+  Canvas(1);
+  window_.PageScrollArea(1)->verticalScrollBar()->setValue(50);
+  Canvas(0);
+  EXPECT_EQ(window_.PageScrollArea(0)->verticalScrollBar()->value(), 200);
+  Canvas(1);
+  EXPECT_EQ(window_.PageScrollArea(1)->verticalScrollBar()->value(), 50);
+}
+
+TEST_F(EditorWindowTest, OpensNoLargerThanTheScreenHasRoomFor) {
+  CEditorWindow fresh(plugins_, warnings_);
+  fresh.OpenSite(SiteFile());
+  fresh.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&fresh));
+  const QRect available = fresh.screen()->availableGeometry();
+  EXPECT_LE(fresh.frameGeometry().width(), available.width()) << available.width();
+  EXPECT_LE(fresh.frameGeometry().height(), available.height()) << available.height();
+  EXPECT_LE(fresh.minimumSizeHint().width(), available.width());
+}
+
+TEST_F(EditorWindowTest, ThePublishFolderDialogMakesANewFolderToPublishInto) {
+  window_.SetPageOpener([](const fs::path&) { return DesktopOpenResult::kOpened; });
+  const fs::path made = Site() / "New Folder";
+  AnswerNextModal<QFileDialog>([&](QFileDialog& dialog) {
+    auto* newFolder = dialog.findChild<QToolButton*>("newFolderButton");
+    ASSERT_NE(newFolder, nullptr);
+    ASSERT_TRUE(newFolder->isVisible() && newFolder->isEnabled());
+    newFolder->click();
+    EXPECT_TRUE(fs::is_directory(made));
+    dialog.selectFile(QString::fromStdString(made.string()));
+    static_cast<QDialog&>(dialog).accept();
+  });
+  ASSERT_TRUE(window_.Publish());
+  EXPECT_TRUE(fs::is_regular_file(made / "index.html"));
+}
+
+TEST_F(EditorWindowTest, WhenNoBrowserShowsThePublishedSiteTheUserReadsWhyAndWhereItIs) {
+  const fs::path out = scratch_.Path() / "out";
+  window_.SetPublishFolderChooser([&] { return std::optional<fs::path>(out); });
+  const std::vector<std::pair<DesktopOpenResult, QString>> cases = {
+      {DesktopOpenResult::kFailed, "no program on this computer opened it"},
+      {DesktopOpenResult::kNotStarted, "the desktop could not be asked to open it"},
+  };
+  for (const auto& [answer, reason] : cases) {
+    const DesktopOpenResult result = answer;
+    window_.SetPageOpener([result](const fs::path&) { return result; });
+    QString told;
+    AnswerNextModal<QMessageBox>([&told](QMessageBox& message) {
+      told = message.text();
+      message.accept();
+    });
+    ASSERT_TRUE(window_.Publish());
+    EXPECT_TRUE(told.contains(reason)) << told.toStdString();
+    EXPECT_TRUE(told.contains(QString::fromStdString((out / "index.html").string()))) << told.toStdString();
+  }
+  // A browser that may have shown it: nothing to read.
+  window_.SetPageOpener([](const fs::path&) { return DesktopOpenResult::kStarted; });
+  ASSERT_TRUE(window_.Publish());
+}
+
+TEST_F(EditorWindowTest, AddsRenamesDescribesAndRemovesPagesAndTakesEachBack) {
+  Canvas(1);
+  // A file name another page has is refused, and the dialog stays open to mend it.
+  AnswerNextModal<QDialog>([](QDialog& dialog) {
+    EXPECT_EQ(dialog.windowTitle(), "Add Page");
+    const QList<QLineEdit*> fields = dialog.findChildren<QLineEdit*>();
+    ASSERT_EQ(fields.size(), 3);
+    EXPECT_EQ(fields[0]->text(), "page2.html");
+    EXPECT_EQ(fields[1]->text(), "Page 2");
+    fields[0]->setText("index.html");
+    fields[1]->setText("Our team");
+    AnswerNextModal<QMessageBox>([fields](QMessageBox& refusal) {
+      EXPECT_TRUE(refusal.text().contains("index.html")) << refusal.text().toStdString();
+      refusal.accept();
+      fields[0]->setText("team.html");
+      QTimer::singleShot(0, fields[0]->window(),
+                         [dialog = fields[0]->window()] { static_cast<QDialog*>(dialog)->accept(); });
+    });
+    dialog.accept();
+  });
+  ASSERT_TRUE(window_.AddPage());
+  const QAbstractItemModel* pages = window_.PageList()->model();
+  ASSERT_EQ(pages->rowCount(), 4);
+  EXPECT_EQ(pages->index(2, 0).data().toString(), "team.html");
+  EXPECT_EQ(window_.CurrentPage(), std::optional<std::size_t>(2));
+  EXPECT_EQ(window_.CurrentCanvas()->accessibleName(), "Page team.html");
+  EXPECT_EQ(Editor().Site().pages[2].title, CString(u"Our team"));
+
+  AnswerNextModal<QInputDialog>([](QInputDialog& rename) {
+    EXPECT_EQ(rename.textValue(), "team.html");
+    rename.setTextValue("people.html");
+    rename.accept();
+  });
+  ASSERT_TRUE(window_.RenamePage());
+  EXPECT_EQ(pages->index(2, 0).data().toString(), "people.html");
+  EXPECT_EQ(window_.CurrentCanvas()->accessibleName(), "Page people.html");
+
+  AnswerNextModal<QDialog>([](QDialog& dialog) {
+    EXPECT_EQ(dialog.windowTitle(), "Page Properties");
+    dialog.findChildren<QLineEdit*>()[2]->setText("The people behind the menus");
+    dialog.accept();
+  });
+  ASSERT_TRUE(window_.EditPageProperties());
+  EXPECT_EQ(Editor().Site().pages[2].description, CString(u"The people behind the menus"));
+  EXPECT_EQ(pages->index(2, 0).data(Qt::ToolTipRole).toString(), "Our team");
+
+  Canvas(0);
+  ASSERT_TRUE(window_.RemovePage());
+  EXPECT_EQ(pages->rowCount(), 3);
+  EXPECT_EQ(pages->index(0, 0).data().toString(), "about.html");
+  EXPECT_EQ(window_.CurrentCanvas()->accessibleName(), "Page about.html");
+  EXPECT_TRUE(window_.isWindowModified());
+
+  for (int step = 0; step < 4; ++step) ASSERT_TRUE(window_.Undo());
+  EXPECT_EQ(pages->rowCount(), 3);
+  EXPECT_EQ(pages->index(0, 0).data().toString(), "index.html");
+  EXPECT_EQ(pages->index(2, 0).data().toString(), "services.html");
+  EXPECT_FALSE(window_.isWindowModified());
+  // The page put back draws its objects as before.
+  EXPECT_EQ(PixelAt(Canvas(0).grab().toImage(), 22, 60), kVarnethPurple);
+}
+
+TEST_F(EditorWindowTest, TheLastPageCannotBeRemoved) {
+  Canvas(0);
+  for (int page = 0; page < 2; ++page) ASSERT_TRUE(window_.RemovePage());
+  const QAction* remove = nullptr;
+  for (QAction* action : window_.PageList()->actions()) {
+    if (action->text() == "Re&move Page") remove = action;
+  }
+  ASSERT_NE(remove, nullptr);
+  EXPECT_FALSE(remove->isEnabled());
+}
+
+TEST_F(EditorWindowTest, SavesUnderAnotherNameChosenInTheDialog) {
+  Drag(Canvas(0), QPoint(40, 40), QPoint(80, 40));
+  const fs::path copy = Site() / "copy.json";
+  AnswerNextModal<QFileDialog>([&](QFileDialog& dialog) {
+    EXPECT_EQ(dialog.acceptMode(), QFileDialog::AcceptSave);
+    dialog.selectFile(QString::fromStdString(copy.string()));
+    static_cast<QDialog&>(dialog).accept();
+  });
+  for (QAction* action : window_.findChildren<QAction*>()) {
+    if (action->text() == "Save &As...") action->trigger();
+  }
+  EXPECT_EQ(window_.windowTitle(), "copy.json[*] - zvhost");
+  EXPECT_FALSE(window_.isWindowModified());
+  EXPECT_EQ(ReadSiteDescription(copy).pages[0].objects[0].rect.left, 60);
+  EXPECT_EQ(ReadSiteDescription(SiteFile()).pages[0].objects[0].rect.left, 20);
+}
+
+// A page whose objects cannot be loaded says why, and the others are edited as before.
+TEST_F(EditorWindowTest, APageWithAMalformedRecordShowsWhyInItsPlace) {
+  // The services page's round menu gets a record of its own, which is not one.
+  std::string site = ReadBytes(SiteFile());
+  const std::size_t services = site.find("\"left\": 240");
+  site.replace(site.find("records/orbalis-svg.rec", services), 23, "records/broken.rec");
+  WriteBytes(SiteFile(), site);
+  WriteBytes(Site() / "records/broken.rec", std::string("\x64\x00\x00\x00", 4));
+  window_.OpenSite(SiteFile());
+  EXPECT_EQ(window_.ShowPage(2), nullptr);
+  const QList<QLabel*> labels = window_.findChildren<QLabel*>();
+  const bool told = std::any_of(labels.begin(), labels.end(), [](const QLabel* label) {
+    return label->isVisible() && label->text().contains("broken.rec");
+  });
+  EXPECT_TRUE(told);
+  EXPECT_FALSE(window_.PlacingAction("Orbalis")->isEnabled());
+  EXPECT_NE(window_.ShowPage(1), nullptr);
+  EXPECT_TRUE(window_.PlacingAction("Orbalis")->isEnabled());
+}
+
+// The pages of a site of any size are listed at once; a page's objects are loaded when it shows.
+TEST(EditorWindowLargeSiteTest, ListsEveryPageAndLoadsOnlyThoseShown) {
+  const TemporaryFolder scratch("zvhost-window-large");
+  const fs::path site = WriteGeneratedSite(scratch.Path() / "site", 2000, GeneratedRecords::kShared);
+  CPluginSet plugins{fs::path(ZV_PLUGIN_DIR)};
+  std::ostringstream warnings;
+  CEditorWindow window(plugins, warnings);
+  window.OpenSite(site);
+  window.show();
+  EXPECT_EQ(window.PageList()->model()->rowCount(), 2000);
+  EXPECT_EQ(window.PageList()->model()->index(1999, 0).data().toString(), "page-02000.html");
+  EXPECT_TRUE(window.Editor()->IsPageLoaded(0));
+  EXPECT_FALSE(window.Editor()->IsPageLoaded(1));
+  window.PageList()->setCurrentIndex(window.PageList()->model()->index(1500, 0));
+  EXPECT_EQ(window.CurrentCanvas()->accessibleName(), "Page page-01501.html");
+  EXPECT_TRUE(window.Editor()->IsPageLoaded(1500));
+  EXPECT_FALSE(window.Editor()->IsPageLoaded(1499));
 }
 
 // The real plug-ins and the tests' own in one plug-in folder: a site names plug-ins of its
@@ -291,6 +555,38 @@ TEST_F(EditorWindowSheetTest, DoubleClickOpensTheSheetAndOkSavesTheRecordAtOnceW
   EXPECT_EQ(PixelAt(Canvas().grab().toImage(), 60, 20), 0x00FF00u);
   // The record is saved; the layout itself did not change.
   EXPECT_FALSE(window_.isWindowModified());
+
+  // Undo writes the record again as it was before the sheet, Redo as the sheet left it.
+  const std::string green = ReadBytes(record);
+  ASSERT_TRUE(window_.Undo());
+  EXPECT_EQ(PixelAt(Canvas().grab().toImage(), 60, 20), kMenuGrey);
+  EXPECT_NE(ReadBytes(record), green);
+  ASSERT_TRUE(window_.Redo());
+  EXPECT_EQ(ReadBytes(record), green);
+  EXPECT_EQ(PixelAt(Canvas().grab().toImage(), 60, 20), 0x00FF00u);
+  EXPECT_FALSE(window_.isWindowModified());
+}
+
+// The every-field site names an icon font library: the Orbalis sheet offers its fonts.
+TEST_F(EditorWindowTest, HandsTheSheetsTheSitesIconFontLibrary) {
+  const fs::path fixtures = ZV_FIXTURES_DIR;
+  fs::copy(fixtures / "site-every-field", scratch_.Path() / "every", fs::copy_options::recursive);
+  fs::copy(fixtures / "icons", scratch_.Path() / "icons", fs::copy_options::recursive);
+  window_.OpenSite(scratch_.Path() / "every/site.json");
+  QStringList offered;
+  bool enabled = false;
+  AnswerNextModal<QDialog>([&](QDialog& sheet) {
+    for (QComboBox* list : sheet.findChildren<QComboBox*>()) {
+      if (list->accessibleName() != "Icon Font:") continue;
+      enabled = list->isEnabled();
+      for (int i = 0; i < list->count(); ++i) offered.append(list->itemText(i));
+    }
+    sheet.reject();
+  });
+  ASSERT_TRUE(window_.EditObject(0, 0));
+  EXPECT_TRUE(enabled);
+  EXPECT_TRUE(offered.contains("Font Awesome")) << offered.join(", ").toStdString();
+  EXPECT_TRUE(offered.contains("Arrows")) << offered.join(", ").toStdString();
 }
 
 }  // namespace

@@ -1,0 +1,8 @@
+#pragma once
+// What the editor window tells the user of a failure caught on its way.
+
+#include <QString>
+#include <exception>
+
+// The failure's own message, or that it is not known when it carries none.
+QString FailureText(std::exception_ptr failure);
