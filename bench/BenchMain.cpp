@@ -97,13 +97,18 @@ class SummaryReporter : public benchmark::ConsoleReporter {
     for (const auto& [subjectRun, subjectTime] : seconds_) {
       const auto [name, arguments] = SplitName(subjectRun);
       for (const auto& [subject, baseline] : Ratios()) {
-        if (subject != name) continue;
-        const auto found = seconds_.find(baseline + arguments);
-        if (found == seconds_.end() || found->second <= 0) continue;
-        std::printf("%-44s %-40s %10.2f\n", subjectRun.c_str(), (baseline + arguments).c_str(),
-                    subjectTime / found->second);
+        const bool wholeRun = subject.find('/') != std::string::npos;
+        if (wholeRun && subject == subjectRun) PrintRatio(subjectRun, subjectTime, baseline);
+        if (!wholeRun && subject == name) PrintRatio(subjectRun, subjectTime, baseline + arguments);
       }
     }
+  }
+
+  // A run against another run, each named in full.
+  void PrintRatio(const std::string& subjectRun, double subjectTime, const std::string& baselineRun) const {
+    const auto found = seconds_.find(baselineRun);
+    if (found == seconds_.end() || found->second <= 0) return;
+    std::printf("%-44s %-40s %10.2f\n", subjectRun.c_str(), baselineRun.c_str(), subjectTime / found->second);
   }
 
   void PrintGrowth() const {

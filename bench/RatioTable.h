@@ -5,6 +5,8 @@
 #include <string>
 
 // Declares that every run of subject is compared with the run of baseline with the same arguments.
+// A subject named with its arguments ("BM_Name/10000/manual_time") is one run, compared with the
+// run that baseline names in full ("BM_Name/100/manual_time"): the growth of one benchmark.
 void RegisterRatio(const std::string& subject, const std::string& baseline);
 
 // Registers a ratio at static-initialisation time, next to the benchmarks it compares.

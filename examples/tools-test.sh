@@ -27,7 +27,7 @@ for tool in "$zvsitegen" "$zvrecord"; do
   name=$(basename "$tool")
   expect 0 "Usage: $name " "" "$tool" --help
   expect 0 "Usage: $name " "" "$tool" -h
-  expect 2 "" "$name: takes $([[ $name == zvsitegen ]] && echo PAGES FOLDER || echo RECIPE.json RECORD)
+  expect 2 "" "$name: takes $([[ $name == zvsitegen ]] && echo [--shared-records] PAGES FOLDER || echo RECIPE.json RECORD)
 Try '$name --help'." "$tool" one
 done
 expect 2 "" "zvsitegen: PAGES must be a whole number of 1 or more, not \"0\"
@@ -40,4 +40,9 @@ expect 0 "$scratch/new/site.json" "" "$zvsitegen" 2 "$scratch/new"
 expect 1 "" "zvsitegen: $scratch/taken is not an empty folder; give a new or empty one" "$zvsitegen" 2 "$scratch/taken"
 [[ $(ls "$scratch/taken") == notes.txt ]] || fail "zvsitegen wrote into a folder that held files"
 expect 1 "" "zvsitegen: $scratch/empty is not an empty folder; give a new or empty one" "$zvsitegen" 2 "$scratch/empty"
+# With --shared-records every page's menus share the three records of the first.
+expect 0 "$scratch/shared/site.json" "" "$zvsitegen" --shared-records 5 "$scratch/shared"
+[[ $(ls "$scratch/shared/records" | grep -c '\.rec$') == 3 ]] || fail "zvsitegen --shared-records wrote $(ls "$scratch/shared/records")"
+[[ $(grep -c '"record": "records/shared-icons.rec"' "$scratch/shared/site.json") == 5 ]] ||
+  fail "the pages of zvsitegen --shared-records do not share the icon menu's record"
 echo "zvsitegen and zvrecord give their usage and keep what is there"

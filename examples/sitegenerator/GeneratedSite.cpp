@@ -93,14 +93,19 @@ json Object(const std::string& plugin, const std::string& id, int left, int widt
           {"record", record}};
 }
 
-json WritePage(const fs::path& folder, int page, int pages) {
-  const std::string stem = "records/" + PageNumber(page);
+void WriteRecords(const fs::path& folder, const std::string& stem, int page, int pages) {
   MakeRecipeRecord(VarnethRecipe(page, pages), folder / (stem + "-varneth.json"))
       .WriteToFile(folder / (stem + "-varneth.rec"));
   MakeRecipeRecord(OrbalisRecipe(page, pages, true), folder / (stem + "-svg.json"))
       .WriteToFile(folder / (stem + "-svg.rec"));
   MakeRecipeRecord(OrbalisRecipe(page, pages, false), folder / (stem + "-icons.json"))
       .WriteToFile(folder / (stem + "-icons.rec"));
+}
+
+json WritePage(const fs::path& folder, int page, int pages, GeneratedRecords records) {
+  const bool shared = records == GeneratedRecords::kShared;
+  const std::string stem = shared ? "records/shared" : "records/" + PageNumber(page);
+  if (!shared || page == 0) WriteRecords(folder, stem, page, pages);
   return {{"file", PageFile(page)},
           {"title", PageName(page)},
           {"name", PageName(page)},
@@ -117,7 +122,7 @@ constexpr const char* kGuidePdf =
 
 }  // namespace
 
-fs::path WriteGeneratedSite(const fs::path& folder, int pages) {
+fs::path WriteGeneratedSite(const fs::path& folder, int pages, GeneratedRecords records) {
   std::error_code error;
   if (fs::exists(folder, error) && !(fs::is_directory(folder, error) && fs::is_empty(folder, error))) {
     throw CHostError(folder.string() + " is not an empty folder; give a new or empty one");
@@ -129,7 +134,7 @@ fs::path WriteGeneratedSite(const fs::path& folder, int pages) {
   WriteWholeFile(folder / "site.xml", SiteStructure(pages));
   WriteWholeFile(folder / "files" / "guide.pdf", kGuidePdf);
   json pageList = json::array();
-  for (int page = 0; page < pages; ++page) pageList.push_back(WritePage(folder, page, pages));
+  for (int page = 0; page < pages; ++page) pageList.push_back(WritePage(folder, page, pages, records));
   const json site = {
       {"siteStructure", "site.xml"},
       {"publishFolders", {"pdf|files"}},

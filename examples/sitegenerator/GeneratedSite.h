@@ -7,7 +7,13 @@
 
 #include <filesystem>
 
+// Each page's menus have records of their own, or share the first page's three records, as
+// pages share their menus in sites that people make: a site of 100,000 pages is then written
+// in seconds, for what reads the site file and not every record (the editor window's start).
+enum class GeneratedRecords { kPerPage, kShared };
+
 // Writes the site into folder (made when missing) and answers the path of its site file.
 // Throws CHostError when the folder holds anything already, which the site's files could
 // replace or mix with, or when a file cannot be written.
-std::filesystem::path WriteGeneratedSite(const std::filesystem::path& folder, int pages);
+std::filesystem::path WriteGeneratedSite(const std::filesystem::path& folder, int pages,
+                                         GeneratedRecords records = GeneratedRecords::kPerPage);
