@@ -5,6 +5,7 @@
 #include "examples/recordmaker/PluginSettings.h"
 #include "examples/recordmaker/RecipeItems.h"
 #include "framework/Formatting.h"
+#include "host/base/JsonFileParser.h"
 #include "orbalis/CZelvoraExtension.h"
 #include "varneth/CZelvoraExtension.h"
 
@@ -55,18 +56,22 @@ CArchive MakeRecord(const CJsonField& recipe, std::span<const RecipeSetting<Obje
   return archive;
 }
 
-}  // namespace
-
-CArchive MakeRecipeRecord(const std::filesystem::path& recipeFile) {
-  return MakeRecipeRecord(CJsonField::ParseFile(recipeFile), recipeFile);
-}
-
-CArchive MakeRecipeRecord(const nlohmann::json& document, const std::filesystem::path& recipeFile) {
-  const CJsonField recipe(document, "", recipeFile);
+CArchive RecordOfRecipe(const CJsonDocument& document, const std::filesystem::path& recipeFile) {
+  const CJsonField recipe(document, recipeFile);
   recipe.RequireObject({"plugin", "settings", "breakpoints", "items"});
   const CJsonField plugin = recipe.Member("plugin");
   const std::string name = plugin.NonEmptyText();
   if (name == "orbalis") return MakeRecord<orbalis::CZelvoraExtension>(recipe, OrbalisSettings());
   if (name == "varneth") return MakeRecord<varneth::CZelvoraExtension>(recipe, VarnethSettings());
   plugin.Fail("must be \"orbalis\" or \"varneth\", not \"" + name + "\"");
+}
+
+}  // namespace
+
+CArchive MakeRecipeRecord(const std::filesystem::path& recipeFile) {
+  return RecordOfRecipe(CJsonField::ParseFile(recipeFile), recipeFile);
+}
+
+CArchive MakeRecipeRecord(const nlohmann::json& recipe, const std::filesystem::path& recipeFile) {
+  return RecordOfRecipe(JsonDocumentOf(recipe), recipeFile);
 }

@@ -1,42 +1,35 @@
 #include "host/base/CJsonField.h"
 
 #include <limits>
+#include <unordered_map>
 
 #include "host/base/HostError.h"
 #include "host/base/HostFiles.h"
 #include "host/base/JsonFileParser.h"
 #include "host/base/MessageText.h"
 
-namespace {
+CJsonDocument CJsonField::ParseFile(const std::filesystem::path& file) { return ParseJsonFile(file, kLargestSiteFile); }
 
-std::string JoinKey(const std::string& path, std::string_view key) {
-  return path.empty() ? std::string(key) : path + "." + std::string(key);
-}
-
-std::string Describe(const nlohmann::json& value) {
-  switch (value.type()) {
-    case nlohmann::json::value_t::null: return "null";
-    case nlohmann::json::value_t::object: return "an object";
-    case nlohmann::json::value_t::array: return "a list";
-    case nlohmann::json::value_t::string: return "a text";
-    case nlohmann::json::value_t::boolean: return "true or false";
+std::string CJsonField::Describe() const {
+  switch (Kind()) {
+    case CJsonDocument::Kind::kNull: return "null";
+    case CJsonDocument::Kind::kObject: return "an object";
+    case CJsonDocument::Kind::kList: return "a list";
+    case CJsonDocument::Kind::kText: return "a text";
+    case CJsonDocument::Kind::kBoolean: return "true or false";
     default: return "a number";
   }
 }
 
-}  // namespace
-
-nlohmann::json CJsonField::ParseFile(const std::filesystem::path& file) {
-  return ParseJsonFile(file, kLargestSiteFile);
-}
-
 void CJsonField::Fail(const std::string& problem) const {
-  throw CHostError(file_.string() + ": " + (path_.empty() ? "the whole file" : path_) + ": " + problem);
+  const std::string path = Path();
+  throw CHostError(file_->string() + ": " + (path.empty() ? "the whole file" : path) + ": " + problem);
 }
 
 void CJsonField::RequireObject(std::initializer_list<std::string_view> allowedKeys) const {
-  if (!value_.is_object()) Fail("must be an object, not " + Describe(value_));
-  for (const auto& [key, member] : value_.items()) {
+  if (Kind() != CJsonDocument::Kind::kObject) Fail("must be an object, not " + Describe());
+  for (std::size_t i = 0; i < document_->CountOf(value_); ++i) {
+    const std::string_view key = document_->KeyOf(document_->ChildOf(value_, i));
     bool allowed = false;
     for (std::string_view name : allowedKeys) allowed = allowed || key == name;
     if (allowed) continue;
@@ -46,40 +39,52 @@ void CJsonField::RequireObject(std::initializer_list<std::string_view> allowedKe
   }
 }
 
-bool CJsonField::Has(std::string_view key) const { return value_.is_object() && value_.contains(key); }
+bool CJsonField::Has(std::string_view key) const { return document_->MemberOf(value_, key).has_value(); }
 
 CJsonField CJsonField::Member(std::string_view key) const {
-  if (!Has(key)) Fail("the field \"" + std::string(key) + "\" is missing");
-  return CJsonField(value_.at(key), JoinKey(path_, key), file_);
+  const std::optional<CJsonDocument::Index> member = document_->MemberOf(value_, key);
+  if (!member) Fail("the field \"" + std::string(key) + "\" is missing");
+  return CJsonField(*document_, *member, *file_);
 }
 
 std::optional<CJsonField> CJsonField::OptionalMember(std::string_view key) const {
-  if (!Has(key)) return std::nullopt;
-  return Member(key);
+  const std::optional<CJsonDocument::Index> member = document_->MemberOf(value_, key);
+  if (!member) return std::nullopt;
+  return CJsonField(*document_, *member, *file_);
 }
 
 std::vector<std::pair<std::string, CJsonField>> CJsonField::Members() const {
-  if (!value_.is_object()) Fail("must be an object, not " + Describe(value_));
+  if (Kind() != CJsonDocument::Kind::kObject) Fail("must be an object, not " + Describe());
+  const std::size_t count = document_->CountOf(value_);
+  // A key given again later is that member's.
+  std::unordered_map<std::string_view, CJsonDocument::Index> last;
+  for (std::size_t i = 0; i < count; ++i) {
+    const CJsonDocument::Index member = document_->ChildOf(value_, i);
+    last[document_->KeyOf(member)] = member;
+  }
   std::vector<std::pair<std::string, CJsonField>> members;
-  members.reserve(value_.size());
-  for (const auto& [key, member] : value_.items())
-    members.emplace_back(key, CJsonField(member, JoinKey(path_, key), file_));
+  members.reserve(last.size());
+  for (std::size_t i = 0; i < count; ++i) {
+    const CJsonDocument::Index member = document_->ChildOf(value_, i);
+    const std::string_view key = document_->KeyOf(member);
+    if (last.at(key) == member) members.emplace_back(std::string(key), CJsonField(*document_, member, *file_));
+  }
   return members;
 }
 
 std::vector<CJsonField> CJsonField::Elements() const {
-  if (!value_.is_array()) Fail("must be a list, not " + Describe(value_));
+  if (Kind() != CJsonDocument::Kind::kList) Fail("must be a list, not " + Describe());
   std::vector<CJsonField> elements;
-  elements.reserve(value_.size());
-  for (std::size_t i = 0; i < value_.size(); ++i) {
-    elements.emplace_back(value_[i], path_ + "[" + std::to_string(i) + "]", file_);
+  elements.reserve(document_->CountOf(value_));
+  for (std::size_t i = 0; i < document_->CountOf(value_); ++i) {
+    elements.push_back(CJsonField(*document_, document_->ChildOf(value_, i), *file_));
   }
   return elements;
 }
 
 std::string CJsonField::Text() const {
-  if (!value_.is_string()) Fail("must be a text, not " + Describe(value_));
-  return value_.get<std::string>();
+  if (Kind() != CJsonDocument::Kind::kText) Fail("must be a text, not " + Describe());
+  return std::string(document_->TextOf(value_));
 }
 
 std::string CJsonField::NonEmptyText() const {
@@ -89,20 +94,19 @@ std::string CJsonField::NonEmptyText() const {
 }
 
 int CJsonField::Integer() const {
-  const bool whole = value_.is_number_integer() || value_.is_number_unsigned();
-  if (!whole) Fail("must be a whole number, not " + Describe(value_));
-  if (value_.is_number_unsigned()) {
-    if (value_.get<std::uint64_t>() > static_cast<std::uint64_t>(std::numeric_limits<int>::max())) {
+  if (Kind() == CJsonDocument::Kind::kUnsigned) {
+    if (document_->UnsignedOf(value_) > static_cast<std::uint64_t>(std::numeric_limits<int>::max())) {
       Fail("is too large");
     }
-    return static_cast<int>(value_.get<std::uint64_t>());
+    return static_cast<int>(document_->UnsignedOf(value_));
   }
-  const std::int64_t number = value_.get<std::int64_t>();
+  if (Kind() != CJsonDocument::Kind::kInteger) Fail("must be a whole number, not " + Describe());
+  const std::int64_t number = document_->IntegerOf(value_);
   if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max()) Fail("is out of range");
   return static_cast<int>(number);
 }
 
 bool CJsonField::Boolean() const {
-  if (!value_.is_boolean()) Fail("must be true or false, not " + Describe(value_));
-  return value_.get<bool>();
+  if (Kind() != CJsonDocument::Kind::kBoolean) Fail("must be true or false, not " + Describe());
+  return document_->BooleanOf(value_);
 }

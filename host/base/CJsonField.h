@@ -1,5 +1,5 @@
 #pragma once
-// One value of a hand-written JSON file, with the path that names it ("pages[1].objects[0].id"),
+// One value of a hand-written JSON file, which knows where it stands ("pages[1].objects[0].id"),
 // so that every complaint says which file and which field is wrong.
 
 #include <filesystem>
@@ -9,19 +9,21 @@
 #include <string_view>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include "host/base/CJsonDocument.h"
 
 class CJsonField {
  public:
-  CJsonField(const nlohmann::json& value, std::string path, const std::filesystem::path& file)
-      : value_(value), path_(std::move(path)), file_(file) {}
+  // The whole document, read from `file`; both must outlive every field of it.
+  CJsonField(const CJsonDocument& document, const std::filesystem::path& file)
+      : CJsonField(document, document.Root(), file) {}
 
   // Parses a whole file of at most kLargestSiteFile bytes; throws CHostError naming the file,
   // and the field or the line and column, on bad JSON (see ParseJsonFile).
-  static nlohmann::json ParseFile(const std::filesystem::path& file);
+  static CJsonDocument ParseFile(const std::filesystem::path& file);
 
-  const std::string& Path() const { return path_; }
-  bool IsNull() const { return value_.is_null(); }
+  // "pages[1].objects[0].id"; empty for the whole file.
+  std::string Path() const { return document_->PathOf(value_); }
+  bool IsNull() const { return Kind() == CJsonDocument::Kind::kNull; }
 
   // Throws CHostError naming the file and this field.
   [[noreturn]] void Fail(const std::string& problem) const;
@@ -29,11 +31,12 @@ class CJsonField {
   // An object whose keys are all among the allowed ones.
   void RequireObject(std::initializer_list<std::string_view> allowedKeys) const;
   bool Has(std::string_view key) const;
-  // The member of an object; a missing required member is an error.
+  // The member of an object; a missing required member is an error. Of a key given twice,
+  // the later value counts.
   CJsonField Member(std::string_view key) const;
   std::optional<CJsonField> OptionalMember(std::string_view key) const;
 
-  // The members of an object, in the file's order of keys as the library keeps it.
+  // The members of an object in the file's order, each key once, with its later value.
   std::vector<std::pair<std::string, CJsonField>> Members() const;
   std::vector<CJsonField> Elements() const;
   std::string Text() const;
@@ -43,7 +46,13 @@ class CJsonField {
   bool Boolean() const;
 
  private:
-  const nlohmann::json& value_;
-  std::string path_;
-  const std::filesystem::path& file_;
+  CJsonField(const CJsonDocument& document, CJsonDocument::Index value, const std::filesystem::path& file)
+      : document_(&document), value_(value), file_(&file) {}
+
+  CJsonDocument::Kind Kind() const { return document_->KindOf(value_); }
+  std::string Describe() const;
+
+  const CJsonDocument* document_;
+  CJsonDocument::Index value_;
+  const std::filesystem::path* file_;
 };

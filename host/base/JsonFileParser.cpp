@@ -1,7 +1,7 @@
 #include "host/base/JsonFileParser.h"
 
+#include <cstdint>
 #include <string>
-#include <vector>
 
 #include "host/base/HostError.h"
 #include "host/base/HostFiles.h"
@@ -14,28 +14,45 @@ using Json = nlohmann::json;
 // The library's number of the error of a number beyond the range of a double.
 constexpr int kNumberOverflow = 406;
 
-// Builds the document as the library's own parser would, and knows at every step which field
-// it is reading, so that a complaint can name it.
+// Builds the document from the library's parser, and knows at every step which field it is
+// reading, so that a complaint can name it.
 class CJsonTreeBuilder : public nlohmann::json_sax<Json> {
  public:
-  explicit CJsonTreeBuilder(Json& root) : root_(root) {}
+  explicit CJsonTreeBuilder(CJsonDocument& document) : document_(document) {}
 
-  bool null() override { return Place(Json(nullptr)); }
-  bool boolean(bool value) override { return Place(Json(value)); }
-  bool number_integer(number_integer_t value) override { return Place(Json(value)); }
-  bool number_unsigned(number_unsigned_t value) override { return Place(Json(value)); }
-  bool number_float(number_float_t value, const string_t&) override { return Place(Json(value)); }
-  bool string(string_t& value) override { return Place(Json(std::move(value))); }
-  bool binary(binary_t& value) override { return Place(Json::binary(std::move(value))); }
-  bool start_object(std::size_t) override { return Open(Json::object()); }
-  bool start_array(std::size_t) override { return Open(Json::array()); }
-  bool key(string_t& name) override {
-    open_.back().key = std::move(name);
-    open_.back().hasKey = true;
-    return true;
+  bool null() override {
+    return Done([&] { document_.AddNull(); });
   }
-  bool end_object() override { return Close(); }
-  bool end_array() override { return Close(); }
+  bool boolean(bool value) override {
+    return Done([&] { document_.AddBoolean(value); });
+  }
+  bool number_integer(number_integer_t value) override {
+    return Done([&] { document_.AddInteger(value); });
+  }
+  bool number_unsigned(number_unsigned_t value) override {
+    return Done([&] { document_.AddUnsigned(value); });
+  }
+  bool number_float(number_float_t value, const string_t&) override {
+    return Done([&] { document_.AddFloat(value); });
+  }
+  bool string(string_t& value) override {
+    return Done([&] { document_.AddText(value); });
+  }
+  bool binary(binary_t&) override {
+    problem_ = FieldPrefix() + "binary values are not JSON";
+    return false;
+  }
+  bool start_object(std::size_t) override { return Open(CJsonDocument::Kind::kObject); }
+  bool start_array(std::size_t) override { return Open(CJsonDocument::Kind::kList); }
+  bool key(string_t& name) override {
+    return Done([&] { document_.AddKey(name); });
+  }
+  bool end_object() override {
+    return Done([&] { document_.Close(); });
+  }
+  bool end_array() override {
+    return Done([&] { document_.Close(); });
+  }
 
   bool parse_error(std::size_t, const std::string& lastToken, const nlohmann::detail::exception& error) override {
     if (error.id == kNumberOverflow) {
@@ -58,74 +75,66 @@ class CJsonTreeBuilder : public nlohmann::json_sax<Json> {
   const std::string& Problem() const { return problem_; }
 
  private:
-  struct OpenContainer {
-    Json* container;
-    std::string key;  // an object's member being read
-    bool hasKey = false;
-  };
-
-  bool Place(Json&& value) {
-    Slot() = std::move(value);
+  template <typename Step>
+  bool Done(const Step& step) {
+    step();
     return true;
   }
 
-  bool Open(Json&& container) {
-    if (open_.size() >= kDeepestJsonNesting) {
+  bool Open(CJsonDocument::Kind container) {
+    if (document_.OpenCount() >= kDeepestJsonNesting) {
       problem_ = "the document nests deeper than " + std::to_string(kDeepestJsonNesting) + " levels";
       return false;
     }
-    Json& slot = Slot();
-    slot = std::move(container);
-    open_.push_back({&slot, {}, false});
+    document_.Open(container);
     return true;
-  }
-
-  bool Close() {
-    open_.pop_back();
-    return true;
-  }
-
-  // Where the next value goes: the root, a new element of the open array or the member of the
-  // open object whose key was read last (a later equal key replaces the earlier value).
-  Json& Slot() {
-    if (open_.empty()) return root_;
-    OpenContainer& open = open_.back();
-    if (open.container->is_array()) {
-      open.container->push_back(nullptr);
-      return open.container->back();
-    }
-    open.hasKey = false;
-    return (*open.container)[open.key];
   }
 
   // "pages[1].rect.width: " for the value being read; "" at the top of the file.
   std::string FieldPrefix() const {
-    std::string path;
-    for (std::size_t level = 0; level < open_.size(); ++level) {
-      const OpenContainer& open = open_[level];
-      const bool innermost = level + 1 == open_.size();
-      if (open.container->is_array()) {
-        // Inner arrays already hold the element being read; the innermost one gets it next.
-        const std::size_t index = open.container->size() - (innermost ? 0 : 1);
-        path += "[" + std::to_string(index) + "]";
-      } else if (!innermost || open.hasKey) {
-        path += (path.empty() ? "" : ".") + open.key;
-      }
-    }
+    const std::string path = document_.PathOfNext();
     return path.empty() ? "" : path + ": ";
   }
 
-  Json& root_;
-  std::vector<OpenContainer> open_;
+  CJsonDocument& document_;
   std::string problem_;
 };
 
+// Hands the value to the builder as the parser would read it.
+void Replay(const Json& value, CJsonDocument& document) {
+  switch (value.type()) {
+    case Json::value_t::object:
+      document.Open(CJsonDocument::Kind::kObject);
+      for (const auto& [key, member] : value.items()) {
+        document.AddKey(key);
+        Replay(member, document);
+      }
+      return document.Close();
+    case Json::value_t::array:
+      document.Open(CJsonDocument::Kind::kList);
+      for (const Json& element : value) Replay(element, document);
+      return document.Close();
+    case Json::value_t::string: return document.AddText(value.get_ref<const std::string&>());
+    case Json::value_t::boolean: return document.AddBoolean(value.get<bool>());
+    case Json::value_t::number_integer: return document.AddInteger(value.get<std::int64_t>());
+    case Json::value_t::number_unsigned: return document.AddUnsigned(value.get<std::uint64_t>());
+    case Json::value_t::number_float: return document.AddFloat(value.get<double>());
+    default: return document.AddNull();
+  }
+}
+
 }  // namespace
 
-nlohmann::json ParseJsonFile(const std::filesystem::path& file, std::size_t limit) {
+CJsonDocument ParseJsonFile(const std::filesystem::path& file, std::size_t limit) {
   const std::string content = ReadWholeFile(file, limit);
-  Json document;
+  CJsonDocument document;
   CJsonTreeBuilder builder(document);
   if (!Json::sax_parse(content, &builder)) throw CHostError(file.string() + ": " + builder.Problem());
+  return document;
+}
+
+CJsonDocument JsonDocumentOf(const nlohmann::json& value) {
+  CJsonDocument document;
+  Replay(value, document);
   return document;
 }

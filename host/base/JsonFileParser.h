@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "host/base/CJsonDocument.h"
+
 // Deeper documents are refused: no file zvhost reads nests beyond a few levels, and each level
 // of a deep one costs far more than the two characters it takes in the file.
 constexpr std::size_t kDeepestJsonNesting = 64;
@@ -13,4 +15,6 @@ constexpr std::size_t kDeepestJsonNesting = 64;
 // the file and, where the fault lies in a value, the field that holds it
 // ("pages[0].rect.width"): bad JSON with its line and column, a number too large for any
 // field, nesting beyond kDeepestJsonNesting.
-nlohmann::json ParseJsonFile(const std::filesystem::path& file, std::size_t limit);
+CJsonDocument ParseJsonFile(const std::filesystem::path& file, std::size_t limit);
+// The document of a value made in memory, as it would read written out.
+CJsonDocument JsonDocumentOf(const nlohmann::json& value);

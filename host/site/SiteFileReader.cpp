@@ -24,8 +24,8 @@ class CReader {
       : siteFile_(fs::absolute(siteFile).lexically_normal()), records_(records) {}
 
   SiteDescription Read() {
-    const nlohmann::json document = CJsonField::ParseFile(siteFile_);
-    const CJsonField root(document, "", siteFile_);
+    const CJsonDocument document = CJsonField::ParseFile(siteFile_);
+    const CJsonField root(document, siteFile_);
     root.RequireObject({"siteStructure", "language", "icon", "publishFolders", "fontLibraryFolder", "fontAwesomeFolder",
                         "webFonts", "breakpoints", "pages"});
     SiteDescription site;
