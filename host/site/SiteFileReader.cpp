@@ -21,7 +21,7 @@ namespace fs = std::filesystem;
 class CReader {
  public:
   CReader(const fs::path& siteFile, SiteRecords records)
-      : siteFile_(fs::absolute(siteFile).lexically_normal()), records_(records) {}
+      : siteFile_(fs::absolute(siteFile).lexically_normal()), siteFolder_(siteFile_.parent_path()), records_(records) {}
 
   SiteDescription Read() {
     const CJsonDocument document = CJsonField::ParseFile(siteFile_);
@@ -46,7 +46,21 @@ class CReader {
   // A NUL would end the path where the system reads it, naming another file.
   fs::path Resolve(const std::string& text, const CJsonField& field) const {
     if (text.find('\0') != std::string::npos) field.Fail("a path holds no NUL character");
-    return (siteFile_.parent_path() / fs::path(text)).lexically_normal();
+    // Most paths need no normalising (the site's folder is normal), which is the dearer part.
+    if (IsNormalRelativePath(text)) return siteFolder_ / text;
+    return (siteFolder_ / fs::path(text)).lexically_normal();
+  }
+
+  // "records/menu.rec": relative, without empty, "." or ".." parts.
+  static bool IsNormalRelativePath(std::string_view text) {
+    if (text.empty() || text.front() == '/') return false;
+    for (std::size_t start = 0; start <= text.size();) {
+      const std::size_t end = std::min(text.find('/', start), text.size());
+      const std::string_view part = text.substr(start, end - start);
+      if (part.empty() || part == "." || part == "..") return false;
+      start = end + 1;
+    }
+    return true;
   }
 
   fs::path ExistingFile(const CJsonField& field) const {
@@ -210,6 +224,7 @@ class CReader {
   }
 
   fs::path siteFile_;
+  fs::path siteFolder_;
   SiteRecords records_;
 };
 
