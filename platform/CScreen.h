@@ -7,7 +7,10 @@
 
 class CScreen {
  public:
-  // Logical dots per inch of the primary screen; 96 when there is no screen.
+  // The density that sizes are designed for.
+  static constexpr int kBaseDpi = 96;
+
+  // Logical dots per inch of the primary screen; kBaseDpi when there is no screen.
   static int GetLogicalDpi();
   // Makes GetLogicalDpi answer the given density whatever the screen (0 ends it); answers the
   // previous override. Tests size icons and cells by density through it.

@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr int kDefaultDpi = 96;
 // The size a font of height 0 gets when no GUI application can say what its default is.
 constexpr int kDefaultPixelHeight = 16;
 
@@ -58,11 +57,11 @@ int CScreen::OverrideLogicalDpi(int dpi) {
 
 int CScreen::GetLogicalDpi() {
   if (logicalDpiOverride > 0) return logicalDpiOverride;
-  if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr) return kDefaultDpi;
+  if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr) return CScreen::kBaseDpi;
   const QScreen* screen = QGuiApplication::primaryScreen();
-  if (screen == nullptr) return kDefaultDpi;
+  if (screen == nullptr) return CScreen::kBaseDpi;
   const int dpi = qRound(screen->logicalDotsPerInch());
-  return dpi > 0 ? dpi : kDefaultDpi;
+  return dpi > 0 ? dpi : CScreen::kBaseDpi;
 }
 
 SIZE CScreen::GetTextExtent(const CString& text, const CFontDescription& font) {

@@ -3,11 +3,11 @@
 #include <cstdint>
 
 #include "framework/ui/rules/PointSize.h"
+#include "platform/CScreen.h"
 #include "platform/SaturateToInt.h"
 
 namespace {
 
-constexpr int kBaseDpi = 96;
 // 1/96 as the scale has always been computed, so that the rounding of every size stays.
 constexpr double kPerBaseDot = 0.010416666666666666;
 constexpr double kSmallestScale = 1.1;
@@ -32,7 +32,7 @@ LONG Moved(LONG coordinate, int distance) { return SaturateToInt(static_cast<std
 }  // namespace
 
 int CIconEntryGeometry::Scale(int n, int dpi) {
-  if (dpi == kBaseDpi) return n;
+  if (dpi == CScreen::kBaseDpi) return n;
   double scale = dpi * kPerBaseDot;
   if (scale < kSmallestScale) scale = 1.0;
   // The integer part; any density and size fit in 64 bits.

@@ -1,8 +1,9 @@
 #include "framework/ui/rules/ColorPopupMetrics.h"
 
+#include "platform/CScreen.h"
+
 namespace {
 
-constexpr int kBaseDpi = 96;
 constexpr double kSmallestFactor = 1.1;
 constexpr int kCellSize = 18;
 // The least a swatch keeps inside its cell's margins and frame.
@@ -11,14 +12,14 @@ constexpr int kLeastSwatch = 5;
 }  // namespace
 
 int ScaleColorPopupSize(int value, int dpi) {
-  if (dpi == kBaseDpi) return value;
-  double factor = static_cast<double>(dpi) / kBaseDpi;
+  if (dpi == CScreen::kBaseDpi) return value;
+  double factor = static_cast<double>(dpi) / CScreen::kBaseDpi;
   if (factor < kSmallestFactor) factor = 1.0;
   return static_cast<int>(factor * value + 0.5);
 }
 
 ColorPopupMetrics ColorPopupMetricsFor(ColorPopupScaling scaling, int dpi, int edgeWidth) {
-  const int density = scaling == ColorPopupScaling::ByScreenDensity ? dpi : kBaseDpi;
+  const int density = scaling == ColorPopupScaling::ByScreenDensity ? dpi : CScreen::kBaseDpi;
   ColorPopupMetrics metrics;
   metrics.scaledTwo = ScaleColorPopupSize(2, density);
   metrics.cellSize = ScaleColorPopupSize(kCellSize, density);
