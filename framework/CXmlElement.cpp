@@ -14,6 +14,8 @@ CString CXmlElement::GetAttribute(const CString& attributeName) const {
 
 CString CXmlElement::GetValue() const { return CXmlDocument::DecodeEntities(value); }
 
+bool CXmlElement::IsNamed(const char16_t* tagName) const { return name.CompareNoCase(tagName) == 0; }
+
 CXmlElement* CXmlElement::GetFirstChild() {
   childPosition = 0;
   return GetNextChild();

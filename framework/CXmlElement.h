@@ -30,6 +30,8 @@ class CXmlElement {
   CString GetAttribute(const CString& attributeName) const;
   // The text with its character references decoded.
   CString GetValue() const;
+  // Whether the element has the name, in any case (the site structure's tags are read so).
+  bool IsNamed(const char16_t* tagName) const;
 
   // Restarts the walk over the children; the first child, or nullptr when there is none.
   CXmlElement* GetFirstChild();

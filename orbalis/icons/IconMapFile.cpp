@@ -27,6 +27,6 @@ void AppendMapFileEntries(const CString& mapFile, CStringArray& entries) {
   CXmlDocument document;
   if (document.LoadJSON(mapFile) != kJsonSuccess) return;
   for (const auto& member : document.root.children) {
-    if (member->name.CompareNoCase(u"icons") == 0) AppendIconEntries(*member, entries);
+    if (member->IsNamed(u"icons")) AppendIconEntries(*member, entries);
   }
 }

@@ -1,16 +1,10 @@
 #include "framework/ui/rules/CSiteTree.h"
 
-namespace {
-
-bool HasTag(const CXmlElement& element, const char16_t* tag) { return element.name.CompareNoCase(tag) == 0; }
-
-}  // namespace
-
 bool CSiteTree::IsSiteItem(const CXmlElement& element) {
-  return HasTag(element, u"folder") || HasTag(element, u"page");
+  return element.IsNamed(u"folder") || element.IsNamed(u"page");
 }
 
-bool CSiteTree::IsFolder(const CXmlElement& element) { return HasTag(element, u"folder"); }
+bool CSiteTree::IsFolder(const CXmlElement& element) { return element.IsNamed(u"folder"); }
 
 CSiteTree::CSiteTree(const CXmlDocument* siteStructure) {
   nodes_.push_back(CNode{nullptr, -1, CString(kRootLabel), false});

@@ -4,8 +4,6 @@
 
 namespace {
 
-bool HasTag(const CXmlElement& element, const char16_t* tag) { return element.name.CompareNoCase(tag) == 0; }
-
 // Pushes the children last first, so that the first is taken next. (Plain reverse iterators:
 // clang 14 cannot take a reverse view of libstdc++ 12's vectors.)
 void PushChildrenReversed(std::vector<const CXmlElement*>& pending, const CXmlElement& parent) {
@@ -39,7 +37,7 @@ const CXmlElement* FindCurrentPage(const CXmlDocument* siteStructure) {
 const CXmlElement* FindPageByName(const CXmlDocument* siteStructure, const CString& name) {
   if (!siteStructure) return nullptr;
   const auto isPage = [&name](const CXmlElement& element) {
-    return HasTag(element, u"page") && element.GetAttribute(u"name").CompareNoCase(name) == 0;
+    return element.IsNamed(u"page") && element.GetAttribute(u"name").CompareNoCase(name) == 0;
   };
   if (isPage(siteStructure->root)) return &siteStructure->root;
   return FindBelow(siteStructure->root, isPage);
@@ -48,7 +46,7 @@ const CXmlElement* FindPageByName(const CXmlDocument* siteStructure, const CStri
 std::vector<CString> BookmarkNamesOf(const CXmlElement& page) {
   std::vector<CString> names;
   for (const auto& child : page.children) {
-    if (HasTag(*child, u"bookmark")) names.push_back(child->GetAttribute(u"name"));
+    if (child->IsNamed(u"bookmark")) names.push_back(child->GetAttribute(u"name"));
   }
   return names;
 }
