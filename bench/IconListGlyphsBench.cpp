@@ -43,7 +43,7 @@ struct ListLibrary {
   std::vector<CString> names;
 };
 
-const ListLibrary& Library() {
+const ListLibrary& SharedListLibrary() {
   static const ListLibrary library;
   return library;
 }
@@ -55,7 +55,7 @@ void CountEntries(benchmark::State& state) {
 
 // One list opened and scrolled through: every entry drawn once.
 void BM_IconListGlyphs(benchmark::State& state) {
-  const ListLibrary& library = Library();
+  const ListLibrary& library = SharedListLibrary();
   for (auto _ : state) {
     orbalis::CIconListGlyphs glyphs;
     for (std::size_t i = 0; i < static_cast<std::size_t>(state.range(0)); ++i) {
@@ -67,7 +67,7 @@ void BM_IconListGlyphs(benchmark::State& state) {
 }
 
 void BM_IconListGlyphsReadPerEntry(benchmark::State& state) {
-  const ListLibrary& library = Library();
+  const ListLibrary& library = SharedListLibrary();
   for (auto _ : state) {
     for (std::size_t i = 0; i < static_cast<std::size_t>(state.range(0)); ++i) {
       orbalis::CZelvoraExtension extension;

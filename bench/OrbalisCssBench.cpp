@@ -49,7 +49,7 @@ class BenchIconLibrary {
   const TemporaryFolder folder_{"zv-bench-icons"};
 };
 
-const BenchIconLibrary& Library() {
+const BenchIconLibrary& SharedBenchIconLibrary() {
   static const BenchIconLibrary library;
   return library;
 }
@@ -87,7 +87,7 @@ void WriteSheet(benchmark::State& state, CZelvoraExtension& extension) {
 }
 
 void UseLibraryFont(CZelvoraExtension& extension, int items) {
-  extension.fontLibraryFolder = Library().Folder();
+  extension.fontLibraryFolder = SharedBenchIconLibrary().Folder();
   extension.iconFontFamily = kLibraryFamily;
   extension.menuItems = MenuWithIcons(items, LibraryIcon);
 }

@@ -31,7 +31,7 @@ void BM_CopyVarnethCss(benchmark::State& state) {
 BENCHMARK(BM_VarnethCss)->Arg(10)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CopyVarnethCss)->Arg(10)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
-const RatioRegistration kCopy("BM_VarnethCss", "BM_CopyVarnethCss");
+const RatioRegistration kVarnethCssCopy("BM_VarnethCss", "BM_CopyVarnethCss");
 const GrowthRegistration kGrowth("BM_VarnethCss");
 
 }  // namespace

@@ -114,7 +114,7 @@ BENCHMARK(BM_PugiXmlSiteStructureUtf16TreeKept)->Unit(benchmark::kMillisecond);
 
 const RatioRegistration kPugiXml("BM_XmlParseSiteStructure", "BM_PugiXmlSiteStructureUtf16");
 const RatioRegistration kPugiXmlUtf8("BM_XmlParseSiteStructure", "BM_PugiXmlSiteStructureUtf8");
-const RatioRegistration kCopy("BM_XmlParseSiteStructure", "BM_XmlCopySiteStructure");
+const RatioRegistration kXmlCopy("BM_XmlParseSiteStructure", "BM_XmlCopySiteStructure");
 const RatioRegistration kPugiXmlTreeKept("BM_XmlParseSiteStructureTreeKept", "BM_PugiXmlSiteStructureUtf16TreeKept");
 
 }  // namespace

@@ -4,32 +4,32 @@
 
 namespace {
 
-using Object = orbalis::CZelvoraExtension;
-using Setting = RecipeSetting<Object>;
+using Orbalis = orbalis::CZelvoraExtension;
+using OrbalisSetting = RecipeSetting<Orbalis>;
 
-const std::array<Setting, 20> kOrbalisSettings = {{
-    {"fontName", SettingKind::kText, &Object::fontName},
-    {"fontSize", SettingKind::kNumber, &Object::fontSize},
-    {"alignment", SettingKind::kNumber, &Object::alignment},
-    {"textColor", SettingKind::kColor, &Object::textColor},
-    {"textHoverColor", SettingKind::kColor, &Object::textHoverColor},
-    {"backColor", SettingKind::kColor, &Object::backColor},
-    {"fontStyle", SettingKind::kNumber, &Object::fontStyle},
-    {"padding", SettingKind::kNumber, &Object::padding},
-    {"duration", SettingKind::kNumber, &Object::duration},
-    {"easing", SettingKind::kNumber, &Object::easing},
-    {"iconSize", SettingKind::kNumber, &Object::iconSize},
-    {"iconColor", SettingKind::kColor, &Object::iconColor},
-    {"iconHoverColor", SettingKind::kColor, &Object::iconHoverColor},
-    {"shadowColor", SettingKind::kColor, &Object::shadowColor},
-    {"shadowOffsetX", SettingKind::kNumber, &Object::shadowOffsetX},
-    {"shadowOffsetY", SettingKind::kNumber, &Object::shadowOffsetY},
-    {"shadowBlur", SettingKind::kNumber, &Object::shadowBlur},
-    {"shadowAlpha", SettingKind::kNumber, &Object::shadowAlpha},
-    {"iconFontFamily", SettingKind::kText, &Object::iconFontFamily},
-    {"publishIconsAsSvg", SettingKind::kFlag, &Object::publishIconsAsSvg},
+const std::array<OrbalisSetting, 20> kOrbalisSettings = {{
+    {"fontName", SettingKind::kText, &Orbalis::fontName},
+    {"fontSize", SettingKind::kNumber, &Orbalis::fontSize},
+    {"alignment", SettingKind::kNumber, &Orbalis::alignment},
+    {"textColor", SettingKind::kColor, &Orbalis::textColor},
+    {"textHoverColor", SettingKind::kColor, &Orbalis::textHoverColor},
+    {"backColor", SettingKind::kColor, &Orbalis::backColor},
+    {"fontStyle", SettingKind::kNumber, &Orbalis::fontStyle},
+    {"padding", SettingKind::kNumber, &Orbalis::padding},
+    {"duration", SettingKind::kNumber, &Orbalis::duration},
+    {"easing", SettingKind::kNumber, &Orbalis::easing},
+    {"iconSize", SettingKind::kNumber, &Orbalis::iconSize},
+    {"iconColor", SettingKind::kColor, &Orbalis::iconColor},
+    {"iconHoverColor", SettingKind::kColor, &Orbalis::iconHoverColor},
+    {"shadowColor", SettingKind::kColor, &Orbalis::shadowColor},
+    {"shadowOffsetX", SettingKind::kNumber, &Orbalis::shadowOffsetX},
+    {"shadowOffsetY", SettingKind::kNumber, &Orbalis::shadowOffsetY},
+    {"shadowBlur", SettingKind::kNumber, &Orbalis::shadowBlur},
+    {"shadowAlpha", SettingKind::kNumber, &Orbalis::shadowAlpha},
+    {"iconFontFamily", SettingKind::kText, &Orbalis::iconFontFamily},
+    {"publishIconsAsSvg", SettingKind::kFlag, &Orbalis::publishIconsAsSvg},
 }};
 
 }  // namespace
 
-std::span<const Setting> OrbalisSettings() { return kOrbalisSettings; }
+std::span<const OrbalisSetting> OrbalisSettings() { return kOrbalisSettings; }

@@ -4,36 +4,36 @@
 
 namespace {
 
-using Object = varneth::CZelvoraExtension;
-using Setting = RecipeSetting<Object>;
+using Varneth = varneth::CZelvoraExtension;
+using VarnethSetting = RecipeSetting<Varneth>;
 
-const std::array<Setting, 24> kVarnethSettings = {{
-    {"fontName", SettingKind::kText, &Object::fontName},
-    {"fontSize", SettingKind::kNumber, &Object::fontSize},
-    {"textColor", SettingKind::kColor, &Object::textColor},
-    {"itemBackColor", SettingKind::kColor, &Object::itemBackColor},
-    {"itemWidth", SettingKind::kText, &Object::itemWidth},
-    {"fontStyle", SettingKind::kNumber, &Object::fontStyle},
-    {"paddingLeft", SettingKind::kNumber, &Object::paddingLeft},
-    {"paddingTop", SettingKind::kNumber, &Object::paddingTop},
-    {"paddingRight", SettingKind::kNumber, &Object::paddingRight},
-    {"paddingBottom", SettingKind::kNumber, &Object::paddingBottom},
-    {"animation", SettingKind::kNumber, &Object::animation},
-    {"duration", SettingKind::kNumber, &Object::duration},
-    {"easing", SettingKind::kNumber, &Object::easing},
-    {"itemIconSize", SettingKind::kNumber, &Object::itemIconSize},
-    {"buttonIconSize", SettingKind::kNumber, &Object::buttonIconSize},
-    {"borderRadius", SettingKind::kNumber, &Object::borderRadius},
-    {"borderWidth", SettingKind::kNumber, &Object::borderWidth},
-    {"fixedPosition", SettingKind::kFlag, &Object::fixedPosition},
-    {"iconColor", SettingKind::kColor, &Object::iconColor},
-    {"borderColor", SettingKind::kColor, &Object::borderColor},
-    {"buttonBackColor", SettingKind::kColor, &Object::buttonBackColor},
-    {"iconHoverColor", SettingKind::kColor, &Object::iconHoverColor},
-    {"backHoverColor", SettingKind::kColor, &Object::backHoverColor},
-    {"closeOnLinkClick", SettingKind::kFlag, &Object::closeOnLinkClick},
+const std::array<VarnethSetting, 24> kVarnethSettings = {{
+    {"fontName", SettingKind::kText, &Varneth::fontName},
+    {"fontSize", SettingKind::kNumber, &Varneth::fontSize},
+    {"textColor", SettingKind::kColor, &Varneth::textColor},
+    {"itemBackColor", SettingKind::kColor, &Varneth::itemBackColor},
+    {"itemWidth", SettingKind::kText, &Varneth::itemWidth},
+    {"fontStyle", SettingKind::kNumber, &Varneth::fontStyle},
+    {"paddingLeft", SettingKind::kNumber, &Varneth::paddingLeft},
+    {"paddingTop", SettingKind::kNumber, &Varneth::paddingTop},
+    {"paddingRight", SettingKind::kNumber, &Varneth::paddingRight},
+    {"paddingBottom", SettingKind::kNumber, &Varneth::paddingBottom},
+    {"animation", SettingKind::kNumber, &Varneth::animation},
+    {"duration", SettingKind::kNumber, &Varneth::duration},
+    {"easing", SettingKind::kNumber, &Varneth::easing},
+    {"itemIconSize", SettingKind::kNumber, &Varneth::itemIconSize},
+    {"buttonIconSize", SettingKind::kNumber, &Varneth::buttonIconSize},
+    {"borderRadius", SettingKind::kNumber, &Varneth::borderRadius},
+    {"borderWidth", SettingKind::kNumber, &Varneth::borderWidth},
+    {"fixedPosition", SettingKind::kFlag, &Varneth::fixedPosition},
+    {"iconColor", SettingKind::kColor, &Varneth::iconColor},
+    {"borderColor", SettingKind::kColor, &Varneth::borderColor},
+    {"buttonBackColor", SettingKind::kColor, &Varneth::buttonBackColor},
+    {"iconHoverColor", SettingKind::kColor, &Varneth::iconHoverColor},
+    {"backHoverColor", SettingKind::kColor, &Varneth::backHoverColor},
+    {"closeOnLinkClick", SettingKind::kFlag, &Varneth::closeOnLinkClick},
 }};
 
 }  // namespace
 
-std::span<const Setting> VarnethSettings() { return kVarnethSettings; }
+std::span<const VarnethSetting> VarnethSettings() { return kVarnethSettings; }

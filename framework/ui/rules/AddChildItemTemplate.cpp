@@ -13,7 +13,7 @@ constexpr std::u16string_view kTargetKinds[] = {MenuItemLink::kTargetKindNames[0
 constexpr std::u16string_view kTargetNames[] = {MenuItemLink::kTargetNames[0], MenuItemLink::kTargetNames[1],
                                                 MenuItemLink::kTargetNames[2], MenuItemLink::kTargetNames[3]};
 
-constexpr CControlTemplate kControls[] = {
+constexpr CControlTemplate kAddChildItemControls[] = {
     {CControlKind::kGroupBox, u"General", IDC_STATIC, 7, 4, 286, 50},
     {CControlKind::kLabel, u"Te&xt:", IDC_STATIC, 15, 18, 42, 8},
     {CControlKind::kEdit, u"", IDC_ITEM_TEXT, 60, 16, 225, 14},
@@ -42,8 +42,8 @@ constexpr CControlTemplate kControls[] = {
     {CControlKind::kPushButton, u"Cancel", IDCANCEL, 243, 192, 50, 14},
 };
 
-constexpr CDialogTemplate kTemplate(u"Add Menu Item", 300, 210, 0, kControls);
+constexpr CDialogTemplate kAddChildItemTemplate(u"Add Menu Item", 300, 210, 0, kAddChildItemControls);
 
 }  // namespace
 
-const CDialogTemplate& AddChildItemTemplate() { return kTemplate; }
+const CDialogTemplate& AddChildItemTemplate() { return kAddChildItemTemplate; }

@@ -2,15 +2,15 @@
 
 namespace {
 
-constexpr CControlTemplate kControls[] = {
+constexpr CControlTemplate kSelectPageControls[] = {
     {CControlKind::kTreeView, u"", IDC_SITE_TREE, 7, 7, 286, 218, 0, {}, u"Pages"},
     {CControlKind::kPushButton, u"OK", IDOK, 189, 233, 50, 14, kControlDefault},
     {CControlKind::kPushButton, u"Cancel", IDCANCEL, 243, 233, 50, 14},
 };
 
-constexpr CDialogTemplate kTemplate(u"Select Page", 300, 254, WS_THICKFRAME, kControls);
+constexpr CDialogTemplate kSelectPageTemplate(u"Select Page", 300, 254, WS_THICKFRAME, kSelectPageControls);
 
-constexpr CResizeDeclaration kResizeTable[] = {
+constexpr CResizeDeclaration kSelectPageResizeTable[] = {
     {IDC_SITE_TREE, kResizeSizeX | kResizeSizeY},
     {IDOK, kResizeMoveX | kResizeMoveY},
     {IDCANCEL, kResizeMoveX | kResizeMoveY},
@@ -19,6 +19,6 @@ constexpr CResizeDeclaration kResizeTable[] = {
 
 }  // namespace
 
-const CDialogTemplate& SelectPageTemplate() { return kTemplate; }
+const CDialogTemplate& SelectPageTemplate() { return kSelectPageTemplate; }
 
-std::span<const CResizeDeclaration> SelectPageResizeTable() { return kResizeTable; }
+std::span<const CResizeDeclaration> SelectPageResizeTable() { return kSelectPageResizeTable; }
