@@ -8,10 +8,9 @@
 #include <vector>
 
 #include "tests/support/TemporaryFolder.h"
+#include "tests/unit/FixtureIconLibrary.h"
 
 namespace {
-
-const CString kFixtureLibrary = CString::FromUtf8(ZV_FIXTURES_DIR "/icons/library/");
 
 std::vector<std::string> MapOf(const orbalis::CZelvoraExtension& extension, const CString& family) {
   CStringArray entries;

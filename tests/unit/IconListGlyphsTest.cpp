@@ -2,13 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "FixtureIconLibrary.h"
 #include "InstalledFonts.h"
 #include "orbalis/CZelvoraExtension.h"
 #include "tests/support/TemporaryFolder.h"
 
 namespace {
-
-const CString kFixtureLibrary = CString::FromUtf8(ZV_FIXTURES_DIR "/icons/library/");
 
 struct GlyphCase {
   const char16_t* family;

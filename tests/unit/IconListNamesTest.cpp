@@ -3,11 +3,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
-
-const CString kFixtureLibrary = CString::FromUtf8(ZV_FIXTURES_DIR "/icons/library/");
-
-}  // namespace
+#include "tests/unit/FixtureIconLibrary.h"
 
 TEST(IconListNamesTest, OffersTheBuiltInTablesInTheirOrder) {
   for (const char16_t* family : {u"Font Awesome", u"FontAwesome"}) {

@@ -7,22 +7,21 @@
 
 namespace {
 
-constexpr COLORREF kRed = RGB(255, 0, 0);
 // The colours of a new object.
 constexpr COLORREF kBackColor = 0x424242;
 constexpr COLORREF kIconColor = 0xFFFFFF;
 
 RECT Shift(RECT rect, int dx, int dy) { return RECT{rect.left + dx, rect.top + dy, rect.right + dx, rect.bottom + dy}; }
 
-struct Offset {
+struct BoxOffset {
   int dx;
   int dy;
 };
 
-class OrbalisPreviewPlacementTest : public ::testing::TestWithParam<Offset> {};
+class OrbalisPreviewPlacementTest : public ::testing::TestWithParam<BoxOffset> {};
 
 TEST_P(OrbalisPreviewPlacementTest, DrawsACircleInTheBoxCornerWithThreeCentredBars) {
-  const Offset offset = GetParam();
+  const BoxOffset offset = GetParam();
   orbalis::CZelvoraExtension extension;
   const RECT box = Shift(RECT{0, 0, 100, 60}, offset.dx, offset.dy);
   const PreviewCanvas canvas = DrawPreview(extension, box, box.right, box.bottom);
@@ -44,7 +43,7 @@ TEST_P(OrbalisPreviewPlacementTest, DrawsACircleInTheBoxCornerWithThreeCentredBa
 }
 
 INSTANTIATE_TEST_SUITE_P(AtTheOriginAndShifted, OrbalisPreviewPlacementTest,
-                         ::testing::Values(Offset{0, 0}, Offset{10, 5}));
+                         ::testing::Values(BoxOffset{0, 0}, BoxOffset{10, 5}));
 
 TEST(OrbalisPreviewTest, PaintsExactlyTheThreeBarsInTheIconColour) {
   orbalis::CZelvoraExtension extension;

@@ -10,6 +10,11 @@
 #include "platform/Types.h"
 #include "platform/qt/CQtDeviceContext.h"
 
+// Pure colours that tests draw with and look for.
+inline constexpr COLORREF kRed = RGB(255, 0, 0);
+inline constexpr COLORREF kGreen = RGB(0, 255, 0);
+inline constexpr COLORREF kBlue = RGB(0, 0, 255);
+
 class PreviewCanvas {
  public:
   static constexpr COLORREF kWhite = 0xFFFFFF;

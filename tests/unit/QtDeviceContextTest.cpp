@@ -9,10 +9,6 @@
 
 namespace {
 
-constexpr COLORREF kRed = RGB(255, 0, 0);
-constexpr COLORREF kGreen = RGB(0, 255, 0);
-constexpr COLORREF kBlue = RGB(0, 0, 255);
-
 // The colours along row y from x = first to x = last, one letter each: R, G, B, W(hite), ? other.
 std::string Row(const PreviewCanvas& canvas, int y, int first, int last) {
   std::string row;

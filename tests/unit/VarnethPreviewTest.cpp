@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr COLORREF kRed = RGB(255, 0, 0);
-constexpr COLORREF kGreen = RGB(0, 255, 0);
 // The colours of a new object.
 constexpr COLORREF kButtonBackColor = 0x424242;
 constexpr COLORREF kIconColor = 0xFFFFFF;

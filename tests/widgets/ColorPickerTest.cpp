@@ -31,9 +31,7 @@
 
 namespace {
 
-constexpr COLORREF kDarkSlateGray = 0x4F4F2F;
 constexpr COLORREF kNavy = 0x800000;
-constexpr int kDarkSlateGrayCell = 14;
 
 struct Notification {
   std::string what;

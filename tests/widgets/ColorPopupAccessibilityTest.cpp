@@ -22,9 +22,6 @@
 
 namespace {
 
-constexpr COLORREF kDarkSlateGray = 0x4F4F2F;
-constexpr int kDarkSlateGrayCell = 14;
-
 QString CellName(int cell) { return QString::fromUtf16(ColorPopupTable()[static_cast<std::size_t>(cell)].name); }
 
 QAccessibleInterface* ChildNamed(QAccessibleInterface& parent, const QString& name) {

@@ -9,6 +9,10 @@
 #include "framework/ui/CColorPicker.h"
 #include "framework/ui/CColorPopup.h"
 
+// A named colour of the palette and its cell, which the tests open the palette on.
+inline constexpr COLORREF kDarkSlateGray = 0x4F4F2F;
+inline constexpr int kDarkSlateGrayCell = 14;
+
 inline CColorPopup* OpenColorPopup(CColorPicker& picker, COLORREF color) {
   picker.SetColor(color);
   QTest::mouseClick(&picker, Qt::LeftButton);
