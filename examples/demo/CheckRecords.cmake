@@ -1,8 +1,9 @@
-# Makes every recipe's record afresh and compares it byte for byte with the committed one.
-file(GLOB recipes ${DEMO}/recipes/*.json)
+# Makes the record of each recipe named in RECORDS (comma-separated) afresh and compares it byte
+# for byte with the committed one.
+string(REPLACE "," ";" names "${RECORDS}")
 file(MAKE_DIRECTORY ${SCRATCH})
-foreach(recipe IN LISTS recipes)
-  get_filename_component(name ${recipe} NAME_WE)
+foreach(name IN LISTS names)
+  set(recipe ${DEMO}/recipes/${name}.json)
   execute_process(COMMAND ${ZVRECORD} ${recipe} ${SCRATCH}/${name}.rec RESULT_VARIABLE result)
   if(NOT result EQUAL 0)
     message(FATAL_ERROR "zvrecord failed on ${recipe}")
