@@ -5,15 +5,14 @@
 #include "host/base/HostText.h"
 #include "host/base/MessageText.h"
 #include "host/base/NumberParsing.h"
+#include "host/cli/ObjectOptions.h"
 #include "host/site/ObjectRecord.h"
 #include "host/site/SiteFileReader.h"
 #include "platform/FileSystem.h"
 
 namespace {
 
-const std::string kRecordOption = "--record";
 const std::string kIdOption = "--id";
-const std::string kRectOption = "--rect";
 const std::string kBreakpointOption = "--breakpoint";
 const std::string kPublishFolderOption = "--publish-folder";
 const std::string kFontLibraryOption = "--font-library";

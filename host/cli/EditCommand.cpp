@@ -11,13 +11,12 @@
 #include "host/cli/DumpSettings.h"
 #include "host/cli/HostCommand.h"
 #include "host/cli/HostCommands.h"
+#include "host/cli/ObjectOptions.h"
 #include "host/gui/CGuiApplication.h"
 #include "host/plugins/CHostObject.h"
 #include "host/site/ObjectRecord.h"
 
 namespace {
-
-const std::string kRecordOption = "--record";
 
 // The settings of dump that the sheet uses; the record is the one edited.
 std::vector<OptionDefinition> EditOptions() {

@@ -13,14 +13,13 @@
 #include "host/cli/CCommandContext.h"
 #include "host/cli/HostCommand.h"
 #include "host/cli/HostCommands.h"
+#include "host/cli/ObjectOptions.h"
 #include "host/plugins/CHostObject.h"
 #include "host/site/ObjectRecord.h"
 #include "platform/qt/CQtDeviceContext.h"
 
 namespace {
 
-const std::string kRecordOption = "--record";
-const std::string kRectOption = "--rect";
 const std::string kOutOption = "--out";
 // Qt's painter and image sizes stay safe below this on every side.
 constexpr int kMaximumCanvasSide = 32767;
