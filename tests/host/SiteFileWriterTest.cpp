@@ -11,7 +11,7 @@ namespace fs = std::filesystem;
 
 // Settings and fields in an order of their own, a page without objects and one with an object
 // whose record lies beside the site file.
-constexpr char kSiteFile[] = R"({
+constexpr char kSiteFileText[] = R"({
   "pages": [
     {"title": "Home", "file": "index.html", "objects": [
       {"id": "round", "plugin": "orbalis", "record": "records/round.rec",
@@ -27,7 +27,7 @@ class SiteFileWriterTest : public testing::Test {
  protected:
   void SetUp() override {
     scratch_.Write("site.xml", "<site/>");
-    scratch_.Write("site.json", kSiteFile);
+    scratch_.Write("site.json", kSiteFileText);
     site_ = ReadSiteDescription(scratch_.Path() / "site.json", SiteRecords::kMayBeNew);
   }
   ScratchFolder scratch_;
@@ -43,7 +43,7 @@ TEST_F(SiteFileWriterTest, KeepsEveryFieldInItsOrderAndWritesTheObjectsAsThePage
   outside.record = "/var/records/far.rec";
   site_.pages[0].objects.push_back(outside);
 
-  EXPECT_EQ(SiteFileText(kSiteFile, site_, {0, 1}, site_.siteFile), R"({
+  EXPECT_EQ(SiteFileText(kSiteFileText, site_, {0, 1}, site_.siteFile), R"({
   "pages": [
     {
       "title": "Home",
@@ -92,7 +92,7 @@ TEST_F(SiteFileWriterTest, WritesWhatTheReaderReadsBackAsTheSameSite) {
   added.id = "side";
   added.rect = RECT{20, 30, 68, 78};
   site_.pages[1].objects.push_back(added);
-  scratch_.Write("site.json", SiteFileText(kSiteFile, site_, {0, 1}, site_.siteFile));
+  scratch_.Write("site.json", SiteFileText(kSiteFileText, site_, {0, 1}, site_.siteFile));
 
   const SiteDescription read = ReadSiteDescription(scratch_.Path() / "site.json", SiteRecords::kMayBeNew);
   ASSERT_EQ(read.pages.size(), 2u);
