@@ -4,8 +4,8 @@
 
 namespace {
 
-std::size_t StoredSize(const CMenuBarItem& item) {
-  return StoredTextsSize(item) + StoredNodesSize(item.m_Items, StoredSize);
+std::size_t StoredBarItemSize(const CMenuBarItem& item) {
+  return StoredTextsSize(item) + StoredNodesSize(item.m_Items, StoredBarItemSize);
 }
 
 }  // namespace
@@ -45,7 +45,7 @@ void CMenuBarItem::Load(CArchive& archive) {
 
 void SerializeMenuBarItems(CArchive& archive, CMenuBarItemArray& items) {
   if (archive.IsStoring()) {
-    archive.Reserve(StoredNodesSize(items, StoredSize));
+    archive.Reserve(StoredNodesSize(items, StoredBarItemSize));
     StoreNodes(archive, items);
   } else {
     LoadNodes(archive, items, kMinBarItemRecordBytes);

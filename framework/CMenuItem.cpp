@@ -5,8 +5,8 @@
 
 namespace {
 
-std::size_t StoredSize(const CMenuItem& item) {
-  return StoredTextsSize(item) + sizeof(std::int32_t) + StoredNodesSize(item.m_Items, StoredSize);
+std::size_t StoredItemSize(const CMenuItem& item) {
+  return StoredTextsSize(item) + sizeof(std::int32_t) + StoredNodesSize(item.m_Items, StoredItemSize);
 }
 
 }  // namespace
@@ -26,7 +26,7 @@ void CMenuItem::Load(CArchive& archive) {
 
 void SerializeMenuItems(CArchive& archive, CMenuItemArray& items) {
   if (archive.IsStoring()) {
-    archive.Reserve(StoredNodesSize(items.Get(), StoredSize));
+    archive.Reserve(StoredNodesSize(items.Get(), StoredItemSize));
     StoreNodes(archive, items.Get());
   } else {
     LoadNodes(archive, items.Edit(), kMinItemRecordBytes);
