@@ -4,7 +4,7 @@
 
 namespace {
 
-QString TextOf(const std::filesystem::path& path) { return QFile::decodeName(path.c_str()); }
+QString PathText(const std::filesystem::path& path) { return QFile::decodeName(path.c_str()); }
 
 QString ReasonOf(DesktopOpenResult result) {
   if (result == DesktopOpenResult::kNotStarted) {
@@ -19,5 +19,5 @@ QString PageNotShown(const std::filesystem::path& folder, const std::filesystem:
   return QStringLiteral(
              "The site is published into\n%1\n\nbut no browser shows it: %2\n\n"
              "Its first page is the file\n%3\n\nOpen it in a web browser.")
-      .arg(TextOf(folder), ReasonOf(result), TextOf(page));
+      .arg(PathText(folder), ReasonOf(result), PathText(page));
 }
