@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Every test, twice: installs what is missing, builds, and runs the whole CTest suite in the
-# normal build; then builds everything again with clang under AddressSanitizer and
-# UndefinedBehaviorSanitizer and runs the whole suite there, where the fuzz targets also run
-# from their seeds for ZV_FUZZ_SECONDS each (20 unless set).
+# Every test: installs what is missing, builds, and runs the whole CTest suite in the normal
+# build; then builds everything again with clang under AddressSanitizer and
+# UndefinedBehaviorSanitizer and runs the suite there again, where the fuzz targets also run
+# from their seeds for ZV_FUZZ_SECONDS each (20 unless set). The browser, Lighthouse and
+# end-to-end tests run in the normal build only (tests/CMakeLists.txt says why).
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
