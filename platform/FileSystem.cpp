@@ -85,17 +85,20 @@ bool CopyFileReplacing(const CString& from, const CString& to) {
 
 namespace {
 
-// The stamp of a regular file (regular) or of a folder, whose size is not counted.
+// The stamp of a regular file (regular) or of a folder, whose size is not counted: one stat
+// call, where the library's status, size and time would make three.
 std::optional<FileStamp> StampOf(const CString& path, bool regular) {
   if (HoldsNul(path)) return std::nullopt;
-  const std::filesystem::path entry = ToPath(path);
-  std::error_code error;
-  const std::filesystem::file_status status = std::filesystem::status(entry, error);
-  if (regular ? !std::filesystem::is_regular_file(status) : !std::filesystem::is_directory(status)) return std::nullopt;
+  struct stat status {};
+  if (stat(ToPath(path).c_str(), &status) != 0) return std::nullopt;
+  if (regular ? !S_ISREG(status.st_mode) : !S_ISDIR(status.st_mode)) return std::nullopt;
   FileStamp stamp;
-  if (regular) stamp.size = std::filesystem::file_size(entry, error);
-  if (!error) stamp.modified = std::filesystem::last_write_time(entry, error);
-  if (error) return std::nullopt;
+  if (regular) stamp.size = static_cast<std::uintmax_t>(status.st_size);
+  const auto sinceEpoch =
+      std::chrono::seconds(status.st_mtim.tv_sec) + std::chrono::nanoseconds(status.st_mtim.tv_nsec);
+  stamp.modified = std::chrono::file_clock::from_sys(std::chrono::sys_time<std::chrono::nanoseconds>(sinceEpoch));
+  stamp.device = static_cast<std::uintmax_t>(status.st_dev);
+  stamp.inode = static_cast<std::uintmax_t>(status.st_ino);
   return stamp;
 }
 

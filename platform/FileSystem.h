@@ -28,14 +28,17 @@ bool CreateFolder(const CString& path);
 // once.
 bool CopyFileReplacing(const CString& from, const CString& to);
 
-// What tells that a file has changed since it was last read: its size and the time of its
-// last change.
+// What tells that a file has changed since it was last read: its size, the time of its last
+// change and which file it is (another file renamed over it has another device or inode).
 struct FileStamp {
   std::uintmax_t size = 0;
   std::filesystem::file_time_type modified{};
+  std::uintmax_t device = 0;
+  std::uintmax_t inode = 0;
   bool operator==(const FileStamp&) const = default;
 };
-// The stamp of a regular file; none for a missing file, a folder or any other kind of file.
+// The stamp of a regular file, from one stat call; none for a missing file, a folder or any
+// other kind of file.
 std::optional<FileStamp> RegularFileStamp(const CString& path);
 // The stamp of a folder (its size is 0): its time changes when an entry is added, removed or renamed.
 std::optional<FileStamp> FolderStamp(const CString& path);

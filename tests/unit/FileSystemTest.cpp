@@ -56,4 +56,21 @@ TEST(FileSystemTest, StampsTellFilesFromFolders) {
   EXPECT_FALSE(IsSettled(*stamp));
   fs::last_write_time(temporary.Path() / "file", fs::file_time_type::clock::now() - std::chrono::seconds(3));
   EXPECT_TRUE(IsSettled(*RegularFileStamp(file)));
+  EXPECT_EQ(RegularFileStamp(file)->modified, fs::last_write_time(temporary.Path() / "file"));
+}
+
+TEST(FileSystemTest, AnotherFileRenamedOverAFileChangesItsStamp) {
+  const TemporaryFolder temporary("zv-files");
+  const CString file = temporary.Write("file", "12345");
+  temporary.Write("other", "54321");
+  const fs::file_time_type time = fs::file_time_type::clock::now() - std::chrono::seconds(10);
+  fs::last_write_time(temporary.Path() / "file", time);
+  fs::last_write_time(temporary.Path() / "other", time);
+  const std::optional<FileStamp> before = RegularFileStamp(file);
+  fs::rename(temporary.Path() / "other", temporary.Path() / "file");
+  const std::optional<FileStamp> after = RegularFileStamp(file);
+  ASSERT_TRUE(before && after);
+  EXPECT_EQ(before->size, after->size);
+  EXPECT_EQ(before->modified, after->modified);
+  EXPECT_NE(*before, *after);
 }
