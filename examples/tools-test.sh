@@ -43,6 +43,6 @@ expect 1 "" "zvsitegen: $scratch/empty is not an empty folder; give a new or emp
 # With --shared-records every page's menus share the three records of the first.
 expect 0 "$scratch/shared/site.json" "" "$zvsitegen" --shared-records 5 "$scratch/shared"
 [[ $(ls "$scratch/shared/records" | grep -c '\.rec$') == 3 ]] || fail "zvsitegen --shared-records wrote $(ls "$scratch/shared/records")"
-[[ $(grep -c '"record": "records/shared-icons.rec"' "$scratch/shared/site.json") == 5 ]] ||
+[[ $(grep -c '"record":"records/shared-icons.rec"' "$scratch/shared/site.json") == 5 ]] ||
   fail "the pages of zvsitegen --shared-records do not share the icon menu's record"
 echo "zvsitegen and zvrecord give their usage and keep what is there"

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -120,6 +121,17 @@ constexpr const char* kGuidePdf =
     "%PDF-1.4\n1 0 obj << /Type /Catalog /Pages 2 0 R >> endobj\n"
     "2 0 obj << /Type /Pages /Kids [] /Count 0 >> endobj\ntrailer << /Root 1 0 R >>\n%%EOF\n";
 
+// The site file compact, one page a line: half the bytes of an indented file, so that a site of
+// 200,000 pages stays well within the largest site file zvhost reads.
+std::string SiteFileText(const json& settings, const std::vector<std::string>& pages) {
+  std::string text = settings.dump();
+  text.pop_back();
+  text += ",\"pages\":[\n";
+  for (std::size_t page = 0; page < pages.size(); ++page)
+    text += pages[page] + (page + 1 < pages.size() ? ",\n" : "\n");
+  return text + "]}\n";
+}
+
 }  // namespace
 
 fs::path WriteGeneratedSite(const fs::path& folder, int pages, GeneratedRecords records) {
@@ -133,15 +145,15 @@ fs::path WriteGeneratedSite(const fs::path& folder, int pages, GeneratedRecords 
   }
   WriteWholeFile(folder / "site.xml", SiteStructure(pages));
   WriteWholeFile(folder / "files" / "guide.pdf", kGuidePdf);
-  json pageList = json::array();
-  for (int page = 0; page < pages; ++page) pageList.push_back(WritePage(folder, page, pages, records));
-  const json site = {
+  std::vector<std::string> pageLines;
+  pageLines.reserve(static_cast<std::size_t>(pages));
+  for (int page = 0; page < pages; ++page) pageLines.push_back(WritePage(folder, page, pages, records).dump());
+  const json settings = {
       {"siteStructure", "site.xml"},
       {"publishFolders", {"pdf|files"}},
       {"webFonts", {{{"family", "DejaVu Sans"}, {"file", "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"}}}},
-      {"breakpoints", {{{"index", 0}}, {{"index", 1}, {"mediaQuery", "(max-width: 640px)"}}}},
-      {"pages", pageList}};
+      {"breakpoints", {{{"index", 0}}, {{"index", 1}, {"mediaQuery", "(max-width: 640px)"}}}}};
   const fs::path siteFile = folder / "site.json";
-  WriteWholeFile(siteFile, site.dump(2) + "\n");
+  WriteWholeFile(siteFile, SiteFileText(settings, pageLines));
   return siteFile;
 }

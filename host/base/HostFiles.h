@@ -10,8 +10,9 @@
 
 // The largest inputs zvhost reads, far beyond any real site: a site file (or a record recipe)
 // becomes a document many times its size, a site structure a tree several times its size;
-// records, page content, fonts and scripts are read as they are.
-constexpr std::size_t kLargestSiteFile = std::size_t{16} << 20;
+// records, page content, fonts and scripts are read as they are. A site file of 200,000 pages
+// with three menus each is 181 MB as the editor writes it (two-space indents), 91 MB compact.
+constexpr std::size_t kLargestSiteFile = std::size_t{256} << 20;
 constexpr std::size_t kLargestSiteStructure = std::size_t{64} << 20;
 constexpr std::size_t kLargestInputFile = kLargestFileRead;
 

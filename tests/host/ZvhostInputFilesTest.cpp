@@ -120,8 +120,8 @@ TEST(ZvhostInputFilesTest, RefusesFilesBeyondTheSizeOfTheirKind) {
                 "it is larger than 256 MiB");
   ExpectRefused(kSiteStructure, FileOfSize(folder, "huge.xml", (std::uintmax_t{64} << 20) + 1), folder,
                 "it is larger than 64 MiB");
-  ExpectRefused(kSiteFile, FileOfSize(folder, "huge.json", (std::uintmax_t{16} << 20) + 1), folder,
-                "it is larger than 16 MiB");
+  ExpectRefused(kSiteFile, FileOfSize(folder, "huge.json", (std::uintmax_t{256} << 20) + 1), folder,
+                "it is larger than 256 MiB");
 }
 
 // The library's own message quoted the whole number and no file.
