@@ -57,6 +57,7 @@ int RunPublish(CCommandContext& context) {
   options.sharedFiles = SharedFiles(context.Arguments());
   options.saveRecords = context.Arguments().Has(kSaveRecordsOption);
   options.jobs = jobs;
+  options.fontCache = CWebFontCache::OfUser();
   CStopSignals stopSignals;
   options.stopRequested = CStopSignals::Received;
   PublishSummary summary;

@@ -30,6 +30,7 @@ std::optional<PublishSummary> PublishWithProgress(QWidget* parent, CPluginSet& p
 
   PublishOptions options;
   options.sharedFiles = SharedFilesFolder();
+  options.fontCache = CWebFontCache::OfUser();
   options.progress = [&progress](std::size_t built, std::size_t) {
     progress.setValue(static_cast<int>(std::min<std::size_t>(built, INT_MAX)));
     QCoreApplication::processEvents();

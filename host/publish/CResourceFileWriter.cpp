@@ -10,11 +10,12 @@
 namespace fs = std::filesystem;
 
 CResourceFileWriter::CResourceFileWriter(const SiteDescription& site, fs::path sharedFiles, fs::path outputFolder,
-                                         CPublishedFiles& published)
+                                         CPublishedFiles& published, CWebFontCache fontCache)
     : site_(site),
       sharedFiles_(std::move(sharedFiles)),
       outputFolder_(std::move(outputFolder)),
-      published_(published) {}
+      published_(published),
+      fontCache_(std::move(fontCache)) {}
 
 void CResourceFileWriter::PublishJQuery(const std::string& name, const std::string& version) {
   const fs::path source = sharedFiles_ / name;
@@ -62,7 +63,10 @@ void CResourceFileWriter::PublishFontAwesomeWoff2(const fs::path& font) {
   if (fs::is_regular_file(own, error)) {
     CopyIntoOutput(own, kFontAwesomeWoff2File);
   } else if (ClaimOutputName(kFontAwesomeWoff2File, font)) {
-    WriteWholeFile(outputFolder_ / kFontAwesomeWoff2File, EncodeWoff2(ReadWholeFile(font), font.string()));
+    const std::string woff2 =
+        fontCache_.FontOf(font, "the whole font; " + Woff2Making(),
+                          [&](const std::string& bytes) { return EncodeWoff2(bytes, font.string()); });
+    WriteWholeFile(outputFolder_ / kFontAwesomeWoff2File, woff2);
   }
 }
 
@@ -79,7 +83,7 @@ void CResourceFileWriter::PublishCaptionFont(const fs::path& font, const WebFont
 
 void CResourceFileWriter::WriteCaptionFonts(const CCharacterSet& characters) {
   for (const CaptionFont& font : captionFonts_) {
-    WriteWholeFile(outputFolder_ / font.file.name, WebFontBytes(font.source, font.file, characters));
+    WriteWholeFile(outputFolder_ / font.file.name, WebFontBytes(font.source, font.file, characters, fontCache_));
   }
 }
 

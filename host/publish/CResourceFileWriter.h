@@ -11,13 +11,16 @@
 #include "host/publish/CPublishedFiles.h"
 #include "host/publish/CResourceFiles.h"
 #include "host/publish/resources/CCharacterSet.h"
+#include "host/publish/resources/CWebFontCache.h"
 #include "host/site/SiteDescription.h"
 
 class CResourceFileWriter : public CResourceFiles {
  public:
-  // The jQuery builds are read from sharedFiles, each under the name pages load it by.
+  // The jQuery builds are read from sharedFiles, each under the name pages load it by. The web
+  // fonts it makes are taken from fontCache when made before.
   CResourceFileWriter(const SiteDescription& site, std::filesystem::path sharedFiles,
-                      std::filesystem::path outputFolder, CPublishedFiles& published);
+                      std::filesystem::path outputFolder, CPublishedFiles& published,
+                      CWebFontCache fontCache = CWebFontCache());
 
   // Each throws CHostError when a file cannot be found, read, recognised or written.
   void PublishJQuery(const std::string& name, const std::string& version) override;
@@ -46,6 +49,7 @@ class CResourceFileWriter : public CResourceFiles {
   std::filesystem::path sharedFiles_;
   std::filesystem::path outputFolder_;
   CPublishedFiles& published_;
+  CWebFontCache fontCache_;
   struct CaptionFont {
     std::filesystem::path source;
     WebFontFile file;

@@ -180,7 +180,7 @@ PublishSummary CSitePublisher::Publish(const fs::path& outputFolder) {
   for (std::size_t i = 0; i < site_.pages.size(); ++i) {
     published.Claim(site_.pages[i].file, {"the page of pages[" + std::to_string(i) + "]", {}, false});
   }
-  CResourceFileWriter files(site_, options_.sharedFiles, folder.BuildFolder(), published);
+  CResourceFileWriter files(site_, options_.sharedFiles, folder.BuildFolder(), published, options_.fontCache);
   CString pageFolder = FromPath(folder.BuildFolder());
   pageFolder += kPathSeparator;
   const CObjectPublisher objectPublisher(site_, links, pageFolder);

@@ -13,6 +13,7 @@
 #include "host/publish/CResourceLibrary.h"
 #include "host/publish/PageResult.h"
 #include "host/publish/resources/CCharacterSet.h"
+#include "host/publish/resources/CWebFontCache.h"
 #include "host/site/SiteDescription.h"
 
 struct PublishOptions {
@@ -30,6 +31,8 @@ struct PublishOptions {
   // thread that has loaded no plug-in yet (see CPublishWorkers); the pages, the files and
   // every failure are the same with any number.
   int jobs = 1;
+  // Where the web fonts made before are kept (CWebFontCache::OfUser(), the user's); none unless given.
+  CWebFontCache fontCache;
 };
 
 struct PublishSummary {

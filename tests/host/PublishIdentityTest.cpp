@@ -1,6 +1,7 @@
-// Publishing gives the same bytes whatever the number of processes and whatever the plug-ins'
-// caches hold: a site published by one process, by several, and twice over by the plug-ins of
-// one process (the second time with every cache warm) is the same site.
+// Publishing gives the same bytes whatever the number of processes and whatever the caches
+// hold: a site published by one process, by several, and twice over by the plug-ins of one
+// process (the second time with every cache warm), with the web font cache cold, warm or
+// none, is the same site.
 
 #include <gtest/gtest.h>
 
@@ -34,14 +35,19 @@ void ExpectSameSite(const fs::path& expected, const fs::path& actual) {
 // Publishes the site with every number of processes and warmth of caches, each into a folder
 // of its own, and compares each with the first.
 void ExpectTheSameSiteEveryWay(const fs::path& siteFile, const ScratchFolder& scratch) {
+  // The first run finds the web font cache empty, the second finds the fonts of the first.
+  const fs::path cacheHome = scratch.Path() / "cache";
   const fs::path first = scratch.Path() / "one-process";
   for (const auto& [output, jobs] : {std::pair{first, "1"}, std::pair{scratch.Path() / "four-processes", "4"}}) {
-    const ZvhostResult result = RunZvhostProcess({"publish", siteFile.string(), output.string(), "--jobs", jobs});
+    const ZvhostResult result = RunZvhostProcess({"publish", siteFile.string(), output.string(), "--jobs", jobs},
+                                                 {"XDG_CACHE_HOME=" + cacheHome.string()});
     ASSERT_EQ(result.exitCode, 0) << result.err;
+    ASSERT_FALSE(FilesUnder(cacheHome / "zvhost" / "web-fonts").empty());
   }
   ExpectSameSite(first, scratch.Path() / "four-processes");
 
-  // The plug-ins of this process publish twice: the second time their caches are warm.
+  // The plug-ins of this process publish twice: the second time their caches are warm, and
+  // the web fonts come from the cache that the runs above filled.
   CPluginSet plugins(fs::path(ZV_PLUGIN_DIR));
   std::ostringstream warnings;
   const SiteDescription site = ReadSiteDescription(siteFile);
@@ -50,6 +56,7 @@ void ExpectTheSameSiteEveryWay(const fs::path& siteFile, const ScratchFolder& sc
   for (const char* output : {"cold", "warm"}) {
     CSitePublisher(plugins, site, options, warnings).Publish(scratch.Path() / output);
     ExpectSameSite(first, scratch.Path() / output);
+    options.fontCache = CWebFontCache(cacheHome / "zvhost" / "web-fonts");
   }
 }
 

@@ -43,11 +43,13 @@ std::string ReadAll(std::FILE* file) {
 }
 
 // A login without a display: no display server, no Qt platform chosen, a private runtime
-// folder of its own; the sanitizers' settings pass through.
+// folder and cache folder of its own; the sanitizers' settings pass through.
 std::vector<std::string> HeadlessEnvironment() {
   static const ScratchFolder runtimeFolder;
+  static const ScratchFolder cacheFolder;
   std::vector<std::string> environment = {"PATH=/usr/bin:/bin", "HOME=/tmp", "LANG=C.UTF-8",
-                                          "XDG_RUNTIME_DIR=" + runtimeFolder.Path().string()};
+                                          "XDG_RUNTIME_DIR=" + runtimeFolder.Path().string(),
+                                          "XDG_CACHE_HOME=" + cacheFolder.Path().string()};
   for (const char* name : {"ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"}) {
     if (const char* value = std::getenv(name)) environment.push_back(std::string(name) + "=" + value);
   }

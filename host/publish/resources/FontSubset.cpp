@@ -24,6 +24,8 @@ using Input = std::unique_ptr<hb_subset_input_t, InputRelease>;
 
 }  // namespace
 
+std::string SubsetterName() { return std::string("HarfBuzz ") + hb_version_string(); }
+
 std::string SubsetFont(std::string_view font, const std::vector<char32_t>& characters, const std::string& what) {
   const Blob blob(
       hb_blob_create(font.data(), static_cast<unsigned>(font.size()), HB_MEMORY_MODE_READONLY, nullptr, nullptr));

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "host/publish/resources/CCharacterSet.h"
+#include "host/publish/resources/CWebFontCache.h"
 
 struct WebFontFile {
   std::string name;    // the published file's name
@@ -19,5 +20,7 @@ WebFontFile WebFontFileOf(const std::filesystem::path& source);
 
 // The published file's bytes; throws CHostError when the source cannot be read or is no font.
 // A subset always holds the printable ASCII characters besides those of the pages, so that
-// text the pages' style sheets transform (capitals) still finds its glyphs.
-std::string WebFontBytes(const std::filesystem::path& source, const WebFontFile& file, const CCharacterSet& characters);
+// text the pages' style sheets transform (capitals) still finds its glyphs. A subset made
+// before of the same file and characters is taken from the cache.
+std::string WebFontBytes(const std::filesystem::path& source, const WebFontFile& file, const CCharacterSet& characters,
+                         const CWebFontCache& cache = CWebFontCache());

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <regex>
 
+#include <brotli/encode.h>
 #include <woff2/encode.h>
 
 #include "host/base/CCapturedStandardError.h"
@@ -27,14 +28,27 @@ void PassOnAllButTheReport(const std::string& written) {
 
 bool ConvertToWoff2(const std::uint8_t* font, std::size_t size, std::string& woff2) {
   std::size_t length = woff2.size();
+  woff2::WOFF2Params parameters;
+  parameters.brotli_quality = kWoff2BrotliQuality;
   CCapturedStandardError captured;
-  const bool converted = woff2::ConvertTTFToWOFF2(font, size, reinterpret_cast<std::uint8_t*>(woff2.data()), &length);
+  const bool converted =
+      woff2::ConvertTTFToWOFF2(font, size, reinterpret_cast<std::uint8_t*>(woff2.data()), &length, parameters);
   PassOnAllButTheReport(captured.Release());
   if (converted) woff2.resize(length);
   return converted;
 }
 
+std::string VersionText(std::uint32_t version) {
+  return std::to_string(version >> 24) + "." + std::to_string((version >> 12) & 0xFFF) + "." +
+         std::to_string(version & 0xFFF);
+}
+
 }  // namespace
+
+std::string Woff2Making() {
+  return std::string("WOFF2 ") + ZV_WOFF2_VERSION + ", Brotli " + VersionText(BrotliEncoderVersion()) + " at quality " +
+         std::to_string(kWoff2BrotliQuality);
+}
 
 std::string EncodeWoff2(std::string_view sfnt, const std::string& what) {
   if (!IsSingleFont(sfnt)) throw CHostError(what + " is not a TrueType or OpenType font");
