@@ -136,7 +136,10 @@ FileReadResult OpenRegularFile(const CString& path, std::optional<CFileDescripto
   if (HoldsNul(path)) return {FileReadError::kMissing, 0};
   // Without blocking: opening a pipe nobody writes to would wait for a writer for ever.
   file.emplace(open(ToPath(path).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
-  if (file->Get() < 0) return errno == ENOENT ? FileReadResult{FileReadError::kMissing, 0} : Unreadable(errno);
+  // A path through a file names no file, as one through a missing folder.
+  if (file->Get() < 0) {
+    return errno == ENOENT || errno == ENOTDIR ? FileReadResult{FileReadError::kMissing, 0} : Unreadable(errno);
+  }
   if (fstat(file->Get(), &status) != 0) return Unreadable(errno);
   if (S_ISDIR(status.st_mode)) return {FileReadError::kFolder, 0};
   if (!S_ISREG(status.st_mode)) return {FileReadError::kNotRegularFile, 0};

@@ -79,7 +79,7 @@ CString CSitePublisher::PageText(const PageDescription& page, const CObjectPubli
   int number = 0;
   for (const ObjectDescription& description : page.objects) {
     const CHostObject object(PluginFor(description));
-    LoadSiteObjectRecord(object, description, page.file);
+    LoadSiteObjectRecord(object, description, site_, page.file);
     // Kept as loaded: the link exchange of publishing must not reach the project's records.
     if (options_.saveRecords && description.record) {
       result.records.push_back({StoreRecord(object), *description.record});

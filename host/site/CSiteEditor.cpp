@@ -58,7 +58,7 @@ CSiteEditor::ObjectPointer CSiteEditor::LoadObject(std::size_t page, const Objec
     throw CHostError(Site().siteFile.string() + ": " + description.field + ".plugin: " + error.what());
   }
   auto object = std::make_shared<CHostObject>(*library);
-  LoadSiteObjectRecord(*object, description, Site().pages[page].file);
+  LoadSiteObjectRecord(*object, description, Site(), Site().pages[page].file);
   HandOver(*object, description);
   return object;
 }

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "host/base/HostError.h"
+#include "platform/FileSystem.h"
 
 RecordBytes StoreRecord(const CHostObject& object) {
   CArchive archive;
@@ -31,13 +32,31 @@ void LoadRecordFile(const CHostObject& object, const std::filesystem::path& file
   LoadRecord(object, ReadRecordFile(file));
 }
 
-void LoadSiteObjectRecord(const CHostObject& object, const ObjectDescription& description,
+namespace {
+
+// The record's bytes, opened once; none for a record of a new object that is not made yet.
+std::optional<RecordBytes> SiteRecordBytes(const ObjectDescription& description, const SiteDescription& site) {
+  const std::filesystem::path& file = *description.record;
+  std::string bytes;
+  const FileReadResult read = ReadRegularFile(FromPath(file), kLargestInputFile, bytes);
+  if (read.error == FileReadError::kMissing && site.recordsMayBeNew) return std::nullopt;
+  const std::string field = site.siteFile.string() + ": " + description.field + ".record: ";
+  if (read.error == FileReadError::kMissing) throw CHostError(field + "no such file: " + file.string());
+  if (read.error == FileReadError::kFolder || read.error == FileReadError::kNotRegularFile) {
+    throw CHostError(field + "not a regular file: " + file.string());
+  }
+  if (!read) throw CHostError("cannot read " + file.string() + ": " + DescribeFileReadError(read, kLargestInputFile));
+  return RecordBytes(bytes.begin(), bytes.end());
+}
+
+}  // namespace
+
+void LoadSiteObjectRecord(const CHostObject& object, const ObjectDescription& description, const SiteDescription& site,
                           const std::string& pageFile) {
   if (!description.record) return;
-  // Only a site read for editing names records that are not there yet.
-  std::error_code error;
-  if (!std::filesystem::exists(*description.record, error)) return;
-  const RecordBytes record = ReadRecordFile(*description.record);
+  const std::optional<RecordBytes> bytes = SiteRecordBytes(description, site);
+  if (!bytes) return;
+  const RecordBytes& record = *bytes;
   try {
     LoadRecord(object, record);
   } catch (const CArchiveException& malformed) {

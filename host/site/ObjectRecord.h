@@ -27,10 +27,12 @@ void LoadRecord(const CHostObject& object, const RecordBytes& record);
 RecordBytes ReadRecordFile(const std::filesystem::path& file);
 // Loads the object from the record file (see ReadRecordFile and LoadRecord).
 void LoadRecordFile(const CHostObject& object, const std::filesystem::path& file);
-// Loads an object of a site from the record the site names, when that exists (a site read for
-// editing may name records of new objects, not made yet). A malformed record throws
-// CArchiveException naming the file, the object and its page.
-void LoadSiteObjectRecord(const CHostObject& object, const ObjectDescription& description, const std::string& pageFile);
+// Loads an object of the site from the record the site names. A site read for editing may name
+// records of new objects, not made yet: the object then stays new; any other site's missing
+// record throws CHostError naming the site file and the field, as its reader does. A malformed
+// record throws CArchiveException naming the file, the object and its page.
+void LoadSiteObjectRecord(const CHostObject& object, const ObjectDescription& description, const SiteDescription& site,
+                          const std::string& pageFile);
 
 // Writes the record as the whole file through a temporary file beside it (see
 // WriteThroughTemporary): a file already there is replaced, or with ExistingFile::kKeep kept

@@ -63,4 +63,7 @@ struct SiteDescription {
   int baseBreakpoint = -1;
   std::vector<BreakpointDescription> mediaBreakpoints;
   std::vector<PageDescription> pages;
+  // Whether a record the site names may be missing, and the object then a new one (a site
+  // read for editing); otherwise a missing record is a mistake, found when it is loaded.
+  bool recordsMayBeNew = false;
 };

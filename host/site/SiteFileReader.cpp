@@ -30,6 +30,7 @@ class CReader {
                         "webFonts", "breakpoints", "pages"});
     SiteDescription site;
     site.siteFile = siteFile_;
+    site.recordsMayBeNew = records_ == SiteRecords::kMayBeNew;
     ReadSiteStructure(root.Member("siteStructure"), site);
     if (auto language = root.OptionalMember("language")) site.language = LanguageTag(*language);
     if (auto icon = root.OptionalMember("icon")) site.icon = IconFile(*icon);
@@ -198,10 +199,7 @@ class CReader {
       if (!ids.insert(description.id).second) id.Fail("two objects of the page are called " + description.id);
       if (auto name = object.OptionalMember("name")) description.name = CString::FromUtf8(name->NonEmptyText());
       description.rect = ReadRect(object.Member("rect"));
-      if (auto record = object.OptionalMember("record")) {
-        description.record =
-            records_ == SiteRecords::kMustExist ? ExistingFile(*record) : Resolve(record->NonEmptyText(), *record);
-      }
+      if (auto record = object.OptionalMember("record")) description.record = Resolve(record->NonEmptyText(), *record);
       page.objects.push_back(std::move(description));
     }
   }

@@ -11,6 +11,8 @@ inline constexpr const char* kDefaultFontAwesomeFolder = "/usr/share/fonts-font-
 
 // Whether the record files a site names must exist: to publish, a missing one is a mistake
 // (a typing error would publish a new object's menu); an editor makes them for new objects.
+// Neither is looked for while the site file is read: publishing opens every record anyway, and
+// LoadSiteObjectRecord tells a missing one in the words of the reader's other complaints.
 enum class SiteRecords { kMustExist, kMayBeNew };
 
 // Throws CHostError when the file cannot be read or describes no publishable site.

@@ -159,14 +159,27 @@ class ZvhostPublishInputTest : public testing::Test {
 
 }  // namespace
 
-// A typing error in a record path published a new object's default menu and succeeded.
+// A typing error in a record path published a new object's default menu and succeeded. The
+// record is found missing when its page is published, and told as the site file's reader does.
 TEST_F(ZvhostPublishInputTest, RefusesARecordFileThatIsNotThere) {
-  WriteSite(OnePage("index.html", Object("orbalis", R"(, "record": "menu-typo.rec")")));
-  const ZvhostResult result = Publish();
-  EXPECT_EQ(result.exitCode, 1);
-  EXPECT_EQ(result.err, "zvhost: " + siteFile() + ": pages[0].objects[0].record: no such file: " +
-                            (site() / "menu-typo.rec").string() + "\n");
-  EXPECT_FALSE(fs::exists(output()));
+  fs::create_directory(site() / "folder.rec");
+  WriteBytes(site() / "file", "");
+  const struct {
+    std::string record;
+    std::string problem;
+  } cases[] = {
+      {"menu-typo.rec", "no such file"},
+      {"file/menu.rec", "no such file"},
+      {"folder.rec", "not a regular file"},
+  };
+  for (const auto& c : cases) {
+    WriteSite(OnePage("index.html", Object("orbalis", R"(, "record": ")" + c.record + R"(")")));
+    const ZvhostResult result = Publish();
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.err, "zvhost: " + siteFile() + ": pages[0].objects[0].record: " + c.problem + ": " +
+                              (site() / c.record).string() + "\n");
+    EXPECT_FALSE(fs::exists(output()));
+  }
 }
 
 // A path in a site file had zvhost load, and so run, a library of the site's own.
