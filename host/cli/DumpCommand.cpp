@@ -65,7 +65,8 @@ int RunDump(CCommandContext& context) {
   if (query.copiesLinkedFiles) {
     std::vector<LinkedFile> files;
     std::vector<std::string> warnings;
-    CheckLinkedFiles(object, settings.publishFolders.value_or(CStringArray()), operands[kPluginOperand], files,
+    CLinkedFileProbes probes;
+    CheckLinkedFiles(object, settings.publishFolders.value_or(CStringArray()), operands[kPluginOperand], probes, files,
                      warnings);
     for (const std::string& warning : warnings) context.Err() << WarningLine(warning);
     CPublishedFiles published;

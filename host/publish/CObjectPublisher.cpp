@@ -38,7 +38,7 @@ PublishedObject CObjectPublisher::Publish(const CHostObject& object, const Objec
   published.script = ReplacePlaceholders(object->GetDocumentReadyScript(), values);
   object->IncludeResource(resources);
   object->IncludeFonts(fonts);
-  CheckLinkedFiles(object, site_.publishFolders, site_.siteFile.string() + ": " + description.field,
+  CheckLinkedFiles(object, site_.publishFolders, site_.siteFile.string() + ": " + description.field, probes_,
                    published.linkedFiles, published.warnings);
   object->CopyFiles(pageFolder_, u"");
   return published;

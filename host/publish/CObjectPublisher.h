@@ -5,6 +5,7 @@
 // of linked files into the page's folder, which the host checks first.
 
 #include "host/plugins/CHostObject.h"
+#include "host/publish/CLinkedFileProbes.h"
 #include "host/publish/CPageLinkRewriter.h"
 #include "host/publish/PublishedObject.h"
 #include "host/site/SiteDescription.h"
@@ -26,4 +27,6 @@ class CObjectPublisher {
   const SiteDescription& site_;
   const CPageLinkRewriter& links_;
   CString pageFolder_;
+  // For this publisher's life, one publish: which linked files can be published.
+  mutable CLinkedFileProbes probes_;
 };

@@ -6,7 +6,7 @@
 #include "platform/FileSystem.h"
 
 void CheckLinkedFiles(const CHostObject& object, const CStringArray& publishFolders, const std::string& objectName,
-                      std::vector<LinkedFile>& files, std::vector<std::string>& warnings) {
+                      CLinkedFileProbes& probes, std::vector<LinkedFile>& files, std::vector<std::string>& warnings) {
   CStringArray rules = publishFolders;
   CLinkPublisher links(rules);
   const int count = object->GetURLCount();
@@ -15,7 +15,7 @@ void CheckLinkedFiles(const CHostObject& object, const CStringArray& publishFold
     if (!IsFileLink(address)) continue;
     const CString source = LocalPathOfLink(address);
     const std::string link = "link " + std::to_string(number) + " " + QuotedText(address.ToUtf8());
-    if (const FileReadResult probe = ProbeRegularFile(source); !probe) {
+    if (const FileReadResult probe = probes.Probe(source); !probe) {
       warnings.push_back(objectName + ": " + link + " is not published: " + source.ToUtf8() + ": " +
                          DescribeFileReadError(probe, 0));
       continue;

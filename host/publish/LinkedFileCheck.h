@@ -8,15 +8,16 @@
 #include <vector>
 
 #include "host/plugins/CHostObject.h"
+#include "host/publish/CLinkedFileProbes.h"
 #include "host/publish/CPublishedFiles.h"
 #include "host/publish/LinkedFile.h"
 #include "platform/CStringArray.h"
 
 // Walks the object's links as it will copy them, with the publish rules it was given: each
-// file it can copy goes into files, a warning for each one it cannot into warnings.
-// objectName says which object it is ("site.json: pages[0].objects[1]").
+// file it can copy goes into files, a warning for each one it cannot into warnings; probes
+// tells which can. objectName says which object it is ("site.json: pages[0].objects[1]").
 void CheckLinkedFiles(const CHostObject& object, const CStringArray& publishFolders, const std::string& objectName,
-                      std::vector<LinkedFile>& files, std::vector<std::string>& warnings);
+                      CLinkedFileProbes& probes, std::vector<LinkedFile>& files, std::vector<std::string>& warnings);
 
 // Gives each file its path among the run's published files; throws CHostError when another
 // file has it.
