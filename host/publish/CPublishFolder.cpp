@@ -56,6 +56,26 @@ bool RemoveUnlessMountedInside(const fs::path& folder) {
   return true;
 }
 
+// Moves every file below `from` to the same place below `to`, making the folders it needs.
+void MoveFilesInto(const fs::path& from, const fs::path& to) {
+  std::error_code listing;
+  for (fs::directory_iterator entry(from, listing), end; !listing && entry != end; entry.increment(listing)) {
+    const fs::path target = to / entry->path().filename();
+    std::error_code error;
+    if (entry->symlink_status(error).type() == fs::file_type::directory) {
+      fs::create_directory(target, error);
+      if (!fs::is_directory(fs::symlink_status(target, error))) {
+        throw CHostError("cannot put the published files into " + target.string() + ": it is not a folder");
+      }
+      MoveFilesInto(entry->path(), target);
+      continue;
+    }
+    fs::rename(entry->path(), target, error);
+    if (error) throw CHostError("cannot put the published file " + target.string() + " in place: " + error.message());
+  }
+  if (listing) throw CHostError("cannot read the published files of " + from.string() + ": " + listing.message());
+}
+
 }  // namespace
 
 CPublishFolder::CPublishFolder(const fs::path& target) {
@@ -157,4 +177,14 @@ void CPublishFolder::Commit() {
   committed_ = true;
   // The build folder's name now holds the site of the run before.
   if (replacing) RemoveUnlessMountedInside(build_);
+}
+
+void CPublishFolder::Merge() {
+  std::error_code error;
+  if (!fs::is_regular_file(target_ / kMarkerFile, error)) {
+    throw CHostError("cannot publish pages again into " + target_.string() + ": zvhost publish did not make it");
+  }
+  MoveFilesInto(build_, target_);
+  committed_ = true;
+  RemoveUnlessMountedInside(build_);
 }

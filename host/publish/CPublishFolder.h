@@ -29,6 +29,10 @@ class CPublishFolder {
 
   // Puts the built folder in the target's place; throws CHostError when it cannot.
   void Commit();
+  // Moves each file of the built folder into the target, which an earlier run made, in one
+  // step each, and leaves the target's other files as they are; throws CHostError when it
+  // cannot (the files moved so far stay moved).
+  void Merge();
 
  private:
   // Throws unless the target may be replaced; whether a folder is there to replace.

@@ -53,7 +53,49 @@ std::vector<std::string> MenuIds(const PageDescription& page) {
   return ids;
 }
 
+// The folder as the plug-ins take it: ending with a separator.
+CString PageFolderText(const fs::path& folder) {
+  CString text = FromPath(folder);
+  text += kPathSeparator;
+  return text;
+}
+
+// The part of a page's result that a later run of the same site takes for a page it does not
+// publish again: the files the page needs.
+PageResult KeptPart(const PageResult& result) {
+  PageResult kept;
+  kept.page = result.page;
+  kept.resources = result.resources;
+  kept.linkedFiles = result.linkedFiles;
+  return kept;
+}
+
+// Its linked files and resource files among the run's published files, in the order a single
+// process publishes in: the files of the page's menus, then its resources.
+void ClaimPageFiles(const PageResult& result, CResourceFiles& files, CPublishedFiles& published) {
+  ClaimLinkedFiles(result.linkedFiles, published);
+  for (const ResourceRequest& request : result.resources) CResourceRequestLog::Replay(request, files);
+}
+
 }  // namespace
+
+// What one run publishes with: the site's links, the folder it builds in, the files it has
+// published and the writers of resources and objects.
+struct CSitePublisher::CRun {
+  CRun(const SiteDescription& site, const PublishOptions& options, const fs::path& outputFolder)
+      : structure(site.siteStructureXml, site.siteStructureFile),
+        links(site, structure),
+        folder(outputFolder),
+        files(site, options.sharedFiles, folder.BuildFolder(), published, options.fontCache),
+        objects(site, links, PageFolderText(folder.BuildFolder())) {}
+
+  const CSiteStructure structure;
+  const CPageLinkRewriter links;
+  CPublishFolder folder;
+  CPublishedFiles published;
+  CResourceFileWriter files;
+  const CObjectPublisher objects;
+};
 
 CSitePublisher::CSitePublisher(CPluginSet& plugins, const SiteDescription& site, PublishOptions options,
                                std::ostream& warnings)
@@ -125,17 +167,23 @@ PageResult CSitePublisher::PublishPage(int page, const CObjectPublisher& publish
 }
 
 void CSitePublisher::TakeResult(const PageResult& result, CResourceFiles& files, CPublishedFiles& published,
-                                const fs::path& target, PublishSummary& summary) {
+                                const fs::path& target, std::size_t pages, PublishSummary& summary) {
   for (const std::string& warning : result.warnings) warnings_ << WarningLine(warning);
   summary.warnings += result.warnings.size();
-  // In the order a single process publishes in: the files of the page's menus, then its resources.
-  ClaimLinkedFiles(result.linkedFiles, published);
-  for (const ResourceRequest& request : result.resources) CResourceRequestLog::Replay(request, files);
+  ClaimPageFiles(result, files, published);
   pendingRecords_.insert(pendingRecords_.end(), result.records.begin(), result.records.end());
   if (result.failure) result.failure->Raise();
   for (const char32_t character : result.characters) characters_.Add(character);
   summary.pages.push_back(target / site_.pages[static_cast<std::size_t>(result.page)].file);
-  if (options_.progress) options_.progress(summary.pages.size(), site_.pages.size());
+  if (summary.published) summary.published->results[static_cast<std::size_t>(result.page)] = KeptPart(result);
+  if (options_.progress) options_.progress(summary.pages.size(), pages);
+}
+
+void CSitePublisher::ClaimPages(CPublishedFiles& published) const {
+  published.Claim(CPublishFolder::kMarkerFile, {"the mark of a folder zvhost publish made", {}, false});
+  for (std::size_t i = 0; i < site_.pages.size(); ++i) {
+    published.Claim(site_.pages[i].file, {"the page of pages[" + std::to_string(i) + "]", {}, false});
+  }
 }
 
 void CSitePublisher::StopIfRequested() const {
@@ -172,32 +220,25 @@ void CSitePublisher::CheckRecordsWritable() const {
 PublishSummary CSitePublisher::Publish(const fs::path& outputFolder) {
   CheckPluginFiles();
   if (options_.saveRecords) CheckRecordsWritable();
-  const CSiteStructure structure(site_.siteStructureXml, site_.siteStructureFile);
-  const CPageLinkRewriter links(site_, structure);
-  CPublishFolder folder(outputFolder);
-  CPublishedFiles published;
-  published.Claim(CPublishFolder::kMarkerFile, {"the mark of a folder zvhost publish made", {}, false});
-  for (std::size_t i = 0; i < site_.pages.size(); ++i) {
-    published.Claim(site_.pages[i].file, {"the page of pages[" + std::to_string(i) + "]", {}, false});
-  }
-  CResourceFileWriter files(site_, options_.sharedFiles, folder.BuildFolder(), published, options_.fontCache);
-  CString pageFolder = FromPath(folder.BuildFolder());
-  pageFolder += kPathSeparator;
-  const CObjectPublisher objectPublisher(site_, links, pageFolder);
+  CRun run(site_, options_, outputFolder);
+  ClaimPages(run.published);
+  const fs::path& build = run.folder.BuildFolder();
 
   PublishSummary summary;
+  if (options_.keepPages) summary.published.emplace().results.resize(site_.pages.size());
   characters_ = CCharacterSet();
   const int pages = static_cast<int>(site_.pages.size());
   const int processes = std::min(options_.jobs, pages);
   if (processes <= 1) {
     for (int page = 0; page < pages; ++page) {
       StopIfRequested();
-      TakeResult(PublishPage(page, objectPublisher, folder.BuildFolder()), files, published, folder.Target(), summary);
+      TakeResult(PublishPage(page, run.objects, build), run.files, run.published, run.folder.Target(),
+                 site_.pages.size(), summary);
     }
   } else {
     // Declared after the folder: the workers have stopped before a failed build is removed.
     CPublishWorkers workers(
-        processes, pages, [&](int page) { return PublishPage(page, objectPublisher, folder.BuildFolder()); },
+        processes, pages, [&](int page) { return PublishPage(page, run.objects, build); },
         [this] { return StopRequested(); });
     for (int page = 0; page < pages; ++page) {
       PageResult result;
@@ -209,13 +250,14 @@ PublishSummary CSitePublisher::Publish(const fs::path& outputFolder) {
         throw CHostError(site_.siteFile.string() + ": " + site_.pages[static_cast<std::size_t>(page)].file + ": " +
                          error.what());
       }
-      TakeResult(result, files, published, folder.Target(), summary);
+      TakeResult(result, run.files, run.published, run.folder.Target(), site_.pages.size(), summary);
     }
     workers.Finish();
   }
-  files.WriteCaptionFonts(characters_);
+  run.files.WriteCaptionFonts(characters_);
   StopIfRequested();
-  folder.Commit();
+  run.folder.Commit();
+  if (summary.published) summary.published->characters = characters_;
 
   for (const PendingRecord& record : pendingRecords_) {
     // A record shared by several objects is written once, as the first of them had it.
@@ -226,5 +268,48 @@ PublishSummary CSitePublisher::Publish(const fs::path& outputFolder) {
     WriteRecordFile(record.bytes, record.file);
     summary.savedRecords.push_back(record.file);
   }
+  return summary;
+}
+
+PublishSummary CSitePublisher::Republish(const fs::path& outputFolder, const PublishedPages& earlier,
+                                         const std::vector<int>& pages) {
+  if (earlier.results.size() != site_.pages.size()) {
+    throw CHostError("cannot publish pages again: the site has " + std::to_string(site_.pages.size()) +
+                     " pages, the earlier run published " + std::to_string(earlier.results.size()));
+  }
+  std::vector<bool> again(site_.pages.size(), false);
+  for (const int page : pages) again.at(static_cast<std::size_t>(page)) = true;
+  CheckPluginFiles();
+  CRun run(site_, options_, outputFolder);
+  ClaimPages(run.published);
+
+  PublishSummary summary;
+  summary.published = earlier;
+  characters_ = earlier.characters;
+  bool newCharacters = false;
+  for (std::size_t page = 0; page < site_.pages.size(); ++page) {
+    const PageResult& before = earlier.results[page];
+    if (!again[page]) {
+      ClaimPageFiles(before, run.files, run.published);
+      continue;
+    }
+    StopIfRequested();
+    PageResult result = PublishPage(static_cast<int>(page), run.objects, run.folder.BuildFolder());
+    if (result.failure) {
+      // What the plug-ins copied before the failure goes into the folder too: it must not
+      // take another file's name.
+      ClaimLinkedFiles(result.linkedFiles, run.published);
+      ClaimPageFiles(before, run.files, run.published);
+      summary.failures.push_back({static_cast<int>(page), *result.failure});
+      continue;
+    }
+    newCharacters = newCharacters || !result.characters.empty();
+    TakeResult(result, run.files, run.published, run.folder.Target(), pages.size(), summary);
+  }
+  // The folder's fonts hold every character already unless a page showed a new one.
+  if (newCharacters) run.files.WriteCaptionFonts(characters_);
+  StopIfRequested();
+  run.folder.Merge();
+  summary.published->characters = characters_;
   return summary;
 }

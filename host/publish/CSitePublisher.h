@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "host/publish/CPublishedFiles.h"
 #include "host/publish/CResourceLibrary.h"
 #include "host/publish/PageResult.h"
+#include "host/publish/PublishedPages.h"
 #include "host/publish/resources/CCharacterSet.h"
 #include "host/publish/resources/CWebFontCache.h"
 #include "host/site/SiteDescription.h"
@@ -33,12 +35,18 @@ struct PublishOptions {
   int jobs = 1;
   // Where the web fonts made before are kept (CWebFontCache::OfUser(), the user's); none unless given.
   CWebFontCache fontCache;
+  // Keep what each page needs in the summary, for a later Republish.
+  bool keepPages = false;
 };
 
 struct PublishSummary {
   std::vector<std::filesystem::path> pages;
   std::vector<std::filesystem::path> savedRecords;
   std::size_t warnings = 0;
+  // With keepPages, and after Republish: what the output folder holds of each page.
+  std::optional<PublishedPages> published;
+  // Republish: the pages that failed and kept their earlier file, in page order.
+  std::vector<PageFailure> failures;
 };
 
 class CSitePublisher {
@@ -50,8 +58,18 @@ class CSitePublisher {
   // Throws CHostError, CArchiveException for a malformed record, or CPublishStopped; the
   // output folder is then left as it was.
   PublishSummary Publish(const std::filesystem::path& outputFolder);
+  // Publishes the pages again into the output folder, which an earlier run published this same
+  // site into (the same pages, objects and settings; records and contents may have changed),
+  // and takes every other page as that run left it, as `earlier` describes them. Only the
+  // files this run writes go into the folder, each in one step, and its other files stay. A
+  // page that fails keeps its file and its part of `earlier`, and is told in the summary's
+  // failures; a failure beyond the pages throws and leaves the folder as it was.
+  PublishSummary Republish(const std::filesystem::path& outputFolder, const PublishedPages& earlier,
+                           const std::vector<int>& pages);
 
  private:
+  struct CRun;
+
   const CPluginLibrary& PluginFor(const ObjectDescription& object);
   // Writes the page into the folder; what it needs of the resource files and any failure go
   // into the result.
@@ -60,9 +78,11 @@ class CSitePublisher {
   CString PageText(const PageDescription& page, const CObjectPublisher& publisher, CResourceLibrary& resources,
                    PageResult& result);
   // Takes the page's result into the site: its warnings, its linked files and resource files
-  // among the published files, its records, or its failure.
+  // among the published files, its records, or its failure. `pages` is how many the run publishes.
   void TakeResult(const PageResult& result, CResourceFiles& files, CPublishedFiles& published,
-                  const std::filesystem::path& target, PublishSummary& summary);
+                  const std::filesystem::path& target, std::size_t pages, PublishSummary& summary);
+  // Every page's file claimed, before any is written.
+  void ClaimPages(CPublishedFiles& published) const;
   // Every object's plug-in file is there, before anything is loaded or written.
   void CheckPluginFiles() const;
   // Every record that --save-records writes may be written, before anything is.
