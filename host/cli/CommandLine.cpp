@@ -1,6 +1,7 @@
 #include "host/cli/CommandLine.h"
 
 #include "host/base/ExitCode.h"
+#include "host/base/FailureMessage.h"
 #include "host/base/HostError.h"
 #include "host/cli/CCommandContext.h"
 #include "host/cli/CommandLineParser.h"
@@ -40,7 +41,7 @@ int Run(const HostCommand& command, CCommandContext& context) {
   } catch (const CUsageError& error) {
     return ReportUsageError(error, error.Command().empty() ? command.name : error.Command(), context.Err());
   } catch (const CArchiveException& error) {
-    context.Err() << ErrorLine(std::string("malformed record: ") + error.what());
+    context.Err() << ErrorLine(FailureMessage(error));
     return kExitMalformedRecord;
   } catch (const std::exception& error) {
     context.Err() << ErrorLine(error.what());
