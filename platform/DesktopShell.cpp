@@ -148,17 +148,11 @@ DesktopOpenResult AwaitReport(int report, std::chrono::milliseconds patience) {
   return ResultOfReport(value);
 }
 
-}  // namespace
-
-bool MayHaveOpened(DesktopOpenResult result) {
-  return result == DesktopOpenResult::kOpened || result == DesktopOpenResult::kStarted;
-}
-
-DesktopOpenResult OpenWithDesktop(const std::filesystem::path& file, std::chrono::milliseconds patience) {
+// Starts the opener with the argument alone.
+DesktopOpenResult OpenArgumentWithDesktop(std::string argument, std::chrono::milliseconds patience) {
   const std::string program = FindOnSearchPath(kOpener);
   if (program.empty()) return DesktopOpenResult::kNotStarted;
   std::string name = kOpener;
-  std::string argument = ArgumentOf(file);
   char* const arguments[] = {name.data(), argument.data(), nullptr};
 
   int ends[2];
@@ -178,4 +172,19 @@ DesktopOpenResult OpenWithDesktop(const std::filesystem::path& file, std::chrono
     return DesktopOpenResult::kNotStarted;
   }
   return AwaitReport(reading.Get(), patience);
+}
+
+}  // namespace
+
+bool MayHaveOpened(DesktopOpenResult result) {
+  return result == DesktopOpenResult::kOpened || result == DesktopOpenResult::kStarted;
+}
+
+DesktopOpenResult OpenWithDesktop(const std::filesystem::path& file, std::chrono::milliseconds patience) {
+  return OpenArgumentWithDesktop(ArgumentOf(file), patience);
+}
+
+DesktopOpenResult OpenAddressWithDesktop(const std::string& address, std::chrono::milliseconds patience) {
+  if (!address.starts_with("http://") && !address.starts_with("https://")) return DesktopOpenResult::kNotStarted;
+  return OpenArgumentWithDesktop(address, patience);
 }

@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <string>
 
 // What came of asking the desktop to open a file.
 enum class DesktopOpenResult {
@@ -29,3 +30,7 @@ bool MayHaveOpened(DesktopOpenResult result);
 // for its answer. No process of it is left for the caller to collect, however long it runs.
 DesktopOpenResult OpenWithDesktop(const std::filesystem::path& file,
                                   std::chrono::milliseconds patience = kDesktopOpenerPatience);
+// The same for a web address, which the desktop's browser opens; only an http or https
+// address is handed over (anything else is kNotStarted), so that it is never read as an option.
+DesktopOpenResult OpenAddressWithDesktop(const std::string& address,
+                                         std::chrono::milliseconds patience = kDesktopOpenerPatience);

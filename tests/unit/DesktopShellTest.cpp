@@ -105,6 +105,15 @@ TEST(DesktopShellTest, HandsARelativePathOverAbsoluteSoThatItIsNeverReadAsAnOpti
   EXPECT_EQ(fake.WaitForArguments(), (std::filesystem::current_path() / "-manual.pdf").string() + "\n");
 }
 
+TEST(DesktopShellTest, HandsAWebAddressOverAsItIsAndNothingElseThatIsNoFile) {
+  const CFakeOpener fake;
+  EXPECT_EQ(OpenAddressWithDesktop("http://127.0.0.1:8470/about.html", kAnsweredAtOnce), DesktopOpenResult::kOpened);
+  EXPECT_EQ(fake.WaitForArguments(), "http://127.0.0.1:8470/about.html\n");
+  for (const char* address : {"-http://x", "file:///etc/passwd", "javascript:alert(1)", ""}) {
+    EXPECT_EQ(OpenAddressWithDesktop(address, kAnsweredAtOnce), DesktopOpenResult::kNotStarted) << address;
+  }
+}
+
 TEST(DesktopShellTest, TellsWhatTheOpenerAnsweredAndLeavesNoProcessBehind) {
   const struct {
     const char* end;
