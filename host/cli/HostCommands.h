@@ -10,6 +10,7 @@ HostCommand NewCommand();
 HostCommand DumpCommand();
 HostCommand PreviewCommand();
 HostCommand PublishCommand();
+HostCommand ServeCommand();
 HostCommand EditCommand();
 HostCommand GuiCommand();
 HostCommand HelpCommand();

@@ -42,8 +42,8 @@ std::string ReadAll(std::FILE* file) {
   return text;
 }
 
-// A login without a display: no display server, no Qt platform chosen, a private runtime
-// folder and cache folder of its own; the sanitizers' settings pass through.
+}  // namespace
+
 std::vector<std::string> HeadlessEnvironment() {
   static const ScratchFolder runtimeFolder;
   static const ScratchFolder cacheFolder;
@@ -63,13 +63,12 @@ std::vector<char*> PointersOf(std::vector<std::string>& texts) {
   return pointers;
 }
 
-int ExitCodeOf(int status) {
-  if (WIFEXITED(status)) return WEXITSTATUS(status);
-  if (WIFSIGNALED(status)) return 128 + WTERMSIG(status);
+int ExitCodeOf(int waitStatus) {
+  if (WIFEXITED(waitStatus)) return WEXITSTATUS(waitStatus);
+  if (WIFSIGNALED(waitStatus)) return 128 + WTERMSIG(waitStatus);
   return -1;
 }
 
-// The environment with the settings in it, each taking the place of one of the same name.
 std::vector<std::string> WithSettings(std::vector<std::string> environment, const std::vector<std::string>& settings) {
   for (const std::string& setting : settings) {
     const std::string name = setting.substr(0, setting.find('=') + 1);
@@ -78,8 +77,6 @@ std::vector<std::string> WithSettings(std::vector<std::string> environment, cons
   }
   return environment;
 }
-
-}  // namespace
 
 struct CZvhostRun::Captures {
   CapturedFile out = NewCaptureFile();

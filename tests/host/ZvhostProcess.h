@@ -14,6 +14,17 @@ struct ZvhostResult {
   std::string err;
 };
 
+// The environment a zvhost process of the tests runs in: a login without a display (no display
+// server, no Qt platform chosen, a private runtime folder and cache folder of its own); the sanitizers'
+// settings pass through.
+std::vector<std::string> HeadlessEnvironment();
+// The environment with the settings in it, each taking the place of one of the same name.
+std::vector<std::string> WithSettings(std::vector<std::string> environment, const std::vector<std::string>& settings);
+// The texts as an argument or environment list ends: with a null pointer.
+std::vector<char*> PointersOf(std::vector<std::string>& texts);
+// 128 + the signal number for a process that a signal ended.
+int ExitCodeOf(int waitStatus);
+
 // The text with the time of publish's summary line ("in 0.21 s") shown as "in T s".
 std::string MaskPublishTime(const std::string& text);
 

@@ -1,0 +1,93 @@
+#include "host/serve/CServeSession.h"
+
+#include "host/base/FailureMessage.h"
+#include "host/publish/IndexPage.h"
+
+namespace fs = std::filesystem;
+
+CServeSession::CServeSession(CPluginSet& plugins, SiteSource source, ServeOptions options, std::ostream& log)
+    : source_(std::move(source)),
+      options_(std::move(options)),
+      privateFolder_("zvhost-serve-"),
+      publishedFolder_(privateFolder_.Path() / "site"),
+      live_(plugins, publishedFolder_, options_.sharedFiles, log),
+      server_(publishedFolder_, channel_, options_.limits) {}
+
+CServeSession::~CServeSession() { server_.Stop(); }
+
+void CServeSession::Start() {
+  // The site file is watched even when it cannot be read, so that mending it is seen.
+  if (!options_.siteFile.empty()) {
+    watched_ = {{SiteInputKind::kSiteFile, fs::absolute(options_.siteFile).lexically_normal(), true, {}}};
+    watcher_.Watch(watched_);
+  }
+  // Before the server's threads start: the first publish may use several processes.
+  Announce(PublishWhole(options_.firstJobs));
+  server_.Start(options_.port);
+}
+
+std::string CServeSession::AddressOf(const std::string& pageFile) const {
+  std::string file = pageFile;
+  if (file.empty() && live_.Site() != nullptr) {
+    std::vector<fs::path> pages;
+    for (const PageDescription& page : live_.Site()->pages) pages.emplace_back(page.file);
+    if (const std::optional<fs::path> index = IndexPageOf(pages)) file = index->string();
+  }
+  return Origin() + "/" + (file == "index.html" ? std::string() : file);
+}
+
+bool CServeSession::TakeNotifications() {
+  const std::set<std::size_t> changed = watcher_.ReadChanges();
+  changed_.insert(changed.begin(), changed.end());
+  return !changed_.empty();
+}
+
+void CServeSession::PublishChanges() {
+  if (changed_.empty()) return;
+  bool whole = live_.NeedsWholePublish();
+  std::set<int> pages;
+  for (const std::size_t index : changed_) {
+    const SiteInput& input = watched_[index];
+    whole = whole || input.everyPage;
+    pages.insert(input.pages.begin(), input.pages.end());
+  }
+  changed_.clear();
+  Announce(whole ? PublishWhole(1) : live_.PublishPages(std::vector<int>(pages.begin(), pages.end())));
+}
+
+void CServeSession::PublishSite(const std::optional<std::vector<int>>& pages) {
+  changed_.clear();
+  if (!pages || live_.NeedsWholePublish()) return Announce(PublishWhole(1));
+  SiteDescription site;
+  try {
+    site = source_();
+  } catch (...) {
+    return Announce(live_.FailWhole(CurrentFailureMessage()));
+  }
+  Announce(live_.PublishPages(std::move(site), *pages));
+}
+
+CLiveSite::Outcome CServeSession::PublishWhole(int jobs) {
+  SiteDescription site;
+  try {
+    site = source_();
+  } catch (...) {
+    return live_.FailWhole(CurrentFailureMessage());
+  }
+  WatchInputsOf(site);
+  return live_.PublishWhole(std::move(site), jobs);
+}
+
+void CServeSession::WatchInputsOf(const SiteDescription& site) {
+  watched_.clear();
+  for (SiteInput& input : SiteInputsOf(site)) {
+    const bool windowHoldsIt = input.kind == SiteInputKind::kSiteFile || input.kind == SiteInputKind::kSiteStructure;
+    if (options_.siteFile.empty() && windowHoldsIt) continue;
+    watched_.push_back(std::move(input));
+  }
+  watcher_.Watch(watched_);
+}
+
+void CServeSession::Announce(const CLiveSite::Outcome& outcome) {
+  channel_.Announce(outcome.pages, outcome.everyPage, outcome.failure);
+}
