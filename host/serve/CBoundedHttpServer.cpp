@@ -15,6 +15,17 @@ namespace {
 // Whether the connection the thread serves is to be closed after the answer being made.
 thread_local bool closeAfterAnswer = false;
 
+// The library compresses with Brotli whenever a browser takes it, at its best quality: 90 ms for
+// jQuery where gzip takes 3 ms (and 11 % more bytes, which do not count on the loopback
+// interface). Every page load would wait for it; gzip is asked for instead.
+void PreferGzip(httplib::Request& request) {
+  const auto found = request.headers.find("Accept-Encoding");
+  if (found == request.headers.end()) return;
+  std::string& accepted = found->second;
+  if (accepted.find("gzip") == std::string::npos) return;
+  for (std::size_t at; (at = accepted.find("br")) != std::string::npos;) accepted.replace(at, 2, "");
+}
+
 }  // namespace
 
 CBoundedHttpServer::CBoundedHttpServer(const HttpLimits& limits)
@@ -60,7 +71,7 @@ bool CBoundedHttpServer::process_and_close_socket(socket_t socket) {
     closeAfterAnswer = false;
     bool clientCloses = false;
     const bool last = served + 1 == limits_.requestsPerConnection;
-    if (!process_request(stream, last, clientCloses, nullptr) || clientCloses || closeAfterAnswer ||
+    if (!process_request(stream, last, clientCloses, PreferGzip) || clientCloses || closeAfterAnswer ||
         stream.Exhausted() || !stream.HeadEnded()) {
       break;
     }

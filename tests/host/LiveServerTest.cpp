@@ -166,6 +166,10 @@ TEST_F(LiveServerTest, TextIsCompressedForABrowserThatTakesItAndFontsAreSentAsTh
   for (const char* path : {"/index.html", "/style.css", "/menu.js", "/icon.svg"}) {
     EXPECT_EQ(ExchangeRaw(Port(), Get(path, "Accept-Encoding: gzip\r\n")).Header("Content-Encoding"), "gzip") << path;
   }
+  // Brotli at the library's quality would hold every page load up: gzip where the browser takes both.
+  EXPECT_EQ(ExchangeRaw(Port(), Get("/menu.js", "Accept-Encoding: gzip, deflate, br\r\n")).Header("Content-Encoding"),
+            "gzip");
+  EXPECT_EQ(ExchangeRaw(Port(), Get("/menu.js", "Accept-Encoding: br\r\n")).Header("Content-Encoding"), "br");
   EXPECT_EQ(ExchangeRaw(Port(), Get("/style.css")).Header("Content-Encoding"), "");
   EXPECT_EQ(ExchangeRaw(Port(), Get("/caption.woff2", "Accept-Encoding: gzip\r\n")).Header("Content-Encoding"), "");
 }
