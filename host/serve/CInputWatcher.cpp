@@ -31,11 +31,15 @@ void CInputWatcher::Watch(const std::vector<SiteInput>& inputs) {
   std::map<int, WatchedFolder> before;
   before.swap(folders_);
   inputCount_ = inputs.size();
+  // The inputs of a site stand in few folders: each is asked for once.
+  std::map<fs::path, int> descriptors;
   for (std::size_t index = 0; index < inputs.size(); ++index) {
     const SiteInput& input = inputs[index];
     const bool wholeFolder = input.kind == SiteInputKind::kFontFolder;
     const fs::path folder = wholeFolder ? input.path : input.path.parent_path();
-    const int descriptor = inotify_add_watch(notifications_.Get(), folder.c_str(), kChanges | IN_ONLYDIR);
+    const auto [known, added] = descriptors.try_emplace(folder, -1);
+    if (added) known->second = inotify_add_watch(notifications_.Get(), folder.c_str(), kChanges | IN_ONLYDIR);
+    const int descriptor = known->second;
     if (descriptor < 0) continue;
     WatchedFolder& watched = folders_[descriptor];
     watched.path = folder;

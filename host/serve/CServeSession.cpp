@@ -38,33 +38,43 @@ std::string CServeSession::AddressOf(const std::string& pageFile) const {
 
 bool CServeSession::TakeNotifications() {
   const std::set<std::size_t> changed = watcher_.ReadChanges();
-  changed_.insert(changed.begin(), changed.end());
-  return !changed_.empty();
+  changedInputs_.insert(changed.begin(), changed.end());
+  return !changedInputs_.empty();
+}
+
+void CServeSession::NoteSiteChange(const std::optional<std::vector<int>>& pages) {
+  siteChanged_ = true;
+  if (pages) {
+    changedPages_.insert(pages->begin(), pages->end());
+  } else {
+    siteChangedWhole_ = true;
+  }
 }
 
 void CServeSession::PublishChanges() {
-  if (changed_.empty()) return;
-  bool whole = live_.NeedsWholePublish();
-  std::set<int> pages;
-  for (const std::size_t index : changed_) {
+  bool whole = live_.NeedsWholePublish() || siteChangedWhole_;
+  std::set<int> pages = std::move(changedPages_);
+  for (const std::size_t index : changedInputs_) {
     const SiteInput& input = watched_[index];
     whole = whole || input.everyPage;
     pages.insert(input.pages.begin(), input.pages.end());
   }
-  changed_.clear();
-  Announce(whole ? PublishWhole(1) : live_.PublishPages(std::vector<int>(pages.begin(), pages.end())));
-}
-
-void CServeSession::PublishSite(const std::optional<std::vector<int>>& pages) {
-  changed_.clear();
-  if (!pages || live_.NeedsWholePublish()) return Announce(PublishWhole(1));
+  const bool takeSite = siteChanged_;
+  changedInputs_.clear();
+  changedPages_.clear();
+  siteChanged_ = siteChangedWhole_ = false;
+  if (whole) return Announce(PublishWhole(1));
+  const std::vector<int> again(pages.begin(), pages.end());
+  if (!takeSite) return Announce(live_.PublishPages(again));
   SiteDescription site;
   try {
     site = source_();
   } catch (...) {
     return Announce(live_.FailWhole(CurrentFailureMessage()));
   }
-  Announce(live_.PublishPages(std::move(site), *pages));
+  // A record the site names now (an object's first) is watched from now on.
+  WatchInputsOf(site);
+  Announce(live_.PublishPages(std::move(site), again));
 }
 
 CLiveSite::Outcome CServeSession::PublishWhole(int jobs) {

@@ -7,9 +7,9 @@
 // again, or shows the failure while the site fails to publish.
 //
 // Everything here runs on the caller's thread but the serving: the caller waits on the
-// watcher's descriptor, calls TakeNotifications when it is readable, and PublishChanges once
-// the inputs have been quiet for kQuietTime, so that a file written in several steps is
-// published once.
+// watcher's descriptor, calls TakeNotifications when it is readable (and NoteSiteChange when
+// the site it holds changed), and PublishChanges once the changes have been quiet a moment
+// (CQuietPeriod).
 
 #include <chrono>
 #include <filesystem>
@@ -47,9 +47,6 @@ class CServeSession {
   // when it cannot be read.
   using SiteSource = std::function<SiteDescription()>;
 
-  // How long the inputs stay quiet before a change is published.
-  static constexpr std::chrono::milliseconds kQuietTime{20};
-
   // Throws CHostError when there is no private folder or no file notifications.
   CServeSession(CPluginSet& plugins, SiteSource source, ServeOptions options, std::ostream& log);
   // Stops serving and removes the private folder.
@@ -71,11 +68,12 @@ class CServeSession {
   int WatchDescriptor() const { return watcher_.Descriptor(); }
   // Reads the watcher's notifications; true when an input changed since the last publish.
   bool TakeNotifications();
-  // Publishes what the inputs changed since the last publish.
+  // The site that the source gives changed: in those pages only (an object moved, placed or
+  // removed; the others as they were), or anywhere without them. It is taken anew with the
+  // next publish.
+  void NoteSiteChange(const std::optional<std::vector<int>>& pages);
+  // Publishes what changed since the last publish.
   void PublishChanges();
-  // Publishes the site as the source now gives it: again only the pages, when the site
-  // changed in those pages only; whole without them.
-  void PublishSite(const std::optional<std::vector<int>>& pages);
 
  private:
   CLiveSite::Outcome PublishWhole(int jobs);
@@ -91,5 +89,9 @@ class CServeSession {
   CLiveServer server_;
   CInputWatcher watcher_;
   std::vector<SiteInput> watched_;
-  std::set<std::size_t> changed_;
+  // Changes since the last publish: of the inputs watched, by their index; of the site.
+  std::set<std::size_t> changedInputs_;
+  bool siteChanged_ = false;
+  bool siteChangedWhole_ = false;
+  std::set<int> changedPages_;
 };

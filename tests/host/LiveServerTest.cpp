@@ -16,7 +16,7 @@
 #include <thread>
 #include <vector>
 
-#include "RawHttp.h"
+#include "tests/support/RawHttp.h"
 #include "ScratchFolder.h"
 #include "host/serve/CLiveChannel.h"
 #include "host/serve/CLiveServer.h"

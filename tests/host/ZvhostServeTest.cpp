@@ -11,7 +11,8 @@
 #include <string>
 
 #include "CServeProcess.h"
-#include "RawHttp.h"
+#include "tests/support/CLiveEvents.h"
+#include "tests/support/RawHttp.h"
 #include "ScratchFolder.h"
 #include "ZvhostProcess.h"
 
@@ -28,31 +29,6 @@ std::string WithoutLiveScript(std::string page) {
   if (start != std::string::npos) page.erase(start, page.find("</script>\r\n", start) + 11 - start);
   return page;
 }
-
-// The event stream of a served site, as a page hears it.
-class CEvents {
- public:
-  explicit CEvents(int port) : socket_(ConnectToLoopback(port)) {
-    SendAll(socket_, Get("/.zvhost/events"));
-    greeting_ = ReadUntil(socket_, "\n\n", 5s);
-  }
-  ~CEvents() { close(socket_); }
-  CEvents(const CEvents&) = delete;
-  CEvents& operator=(const CEvents&) = delete;
-
-  const std::string& Greeting() const { return greeting_; }
-  // What came, once the text is among it or the time ran out.
-  std::string Until(std::string_view text, std::chrono::milliseconds patience = 10s) {
-    received_ += ReadUntil(socket_, text, patience);
-    return received_;
-  }
-  void Forget() { received_.clear(); }
-
- private:
-  int socket_;
-  std::string greeting_;
-  std::string received_;
-};
 
 class ZvhostServeTest : public testing::Test {
  protected:
@@ -104,7 +80,7 @@ TEST_F(ZvhostServeTest, ServesWhatPublishWritesAndEndsOnEveryStopSignalLeavingNo
 
 TEST_F(ZvhostServeTest, AChangePublishesAgainOnlyThePagesItTouches) {
   CServeProcess serve = Serve();
-  CEvents events(serve.Port());
+  CLiveEvents events(serve.Port());
   EXPECT_NE(events.Greeting().find("\"latest\":1"), std::string::npos) << events.Greeting();
   const struct {
     std::string file;
@@ -135,7 +111,7 @@ TEST_F(ZvhostServeTest, AChangePublishesAgainOnlyThePagesItTouches) {
 TEST_F(ZvhostServeTest, AMalformedRecordIsShownWhileTheLastGoodPagesStayUntilItIsMended) {
   CServeProcess serve = Serve();
   const int port = serve.Port();
-  CEvents events(port);
+  CLiveEvents events(port);
   const std::string about = WithoutLiveScript(ExchangeRaw(port, Get("/about.html")).body);
   const std::string record = ReadBytes(Site() / "records" / "orbalis-icons.rec");
 
@@ -146,7 +122,7 @@ TEST_F(ZvhostServeTest, AMalformedRecordIsShownWhileTheLastGoodPagesStayUntilItI
   EXPECT_NE(serve.ErrorsOnceTheySay("malformed record").find("zvhost: malformed record: "), std::string::npos);
   EXPECT_EQ(WithoutLiveScript(ExchangeRaw(port, Get("/about.html")).body), about);
   // A new page hears of the failure as soon as it listens.
-  CEvents later(port);
+  CLiveEvents later(port);
   EXPECT_NE(later.Greeting().find(R"("failure":"zvhost: malformed record: )"), std::string::npos) << later.Greeting();
 
   // Another change goes in meanwhile; the failure stays shown.
@@ -170,7 +146,7 @@ TEST_F(ZvhostServeTest, ASiteFileThatCannotBeReadIsServedWithItsFailureUntilItIs
   CServeProcess serve = Serve();
   const int port = serve.Port();
   ASSERT_NE(port, 0);
-  CEvents events(port);
+  CLiveEvents events(port);
   EXPECT_NE(events.Greeting().find(R"("failure":"zvhost: )"), std::string::npos) << events.Greeting();
   const RawAnswer missing = ExchangeRaw(port, Get("/"));
   EXPECT_EQ(missing.status, 404);
