@@ -4,5 +4,6 @@
 #include <QString>
 #include <exception>
 
-// The failure's own message, or that it is not known when it carries none.
+// The failure's message as zvhost words it (FailureMessage), or that it is not known when it
+// carries none.
 QString FailureText(std::exception_ptr failure);
