@@ -39,7 +39,9 @@ HostCommand GuiCommand() {
           "menu adds, renames and removes pages and edits their file name, title and description; Undo "
           "(Ctrl+Z) and Redo (Ctrl+Shift+Z) take each step back and do it again. Save writes the site file with "
           "only what changed, Save As under another name; Publish publishes into a folder you choose, then "
-          "opens the index page in the desktop's browser. Needs a display, as edit does.",
+          "opens the index page in the desktop's browser. Preview (F5) serves the site as the window holds it, "
+          "as serve does, and shows the page on view in the desktop's browser, which then follows every change "
+          "by itself until the window closes. Needs a display, as edit does.",
       .run = RunGui,
   };
 }

@@ -20,6 +20,7 @@
 #include <exception>
 
 #include "host/base/HostError.h"
+#include "host/gui/CLivePreview.h"
 #include "host/gui/CPageCanvas.h"
 #include "host/gui/CPageListModel.h"
 #include "host/gui/CPagePropertiesDialog.h"
@@ -65,7 +66,8 @@ CEditorWindow::CEditorWindow(CPluginSet& plugins, std::ostream& warnings, QWidge
       plugins_(plugins),
       warnings_(warnings),
       pageOpener_([](const fs::path& page) { return OpenWithDesktop(page); }),
-      folderChooser_([this] { return ChoosePublishFolder(); }) {
+      folderChooser_([this] { return ChoosePublishFolder(); }),
+      addressOpener_([](const std::string& address) { return OpenAddressWithDesktop(address); }) {
   emptyLabel_ = new QLabel(QStringLiteral("Open a site file to edit its pages: File, Open Site..."), this);
   emptyLabel_->setAlignment(Qt::AlignCenter);
   stack_ = new QStackedWidget(this);
@@ -126,6 +128,8 @@ void CEditorWindow::showEvent(QShowEvent* event) {
 }
 
 void CEditorWindow::CloseSite() {
+  // The preview publishes what the editor holds.
+  preview_.reset();
   // The canvases draw the editor's objects: they go first.
   views_->SetEditor(nullptr);
   pageModel_->SetEditor(nullptr);
@@ -149,6 +153,10 @@ void CEditorWindow::BuildActions() {
   publishAction_ = new QAction(QStringLiteral("&Publish..."), this);
   publishAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
   connect(publishAction_, &QAction::triggered, this, &CEditorWindow::Publish);
+  previewAction_ = new QAction(QStringLiteral("Pre&view"), this);
+  previewAction_->setShortcut(QKeySequence(Qt::Key_F5));
+  previewAction_->setToolTip(QStringLiteral("Show the page in the browser; it follows every change you make (F5)"));
+  connect(previewAction_, &QAction::triggered, this, &CEditorWindow::Preview);
   quitAction_ = new QAction(QStringLiteral("&Quit"), this);
   quitAction_->setShortcut(QKeySequence::Quit);
   connect(quitAction_, &QAction::triggered, this, &QWidget::close);
@@ -176,7 +184,7 @@ void CEditorWindow::BuildActions() {
 
 void CEditorWindow::BuildMenus() {
   QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-  file->addActions({openAction_, saveAction_, saveAsAction_, publishAction_});
+  file->addActions({openAction_, saveAction_, saveAsAction_, publishAction_, previewAction_});
   file->addSeparator();
   file->addAction(quitAction_);
   QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
@@ -187,7 +195,7 @@ void CEditorWindow::BuildMenus() {
   siteToolbar_ = addToolBar(QStringLiteral("Site"));
   siteToolbar_->setObjectName(QStringLiteral("siteToolbar"));
   siteToolbar_->setToolButtonStyle(Qt::ToolButtonTextOnly);
-  siteToolbar_->addActions({openAction_, saveAction_, publishAction_});
+  siteToolbar_->addActions({openAction_, saveAction_, publishAction_, previewAction_});
   siteToolbar_->addSeparator();
   siteToolbar_->addActions({undoAction_, redoAction_});
 }
@@ -276,6 +284,11 @@ void CEditorWindow::ConnectCanvas(CPageCanvas* canvas) {
 }
 
 void CEditorWindow::OnSiteChange(const SiteChange& change) {
+  if (preview_) {
+    // A record the sheet wrote is seen on disk too; its object may name it only now.
+    const bool onePage = change.kind == SiteChange::Kind::kObjects || change.kind == SiteChange::Kind::kRecords;
+    preview_->SiteChanged(onePage ? std::optional<std::size_t>(change.page) : std::nullopt);
+  }
   switch (change.kind) {
     case SiteChange::Kind::kObjects:
       // Undo and Redo show the page they change.
@@ -307,7 +320,9 @@ void CEditorWindow::OnSiteChange(const SiteChange& change) {
 void CEditorWindow::UpdateState() {
   const bool open = editor_ != nullptr;
   stack_->setCurrentWidget(open ? siteArea_ : static_cast<QWidget*>(emptyLabel_));
-  for (QAction* action : {saveAction_, saveAsAction_, publishAction_, addPageAction_}) action->setEnabled(open);
+  for (QAction* action : {saveAction_, saveAsAction_, publishAction_, previewAction_, addPageAction_}) {
+    action->setEnabled(open);
+  }
   const bool page = open && CurrentPage().has_value();
   renamePageAction_->setEnabled(page);
   pagePropertiesAction_->setEnabled(page);
@@ -475,6 +490,8 @@ bool CEditorWindow::EditPageProperties() {
 bool CEditorWindow::Save() {
   if (editor_ == nullptr) return false;
   if (!RunStep(QStringLiteral("The site could not be saved."), [this] { editor_->Save(); })) return false;
+  // New objects name their records now; what the pages show is as it was.
+  if (preview_) preview_->SiteSaved();
   UpdateState();
   statusBar()->showMessage(QStringLiteral("Saved %1").arg(TextOf(editor_->Site().siteFile)));
   return true;
@@ -486,6 +503,8 @@ bool CEditorWindow::SaveAs(const fs::path& siteFile) {
                [&] { editor_->SaveAs(siteFile); })) {
     return false;
   }
+  // The site's files are named from another folder now.
+  if (preview_) preview_->SiteChanged(std::nullopt);
   UpdateState();
   statusBar()->showMessage(QStringLiteral("Saved %1").arg(TextOf(editor_->Site().siteFile)));
   return true;
@@ -542,6 +561,30 @@ bool CEditorWindow::Publish() {
   return true;
 }
 
+bool CEditorWindow::Preview() {
+  if (editor_ == nullptr) return false;
+  EndPlacing();
+  if (preview_) {
+    preview_->PublishNow();
+  } else {
+    statusBar()->showMessage(QStringLiteral("Publishing the site for its preview..."));
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool started = RunStep(QStringLiteral("The site could not be previewed."),
+                                 [this] { preview_ = std::make_unique<CLivePreview>(plugins_, *editor_, warnings_); });
+    QApplication::restoreOverrideCursor();
+    if (!started) return false;
+  }
+  const std::optional<std::size_t> page = CurrentPage();
+  const std::string address = preview_->AddressOf(page ? editor_->Site().pages.at(*page).file : std::string());
+  statusBar()->showMessage(
+      QStringLiteral("Previewing at %1; the page follows your changes.").arg(QString::fromStdString(address)));
+  const DesktopOpenResult shown = addressOpener_(address);
+  if (!MayHaveOpened(shown)) {
+    QMessageBox::information(this, QStringLiteral("Preview"), PreviewNotShown(address, shown));
+  }
+  return true;
+}
+
 void CEditorWindow::OpenFromDialog() {
   if (!AskToSaveChanges()) return;
   const QString start = editor_ ? TextOf(editor_->Site().siteFile.parent_path()) : QString();
@@ -567,6 +610,8 @@ bool CEditorWindow::AskToSaveChanges() {
 
 void CEditorWindow::closeEvent(QCloseEvent* event) {
   if (AskToSaveChanges()) {
+    // Its server stops with the window.
+    preview_.reset();
     event->accept();
   } else {
     event->ignore();

@@ -1,8 +1,9 @@
 #pragma once
 // zvhost's editor window for a site: the list of its pages beside the page shown, a canvas on
-// which the objects draw themselves; menus and a toolbar to start, open, save and publish the
-// site, to take steps back and do them again, to add, rename, remove and describe pages, and
-// to place a new object of each plug-in, shown with the plug-in's own toolbar picture and text.
+// which the objects draw themselves; menus and a toolbar to start, open, save, publish and
+// preview the site, to take steps back and do them again, to add, rename, remove and describe
+// pages, and to place a new object of each plug-in, shown with the plug-in's own toolbar
+// picture and text.
 
 #include <QMainWindow>
 #include <cstddef>
@@ -15,6 +16,7 @@
 
 #include "platform/DesktopShell.h"
 
+class CLivePreview;
 class CPageCanvas;
 class CPageListModel;
 class CPageViews;
@@ -35,6 +37,7 @@ class CEditorWindow : public QMainWindow {
  public:
   using PageOpener = std::function<DesktopOpenResult(const std::filesystem::path& page)>;
   using FolderChooser = std::function<std::optional<std::filesystem::path>()>;
+  using AddressOpener = std::function<DesktopOpenResult(const std::string& address)>;
 
   // Publishing writes its warnings to `warnings`, one line each.
   CEditorWindow(CPluginSet& plugins, std::ostream& warnings, QWidget* parent = nullptr);
@@ -63,6 +66,9 @@ class CEditorWindow : public QMainWindow {
   bool Save();
   bool SaveAs(const std::filesystem::path& siteFile);
   bool Publish();
+  // Serves the site live, if it is not served yet, and shows the current page in the browser;
+  // the page follows every change from then on, until the site or the window closes.
+  bool Preview();
   bool EditObject(std::size_t page, std::size_t index);
   bool Undo();
   bool Redo();
@@ -76,6 +82,8 @@ class CEditorWindow : public QMainWindow {
   void SetPageOpener(PageOpener opener) { pageOpener_ = std::move(opener); }
   // Asks for the folder to publish into: a folder dialog to begin with.
   void SetPublishFolderChooser(FolderChooser chooser) { folderChooser_ = std::move(chooser); }
+  // Where Preview shows the page: the desktop's browser to begin with.
+  void SetAddressOpener(AddressOpener opener) { addressOpener_ = std::move(opener); }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -126,6 +134,7 @@ class CEditorWindow : public QMainWindow {
   QAction* saveAction_ = nullptr;
   QAction* saveAsAction_ = nullptr;
   QAction* publishAction_ = nullptr;
+  QAction* previewAction_ = nullptr;
   QAction* quitAction_ = nullptr;
   QAction* undoAction_ = nullptr;
   QAction* redoAction_ = nullptr;
@@ -136,6 +145,9 @@ class CEditorWindow : public QMainWindow {
   std::vector<PluginAction> pluginActions_;
   PageOpener pageOpener_;
   FolderChooser folderChooser_;
+  AddressOpener addressOpener_;
+  // While the site is previewed.
+  std::unique_ptr<CLivePreview> preview_;
   std::filesystem::path lastPublishFolder_;
   // Whether the window was fitted to the screen with its frame, the first time it showed.
   bool fitted_ = false;

@@ -21,3 +21,10 @@ QString PageNotShown(const std::filesystem::path& folder, const std::filesystem:
              "Its first page is the file\n%3\n\nOpen it in a web browser.")
       .arg(PathText(folder), ReasonOf(result), PathText(page));
 }
+
+QString PreviewNotShown(const std::string& address, DesktopOpenResult result) {
+  return QStringLiteral(
+             "The site is served at\n%1\n\nbut no browser shows it: %2\n\n"
+             "Open that address in a web browser: the page follows the changes you make.")
+      .arg(QString::fromStdString(address), ReasonOf(result));
+}

@@ -33,7 +33,9 @@
 #include "host/plugins/CPluginSet.h"
 #include "host/site/CSiteEditor.h"
 #include "host/site/SiteFileReader.h"
+#include "tests/support/CLiveEvents.h"
 #include "tests/support/FileBytes.h"
+#include "tests/support/RawHttp.h"
 #include "tests/support/TemporaryFolder.h"
 
 namespace {
@@ -590,3 +592,87 @@ TEST_F(EditorWindowTest, HandsTheSheetsTheSitesIconFontLibrary) {
 }
 
 }  // namespace
+
+// The Preview's server, as the browser it opens meets it.
+class EditorPreviewTest : public EditorWindowTest {
+ protected:
+  EditorPreviewTest() {
+    window_.SetAddressOpener([this](const std::string& address) {
+      opened_.push_back(address);
+      return DesktopOpenResult::kOpened;
+    });
+  }
+
+  // The port of the address the last Preview opened.
+  int Port() const {
+    const std::string& address = opened_.back();
+    return std::stoi(address.substr(address.rfind(':') + 1));
+  }
+  std::string Page(const std::string& file) const {
+    return ExchangeRaw(Port(), "GET /" + file + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n").body;
+  }
+  // What the pages heard, once the text is among it; the window's events go on meanwhile.
+  static std::string HeardOnceItSays(CLiveEvents& events, std::string_view text) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    std::string heard;
+    while (heard.find(text) == std::string::npos && std::chrono::steady_clock::now() < deadline) {
+      QTest::qWait(5);
+      heard = events.Until(text, std::chrono::milliseconds(5));
+    }
+    return heard;
+  }
+
+  std::vector<std::string> opened_;
+};
+
+TEST_F(EditorPreviewTest, F5ShowsThePageInTheBrowserAndItFollowsMovesSheetsAndSaves) {
+  // Shortcuts reach an active window only.
+  window_.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window_));
+  QTest::keyClick(&Canvas(1), Qt::Key_F5);
+  ASSERT_EQ(opened_.size(), 1u);
+  EXPECT_TRUE(opened_[0].starts_with("http://127.0.0.1:")) << opened_[0];
+  EXPECT_TRUE(opened_[0].ends_with("/about.html")) << opened_[0];
+  EXPECT_NE(Page("about.html").find("data-page=\"about.html\""), std::string::npos);
+  CLiveEvents events(Port());
+
+  // A move, not saved: its page is published again as the window shows it.
+  Drag(Canvas(1), QPoint(40, 40), QPoint(52, 40));
+  EXPECT_NE(HeardOnceItSays(events, "\"change\":2").find(R"("pages":["about.html"])"), std::string::npos);
+  EXPECT_NE(Page("about.html").find("left: 32px"), std::string::npos);
+  events.Forget();
+
+  // A sheet's OK writes the record: every page that uses it follows.
+  ASSERT_TRUE(Editor().Edit(1, 1, [](CExtensionInterface& object) { object.SetURL(0, u"https://example.com/"); }));
+  EXPECT_NE(HeardOnceItSays(events, "\"change\":3").find(R"("pages":["index.html","about.html"])"), std::string::npos);
+  EXPECT_NE(Page("index.html").find("https://example.com/"), std::string::npos);
+  events.Forget();
+
+  // A save changes what no page shows; a second Preview shows the page again, on the same server.
+  ASSERT_TRUE(window_.Save());
+  EXPECT_NE(HeardOnceItSays(events, "\"change\":4").find(R"("failure":"","pages":[])"), std::string::npos);
+  QTest::keyClick(&Canvas(2), Qt::Key_F5);
+  ASSERT_EQ(opened_.size(), 2u);
+  EXPECT_EQ(opened_[1], opened_[0].substr(0, opened_[0].rfind('/')) + "/services.html");
+
+  // Closing the window stops the server.
+  const int port = Port();
+  EXPECT_TRUE(window_.close());
+  EXPECT_EQ(ConnectToLoopback(port), -1);
+}
+
+TEST_F(EditorPreviewTest, WhenNoBrowserShowsThePreviewTheUserReadsItsAddress) {
+  window_.SetAddressOpener([this](const std::string& address) {
+    opened_.push_back(address);
+    return DesktopOpenResult::kNotStarted;
+  });
+  QString told;
+  AnswerNextModal<QMessageBox>([&told](QMessageBox& message) {
+    told = message.text();
+    message.accept();
+  });
+  ASSERT_TRUE(window_.Preview());
+  EXPECT_TRUE(told.contains(QString::fromStdString(opened_.back()))) << told.toStdString();
+  EXPECT_TRUE(told.contains("the desktop could not be asked to open it")) << told.toStdString();
+  EXPECT_EQ(ExchangeRaw(Port(), "GET / HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n").status, 200);
+}
