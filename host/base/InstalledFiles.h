@@ -11,3 +11,5 @@ std::filesystem::path ProgramFolder();
 std::filesystem::path InstalledPluginFolder();
 // The files that published pages carry as they are (the jQuery builds): share/zvhost.
 std::filesystem::path SharedFilesFolder();
+// The library of the commands that draw (gui, edit, preview): lib/zvhost/zvhost-draw.so.
+std::filesystem::path DrawingLibraryFile();

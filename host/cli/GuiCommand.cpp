@@ -1,25 +1,9 @@
 // zvhost gui: the editor window for a site file, in which a person places, moves, resizes and
 // edits the menu objects of each page, saves the site and publishes it.
 
-#include "host/base/ExitCode.h"
-#include "host/cli/CCommandContext.h"
+#include "host/cli/DrawingCommand.h"
 #include "host/cli/HostCommand.h"
 #include "host/cli/HostCommands.h"
-#include "host/gui/CEditorWindow.h"
-#include "host/gui/CGuiApplication.h"
-
-namespace {
-
-int RunGui(CCommandContext& context) {
-  CGuiApplication application("gui");
-  CEditorWindow window(context.Plugins(), context.Err());
-  if (!context.Operands().empty()) window.OpenSite(context.Operands()[0]);
-  window.show();
-  application.Run();
-  return kExitSuccess;
-}
-
-}  // namespace
 
 HostCommand GuiCommand() {
   return HostCommand{
@@ -42,6 +26,6 @@ HostCommand GuiCommand() {
           "opens the index page in the desktop's browser. Preview (F5) serves the site as the window holds it, "
           "as serve does, and shows the page on view in the desktop's browser, which then follows every change "
           "by itself until the window closes. Needs a display, as edit does.",
-      .run = RunGui,
+      .run = [](CCommandContext& context) { return RunDrawingCommand("gui", context); },
   };
 }

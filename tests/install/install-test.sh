@@ -20,7 +20,7 @@ fail() {
 
 expect_files() {
   local root=$1 file
-  for file in bin/zvhost bin/zvsitegen bin/zvrecord \
+  for file in bin/zvhost bin/zvsitegen bin/zvrecord lib/zvhost/zvhost-draw.so \
     lib/zelvora/plugins/Orbalis.zvx lib/zelvora/plugins/Varneth.zvx64 \
     lib/zelvora/plugins/Orbalis.pdf lib/zelvora/plugins/Varneth.pdf \
     share/zvhost/jquery-1.11.1.min.js share/zvhost/jquery-1.12.4.min.js \
@@ -64,6 +64,10 @@ expect_stripped_plugins "$moved"
 [[ $("$moved/bin/zvhost" --version) == "zvhost $version" ]] || fail "zvhost --version: $("$moved/bin/zvhost" --version)"
 [[ $("$moved/bin/zvhost" info | cut -f1) == $'Orbalis.zvx\nVarneth.zvx64' ]] || fail "zvhost info: $("$moved/bin/zvhost" info)"
 expect_same_demo "$moved/bin/zvhost" "$scratch/published-by-moved"
+# The commands that draw run in the library beside the moved program.
+QT_QPA_PLATFORM=offscreen "$moved/bin/zvhost" preview orbalis --rect 0,0,64,64 --out "$scratch/preview.png" ||
+  fail "the moved zvhost draws no preview"
+[[ $(head -c 4 "$scratch/preview.png" | tail -c 3) == PNG ]] || fail "the moved zvhost's preview is no PNG file"
 expect_names_no_tree "$moved"
 
 manual=$(MANWIDTH=80 man --warnings -l "$moved/share/man/man1/zvhost.1" 2>"$scratch/man-warnings")
@@ -83,7 +87,7 @@ completion=$(bash -c 'source "$1"; COMP_WORDS=(zvhost pub); COMP_CWORD=1; _zvhos
 package=$(echo "$scratch"/package/zvhost_"$version"_*.deb)
 [[ -f $package ]] || fail "cpack made no zvhost_${version}_*.deb"
 contents=$(dpkg-deb -c "$package")
-for file in ./usr/bin/zvhost ./usr/lib/zelvora/plugins/Orbalis.zvx ./usr/lib/zelvora/plugins/Varneth.zvx64 \
+for file in ./usr/bin/zvhost ./usr/lib/zvhost/zvhost-draw.so ./usr/lib/zelvora/plugins/Orbalis.zvx ./usr/lib/zelvora/plugins/Varneth.zvx64 \
   ./usr/share/zvhost/jquery-1.12.4.min.js ./usr/share/applications/zvhost.desktop ./usr/share/man/man1/zvhost.1; do
   grep -qF " $file" <<<"$contents" || fail "the package lacks $file"
 done
