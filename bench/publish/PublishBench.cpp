@@ -1,6 +1,7 @@
 // zvhost publish of generated sites of 100 to 10,000 pages (zvsitegen: three menus of 20 items
 // on every page, a site structure that lists every page), on one process and on every core,
-// against `cp -r` of the site it published. Each run is a process of its own, timed from start
+// against `cp -r` of the site it published; and of sites of 10,000 to 200,000 pages on every
+// core, to show the growth. Each run is a process of its own, timed from start
 // to end; the output folder is removed before each run, outside the time, so that both write
 // a new folder. Counters: pages; peak_MB, the largest resident set of any process of the run
 // (never less than this program's own, a few MB, which a started program counts until it
@@ -37,6 +38,17 @@ const fs::path& SiteOf(int pages) {
   if (found != sites.end()) return found->second;
   const fs::path folder = Scratch().Path() / ("site-" + std::to_string(pages));
   RunToEnd({ZVSITEGEN_PATH, std::to_string(pages), folder.string()});
+  return sites.emplace(pages, folder / "site.json").first->second;
+}
+
+// The same pages sharing the three records of the first (zvsitegen --shared-records): a site
+// of 200,000 pages without its 600,000 record files.
+const fs::path& SharedRecordsSiteOf(int pages) {
+  static std::map<int, fs::path> sites;
+  const auto found = sites.find(pages);
+  if (found != sites.end()) return found->second;
+  const fs::path folder = Scratch().Path() / ("shared-site-" + std::to_string(pages));
+  RunToEnd({ZVSITEGEN_PATH, "--shared-records", std::to_string(pages), folder.string()});
   return sites.emplace(pages, folder / "site.json").first->second;
 }
 
@@ -100,6 +112,24 @@ void BM_CopyPublishedSite(benchmark::State& state) {
   ReportRuns(state, peak);
 }
 
+// Sites far past any real one, to show that publishing stays linear, on every core. The output
+// of 200,000 pages is 19 GB, so each runs once, alone, and scripts/bench-publish.sh leaves
+// them out unless asked for.
+void BM_PublishLargeSite(benchmark::State& state) {
+  const int pages = static_cast<int>(state.range(0));
+  const fs::path& site = SharedRecordsSiteOf(pages);
+  const fs::path output = Scratch().Path() / ("out-large-" + std::to_string(pages));
+  long peak = 0;
+  for (auto _ : state) {
+    Remove(output);
+    const ChildRun run = RunToEnd({ZVHOST_PATH, "publish", "-q", site.string(), output.string()});
+    state.SetIterationTime(run.seconds);
+    peak = std::max(peak, run.peakKilobytes);
+    Remove(output);
+  }
+  ReportRuns(state, peak);
+}
+
 void SiteSizes(benchmark::internal::Benchmark* benchmark) {
   benchmark->Arg(100)->Arg(1000)->Arg(5000)->Arg(10000)->UseManualTime()->Unit(benchmark::kMillisecond);
 }
@@ -109,9 +139,17 @@ void SiteSizes(benchmark::internal::Benchmark* benchmark) {
 BENCHMARK(BM_CopyPublishedSite)->Apply(SiteSizes);
 BENCHMARK(BM_PublishOneProcess)->Apply(SiteSizes);
 BENCHMARK(BM_PublishAllCores)->Apply(SiteSizes);
+BENCHMARK(BM_PublishLargeSite)
+    ->Arg(10000)
+    ->Arg(50000)
+    ->Arg(200000)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 static const RatioRegistration kOneProcessRatio("BM_PublishOneProcess", "BM_CopyPublishedSite");
 static const RatioRegistration kAllCoresRatio("BM_PublishAllCores", "BM_CopyPublishedSite");
 static const GrowthRegistration kOneProcessGrowth("BM_PublishOneProcess");
 static const GrowthRegistration kAllCoresGrowth("BM_PublishAllCores");
 static const GrowthRegistration kCopyGrowth("BM_CopyPublishedSite");
+static const GrowthRegistration kLargeSiteGrowth("BM_PublishLargeSite");

@@ -27,7 +27,10 @@ CPluginLibrary::CPluginLibrary(const std::filesystem::path& file) {
   if (error || !std::filesystem::is_regular_file(path_, error)) {
     throw CHostError("plug-in file not found: " + file.string());
   }
-  handle_ = dlopen(path_.c_str(), RTLD_NOW | RTLD_LOCAL);
+  // Never unloaded, once loaded: a plug-in brings Qt into zvhost, which leaves its global
+  // objects behind when it is unloaded, and unloading it again with the last plug-in would pull
+  // it from under anything of it still running.
+  handle_ = dlopen(path_.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
   if (handle_ == nullptr) throw CHostError("cannot load plug-in " + file.string() + ": " + LastLoaderError());
   try {
     getToolbarBitmap_ = Resolve<GetToolbarBitmapFunction>(kGetToolbarBitmapName);

@@ -1,6 +1,7 @@
 #pragma once
 // One loaded plug-in file and its five entry points. The library stays loaded for the
-// life of this object, so objects it created and exceptions it threw must not outlive it.
+// life of this object, so objects it created and exceptions it threw must not outlive it (it
+// is in fact never unloaded, for the Qt it loads).
 
 #include <filesystem>
 
