@@ -13,7 +13,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string kOffscreen = "QT_QPA_PLATFORM=offscreen";
 
 std::unique_ptr<orbalis::CZelvoraExtension> LoadOrbalis(const fs::path& file) {
   auto object = std::make_unique<orbalis::CZelvoraExtension>();

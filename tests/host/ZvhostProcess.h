@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+// The setting of a run's environment that opens zvhost's windows without a display.
+inline const std::string kOffscreen = "QT_QPA_PLATFORM=offscreen";
+
 struct ZvhostResult {
   int exitCode = -1;  // 128 + the signal number when the process was killed
   std::string out;

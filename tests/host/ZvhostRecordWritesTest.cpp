@@ -25,7 +25,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string kOffscreen = "QT_QPA_PLATFORM=offscreen";
 // Who runs the writes that must be refused when the tests run as root, whom no mode stops.
 constexpr uid_t kNobody = 65534;
 
