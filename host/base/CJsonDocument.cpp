@@ -42,14 +42,24 @@ std::optional<CJsonDocument::Index> CJsonDocument::MemberOf(Index object, std::s
 }
 
 std::string CJsonDocument::PathOf(Index value) const {
-  std::vector<Index> chain;
-  for (Index at = value; at != Root(); at = values_[at].container) chain.push_back(at);
   std::string path;
-  for (auto at = chain.rbegin(); at != chain.rend(); ++at) {
-    const Index container = values_[*at].container;
-    AppendPlace(path, KindOf(container) == Kind::kList, *at - values_[container].children.first, KeyOf(*at));
-  }
+  path.reserve(kPathRoom);
+  AppendPath(value, path);
   return path;
+}
+
+void CJsonDocument::AppendPath(Index value, std::string& path) const {
+  if (value == Root()) return;
+  const Index container = values_[value].container;
+  AppendPath(container, path);
+  AppendPlace(path, KindOf(container) == Kind::kList, value - values_[container].children.first, KeyOf(value));
+}
+
+void CJsonDocument::Reserve(std::size_t textBytes) {
+  // A JSON text of n bytes holds fewer than n / 2 values; most hold far fewer, so this is a
+  // start that spares the first few reallocations, not a bound.
+  values_.reserve(textBytes / kBytesPerValueGuess);
+  texts_.reserve(textBytes / 2);
 }
 
 std::string CJsonDocument::PathOfNext() const {

@@ -36,8 +36,12 @@ class CJsonDocument {
   // The member of that key, the last one when the object gives the key twice (as a later
   // value replaces an earlier one); none when there is none.
   std::optional<Index> MemberOf(Index object, std::string_view key) const;
-  // Where the value stands: "pages[1].rect.width"; empty for the root.
+  // Where the value stands: "pages[1].rect.width"; empty for the root. The path is as deep
+  // as the document, which its reader bounds (kDeepestJsonNesting).
   std::string PathOf(Index value) const;
+
+  // Room for the document of a text of that many bytes, made before it is built.
+  void Reserve(std::size_t textBytes);
 
   // Building, in the order of the file, as a parser reads it: each value, each key before a
   // member's value, and each container opened before its contents and closed after them.
@@ -81,7 +85,11 @@ class CJsonDocument {
     bool hasKey = false;
   };
 
+  static constexpr std::size_t kPathRoom = 48;
+  static constexpr std::size_t kBytesPerValueGuess = 24;
+
   std::string_view TextAt(Span span) const { return std::string_view(texts_).substr(span.first, span.count); }
+  void AppendPath(Index value, std::string& path) const;
   Span Keep(std::string_view text);
   void Add(Value value);
 

@@ -10,6 +10,10 @@
 
 CJsonDocument CJsonField::ParseFile(const std::filesystem::path& file) { return ParseJsonFile(file, kLargestSiteFile); }
 
+CJsonDocument CJsonField::ParseText(std::string_view text, const std::filesystem::path& file) {
+  return ParseJsonText(text, file);
+}
+
 std::string CJsonField::Describe() const {
   switch (Kind()) {
     case CJsonDocument::Kind::kNull: return "null";

@@ -20,6 +20,8 @@ class CJsonField {
   // Parses a whole file of at most kLargestSiteFile bytes; throws CHostError naming the file,
   // and the field or the line and column, on bad JSON (see ParseJsonFile).
   static CJsonDocument ParseFile(const std::filesystem::path& file);
+  // The same for the text of the file, read already.
+  static CJsonDocument ParseText(std::string_view text, const std::filesystem::path& file);
 
   // "pages[1].objects[0].id"; empty for the whole file.
   std::string Path() const { return document_->PathOf(value_); }

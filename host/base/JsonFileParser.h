@@ -2,6 +2,7 @@
 // Hand-written JSON files (site files, record recipes) read into a document.
 
 #include <filesystem>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
@@ -16,5 +17,7 @@ constexpr std::size_t kDeepestJsonNesting = 64;
 // ("pages[0].rect.width"): bad JSON with its line and column, a number too large for any
 // field, nesting beyond kDeepestJsonNesting.
 CJsonDocument ParseJsonFile(const std::filesystem::path& file, std::size_t limit);
+// The same for the text of the file, read already.
+CJsonDocument ParseJsonText(std::string_view text, const std::filesystem::path& file);
 // The document of a value made in memory, as it would read written out.
 CJsonDocument JsonDocumentOf(const nlohmann::json& value);
