@@ -35,7 +35,7 @@ std::string ObjectContinuation(std::size_t page, std::size_t index) {
 CSiteEditor::CSiteEditor(CPluginSet& plugins, const fs::path& siteFile)
     : plugins_(plugins),
       originalText_(ReadWholeFile(siteFile, kLargestSiteFile)),
-      layout_(ReadSiteDescription(siteFile, SiteRecords::kMayBeNew)),
+      layout_(ReadSiteDescription(siteFile, originalText_, SiteRecords::kMayBeNew)),
       pages_(layout_.PageCount()) {}
 
 CSiteEditor::~CSiteEditor() = default;

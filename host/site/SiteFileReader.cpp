@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <limits>
+#include <optional>
 #include <set>
 #include <string_view>
 
@@ -23,8 +24,9 @@ class CReader {
   CReader(const fs::path& siteFile, SiteRecords records)
       : siteFile_(fs::absolute(siteFile).lexically_normal()), siteFolder_(siteFile_.parent_path()), records_(records) {}
 
-  SiteDescription Read() {
-    const CJsonDocument document = CJsonField::ParseFile(siteFile_);
+  // The site file's text when it was read already.
+  SiteDescription Read(std::optional<std::string_view> text) {
+    const CJsonDocument document = text ? CJsonField::ParseText(*text, siteFile_) : CJsonField::ParseFile(siteFile_);
     const CJsonField root(document, siteFile_);
     root.RequireObject({"siteStructure", "language", "icon", "publishFolders", "fontLibraryFolder", "fontAwesomeFolder",
                         "webFonts", "breakpoints", "pages"});
@@ -233,7 +235,11 @@ bool IsIdentifierCharacter(char ch) {
 }  // namespace
 
 SiteDescription ReadSiteDescription(const std::filesystem::path& siteFile, SiteRecords records) {
-  return CReader(siteFile, records).Read();
+  return CReader(siteFile, records).Read(std::nullopt);
+}
+
+SiteDescription ReadSiteDescription(const std::filesystem::path& siteFile, std::string_view text, SiteRecords records) {
+  return CReader(siteFile, records).Read(text);
 }
 
 bool IsObjectIdentifier(const std::string& text) {

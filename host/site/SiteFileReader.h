@@ -3,6 +3,7 @@
 // only with a description it can carry out. Every complaint names the file and the field.
 
 #include <filesystem>
+#include <string_view>
 
 #include "host/site/SiteDescription.h"
 
@@ -18,6 +19,8 @@ enum class SiteRecords { kMustExist, kMayBeNew };
 // Throws CHostError when the file cannot be read or describes no publishable site.
 SiteDescription ReadSiteDescription(const std::filesystem::path& siteFile,
                                     SiteRecords records = SiteRecords::kMustExist);
+// The same from the text of the site file, read already (at most kLargestSiteFile bytes).
+SiteDescription ReadSiteDescription(const std::filesystem::path& siteFile, std::string_view text, SiteRecords records);
 
 // Letters, digits, "_" and "-", not starting with a digit or "-": valid as an HTML id, a CSS
 // class name and a CSS identifier alike.
