@@ -245,8 +245,9 @@ std::optional<std::size_t> CEditorWindow::CurrentPage() const { return views_->C
 
 QScrollArea* CEditorWindow::PageScrollArea(std::size_t page) const { return views_->ScrollArea(page); }
 
-void CEditorWindow::OpenSite(const fs::path& siteFile) {
-  auto editor = std::make_unique<CSiteEditor>(plugins_, siteFile);
+void CEditorWindow::OpenSite(const fs::path& siteFile) { OpenSite(std::make_unique<CSiteEditor>(plugins_, siteFile)); }
+
+void CEditorWindow::OpenSite(std::unique_ptr<CSiteEditor> editor) {
   // The first page shows at once: what is wrong with its records keeps the site from opening.
   editor->LoadPage(0);
   EndPlacing();

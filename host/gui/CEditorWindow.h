@@ -46,6 +46,8 @@ class CEditorWindow : public QMainWindow {
   // Opens the site in place of the one shown, with its first page; throws CHostError, or
   // CArchiveException for a malformed record of the first page, and then keeps the site it had.
   void OpenSite(const std::filesystem::path& siteFile);
+  // The same for a site read already.
+  void OpenSite(std::unique_ptr<CSiteEditor> editor);
   // Null while no site is open.
   CSiteEditor* Editor() const { return editor_.get(); }
   // Shows the page, its view made the first time; answers its canvas, null when its objects
