@@ -22,7 +22,7 @@ class CVirtualDisplay {
   const std::string& Name() const { return name_; }
   // Forgets the windows mapped so far.
   void Drain();
-  // Waits until a top-level window is mapped; false when none is within the time.
+  // Waits at most `patience` for a top-level window to be mapped; answers whether one was.
   bool WaitForMappedWindow(std::chrono::milliseconds patience);
 
  private:

@@ -31,6 +31,8 @@ namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 constexpr auto kLongestStart = std::chrono::seconds(60);
+// How often a run looks whether its program ended without a window.
+constexpr auto kLook = std::chrono::milliseconds(5);
 
 const TemporaryFolder& Scratch() {
   static const TemporaryFolder scratch("zv-gui-bench");
@@ -87,6 +89,18 @@ void Stop(pid_t pid) {
   waitpid(pid, nullptr, 0);
 }
 
+enum class Start { kShown, kEnded, kTooLong };
+
+// Waits for the program's window, or for the program to end without one.
+Start AwaitWindow(CVirtualDisplay& display, pid_t gui) {
+  const auto giveUp = Clock::now() + kLongestStart;
+  while (Clock::now() < giveUp) {
+    if (display.WaitForMappedWindow(kLook)) return Start::kShown;
+    if (waitpid(gui, nullptr, WNOHANG) == gui) return Start::kEnded;
+  }
+  return Start::kTooLong;
+}
+
 void BM_EditorWindowStart(benchmark::State& state) {
   const fs::path& site = SiteOf(static_cast<int>(state.range(0)));
   CVirtualDisplay& display = Display();
@@ -94,11 +108,15 @@ void BM_EditorWindowStart(benchmark::State& state) {
     display.Drain();
     const auto start = Clock::now();
     const pid_t gui = StartGui(site);
-    const bool shown = display.WaitForMappedWindow(kLongestStart);
+    const Start outcome = AwaitWindow(display, gui);
     const auto end = Clock::now();
+    if (outcome == Start::kEnded) {
+      state.SkipWithError("zvhost gui ended before its window showed (run it on the site to see why)");
+      break;
+    }
     Stop(gui);
-    if (!shown) {
-      state.SkipWithError("the window never showed");
+    if (outcome == Start::kTooLong) {
+      state.SkipWithError("the window did not show within a minute");
       break;
     }
     state.SetIterationTime(std::chrono::duration<double>(end - start).count());
