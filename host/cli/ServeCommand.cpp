@@ -9,6 +9,7 @@
 #include "host/cli/CCommandContext.h"
 #include "host/cli/HostCommand.h"
 #include "host/cli/HostCommands.h"
+#include "host/publish/CPublishStopped.h"
 #include "host/publish/JobCount.h"
 #include "host/serve/CServeSession.h"
 #include "host/serve/CStopSignalDescriptor.h"
@@ -49,13 +50,19 @@ int RunServe(CCommandContext& context) {
   options.sharedFiles = SharedFilesFolder();
   options.firstJobs = AvailableCores();
   options.siteFile = siteFile;
+  options.stopRequested = [&stop] { return stop.Received(); };
   CServeSession session(
       context.Plugins(), [siteFile] { return ReadSiteDescription(siteFile); }, options, context.Err());
-  session.Start();
-  context.Out() << "serving " << siteFile.string() << " at " << session.AddressOf() << " (Ctrl+C stops)\n"
-                << std::flush;
-  if (context.Arguments().Has(kOpenOption)) OpenInBrowser(session.AddressOf(), context.Err());
-  ServeUntilStopped(session, stop);
+  try {
+    session.Start();
+    context.Out() << "serving " << siteFile.string() << " at " << session.AddressOf() << " (Ctrl+C stops)\n"
+                  << std::flush;
+    if (context.Arguments().Has(kOpenOption)) OpenInBrowser(session.AddressOf(), context.Err());
+    ServeUntilStopped(session, stop);
+  } catch (const CPublishStopped&) {
+    // Stopped in the middle of a publish, as at any other time: the private folder goes.
+    stop.Take();
+  }
   return kExitSuccess;
 }
 

@@ -77,9 +77,18 @@ void CLiveServer::Start(int port) {
                                      std::to_string(port + kPortsTried - 1) + " are taken; give another with --port");
   }
   server_->WidenBacklog();
-  listening_ = std::thread([this] { server_->listen_after_bind(); });
+  listeningEnded_ = false;
+  listening_ = std::thread([this] {
+    server_->listen_after_bind();
+    listeningEnded_ = true;
+  });
   // Stop must find it listening, or it would stop nothing and wait for ever.
-  while (!server_->is_running()) std::this_thread::yield();
+  while (!server_->is_running() && !listeningEnded_) std::this_thread::yield();
+  if (!server_->is_running()) {
+    listening_.join();
+    server_.reset();
+    throw CHostError("cannot listen on 127.0.0.1:" + std::to_string(port_));
+  }
 }
 
 void CLiveServer::Stop() {

@@ -9,6 +9,7 @@
 // folder's files and the channel: publishing stays on the caller's thread, which alone drives
 // the plug-ins' objects.
 
+#include <atomic>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -56,5 +57,6 @@ class CLiveServer {
   HttpLimits limits_;
   std::unique_ptr<CBoundedHttpServer> server_;
   std::thread listening_;
+  std::atomic<bool> listeningEnded_{false};
   int port_ = 0;
 };

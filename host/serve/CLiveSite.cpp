@@ -5,6 +5,7 @@
 
 #include "host/base/FailureMessage.h"
 #include "host/base/HostError.h"
+#include "host/publish/CPublishStopped.h"
 #include "host/publish/CSitePublisher.h"
 
 namespace fs = std::filesystem;
@@ -38,8 +39,13 @@ std::string LineOf(const PublishFailure& failure) {
 
 }  // namespace
 
-CLiveSite::CLiveSite(CPluginSet& plugins, fs::path folder, fs::path sharedFiles, std::ostream& log)
-    : plugins_(plugins), folder_(std::move(folder)), sharedFiles_(std::move(sharedFiles)), log_(log) {}
+CLiveSite::CLiveSite(CPluginSet& plugins, fs::path folder, fs::path sharedFiles, std::function<bool()> stopRequested,
+                     std::ostream& log)
+    : plugins_(plugins),
+      folder_(std::move(folder)),
+      sharedFiles_(std::move(sharedFiles)),
+      stopRequested_(std::move(stopRequested)),
+      log_(log) {}
 
 CLiveSite::Outcome CLiveSite::PublishWhole(SiteDescription site, int jobs) {
   const auto start = std::chrono::steady_clock::now();
@@ -47,9 +53,12 @@ CLiveSite::Outcome CLiveSite::PublishWhole(SiteDescription site, int jobs) {
   options.sharedFiles = sharedFiles_;
   options.jobs = jobs;
   options.keepPages = true;
+  options.stopRequested = stopRequested_;
   try {
     PublishSummary summary = CSitePublisher(plugins_, site, options, log_).Publish(folder_);
     published_ = std::move(summary.published);
+  } catch (const CPublishStopped&) {
+    throw;
   } catch (...) {
     return Failed(FailureLine(CurrentFailureMessage()));
   }
@@ -78,10 +87,13 @@ CLiveSite::Outcome CLiveSite::PublishPages(const std::vector<int>& pages) {
   for (const auto& [page, failure] : pageFailures_) again.insert(page);
   PublishOptions options;
   options.sharedFiles = sharedFiles_;
+  options.stopRequested = stopRequested_;
   PublishSummary summary;
   try {
     summary = CSitePublisher(plugins_, *site_, options, log_)
                   .Republish(folder_, *published_, std::vector<int>(again.begin(), again.end()));
+  } catch (const CPublishStopped&) {
+    throw;
   } catch (...) {
     // Beyond the pages (a plug-in file gone, a resource missing): published whole next time.
     return Failed(FailureLine(CurrentFailureMessage()));

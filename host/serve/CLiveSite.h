@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <ostream>
@@ -29,7 +30,10 @@ class CLiveSite {
     std::string failure;
   };
 
-  CLiveSite(CPluginSet& plugins, std::filesystem::path folder, std::filesystem::path sharedFiles, std::ostream& log);
+  // stopRequested is asked while a publish runs: true stops it, and the publish throws
+  // CPublishStopped with the folder as it was.
+  CLiveSite(CPluginSet& plugins, std::filesystem::path folder, std::filesystem::path sharedFiles,
+            std::function<bool()> stopRequested, std::ostream& log);
 
   // Whether the next publish must be whole: nothing is published yet, or the last whole
   // publish failed.
@@ -57,6 +61,7 @@ class CLiveSite {
   CPluginSet& plugins_;
   std::filesystem::path folder_;
   std::filesystem::path sharedFiles_;
+  std::function<bool()> stopRequested_;
   std::ostream& log_;
   std::optional<SiteDescription> site_;
   std::optional<PublishedPages> published_;

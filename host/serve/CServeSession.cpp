@@ -10,7 +10,7 @@ CServeSession::CServeSession(CPluginSet& plugins, SiteSource source, ServeOption
       options_(std::move(options)),
       privateFolder_("zvhost-serve-"),
       publishedFolder_(privateFolder_.Path() / "site"),
-      live_(plugins, publishedFolder_, options_.sharedFiles, log),
+      live_(plugins, publishedFolder_, options_.sharedFiles, options_.stopRequested, log),
       server_(publishedFolder_, channel_, options_.limits) {}
 
 CServeSession::~CServeSession() { server_.Stop(); }

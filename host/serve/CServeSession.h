@@ -39,6 +39,8 @@ struct ServeOptions {
   // and the site file and its structure are not watched.
   std::filesystem::path siteFile;
   HttpLimits limits;
+  // Asked while a publish runs: true stops it with CPublishStopped, the folder as it was.
+  std::function<bool()> stopRequested;
 };
 
 class CServeSession {
@@ -55,7 +57,7 @@ class CServeSession {
   CServeSession& operator=(const CServeSession&) = delete;
 
   // Publishes the whole site (a failure is shown in the pages, and the session goes on) and
-  // starts serving; throws CHostError when no port is free.
+  // starts serving; throws CHostError when no port is free, CPublishStopped when asked to stop.
   void Start();
 
   // "http://127.0.0.1:8470"

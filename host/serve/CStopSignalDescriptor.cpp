@@ -1,5 +1,6 @@
 #include "host/serve/CStopSignalDescriptor.h"
 
+#include <poll.h>
 #include <pthread.h>
 #include <sys/signalfd.h>
 #include <unistd.h>
@@ -21,6 +22,11 @@ CStopSignalDescriptor::CStopSignalDescriptor() {
     pthread_sigmask(SIG_SETMASK, &previous_, nullptr);
     throw CHostError(std::string("cannot take the signals that stop: ") + std::strerror(error));
   }
+}
+
+bool CStopSignalDescriptor::Received() const {
+  pollfd entry{descriptor_.Get(), POLLIN, 0};
+  return poll(&entry, 1, 0) > 0;
 }
 
 bool CStopSignalDescriptor::Take() const {

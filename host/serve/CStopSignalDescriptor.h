@@ -17,6 +17,8 @@ class CStopSignalDescriptor {
   CStopSignalDescriptor& operator=(const CStopSignalDescriptor&) = delete;
 
   int Descriptor() const { return descriptor_.Get(); }
+  // Whether a signal came (and is not taken yet).
+  bool Received() const;
   // Takes the signal that came, so that it does not end the program once its old handling is
   // back; false when none came.
   bool Take() const;

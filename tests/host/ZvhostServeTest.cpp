@@ -7,14 +7,17 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
+#include <thread>
 
 #include "CServeProcess.h"
-#include "tests/support/CLiveEvents.h"
-#include "tests/support/RawHttp.h"
 #include "ScratchFolder.h"
 #include "ZvhostProcess.h"
+#include "examples/sitegenerator/GeneratedSite.h"
+#include "tests/support/CLiveEvents.h"
+#include "tests/support/RawHttp.h"
 
 namespace {
 
@@ -157,6 +160,22 @@ TEST_F(ZvhostServeTest, ASiteFileThatCannotBeReadIsServedWithItsFailureUntilItIs
   EXPECT_NE(mended.find(R"("change":2,"everyPage":true,"failure":"")"), std::string::npos) << mended;
   EXPECT_EQ(ExchangeRaw(port, Get("/")).status, 200);
   EXPECT_EQ(serve.Stop(SIGINT), 0);
+}
+
+TEST_F(ZvhostServeTest, CtrlCInTheMiddleOfTheFirstPublishStopsItAndLeavesNothingBehind) {
+  // Thousands of pages: the first publish takes seconds.
+  const fs::path siteFile = WriteGeneratedSite(scratch_.Path() / "large", 5000, GeneratedRecords::kShared);
+  CServeProcess serve({"serve", siteFile.string(), "--port", "0"}, {"TMPDIR=" + Temporary().string()});
+  // Under way: its folder is there.
+  const auto deadline = std::chrono::steady_clock::now() + 10s;
+  while (NamesIn(Temporary()).empty() && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(10ms);
+  }
+  const auto stopped = std::chrono::steady_clock::now();
+  EXPECT_EQ(serve.Stop(SIGINT), 0);
+  EXPECT_LT(std::chrono::steady_clock::now() - stopped, 5s);
+  EXPECT_EQ(serve.OutputOnceItSays("", 0ms), "") << "it stopped before it served";
+  EXPECT_EQ(NamesIn(Temporary()), std::vector<std::string>());
 }
 
 TEST_F(ZvhostServeTest, AMissingSiteFileOrAPortOutOfRangeStopsAtOnce) {
