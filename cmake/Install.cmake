@@ -4,7 +4,7 @@
 # not installed. Release builds strip the plug-ins as they link them (extension/); any build
 # is stripped on the way with `cmake --install --strip`, as the Debian package is.
 install(TARGETS zvhost RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(TARGETS zvhost_draw LIBRARY DESTINATION ${ZV_INSTALL_DRAWING_DIR})
+install(TARGETS zvhost_draw zvhost_serving LIBRARY DESTINATION ${ZV_INSTALL_DRAWING_DIR})
 # Tools for developers: the demo's records from their recipes, and generated sites of any size.
 install(TARGETS zvrecord zvsitegen RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(TARGETS Orbalis Varneth LIBRARY DESTINATION ${ZV_INSTALL_PLUGIN_DIR})

@@ -5,7 +5,8 @@
 include(GNUInstallDirs)
 set(ZV_INSTALL_PLUGIN_DIR ${CMAKE_INSTALL_LIBDIR}/zelvora/plugins)
 set(ZV_INSTALL_SHARED_DIR ${CMAKE_INSTALL_DATADIR}/zvhost)
-# The library of zvhost's commands that draw, which zvhost opens only to run one of them.
+# The libraries of zvhost's commands that draw and of serve, which zvhost opens only to run
+# one of them.
 set(ZV_INSTALL_DRAWING_DIR ${CMAKE_INSTALL_LIBDIR}/zvhost)
 set(ZV_INSTALL_DOC_DIR ${CMAKE_INSTALL_DATAROOTDIR}/doc/zvhost)
 file(RELATIVE_PATH ZV_PLUGIN_DIR_FROM_PROGRAM ${CMAKE_INSTALL_FULL_BINDIR}

@@ -19,4 +19,8 @@ std::filesystem::path DrawingLibraryFile() {
   return (ProgramFolder() / ZV_DRAWING_DIR_FROM_PROGRAM / "zvhost-draw.so").lexically_normal();
 }
 
+std::filesystem::path ServingLibraryFile() {
+  return (ProgramFolder() / ZV_DRAWING_DIR_FROM_PROGRAM / "zvhost-serve.so").lexically_normal();
+}
+
 std::filesystem::path SharedFilesFolder() { return (ProgramFolder() / ZV_SHARED_DIR_FROM_PROGRAM).lexically_normal(); }

@@ -13,3 +13,5 @@ std::filesystem::path InstalledPluginFolder();
 std::filesystem::path SharedFilesFolder();
 // The library of the commands that draw (gui, edit, preview): lib/zvhost/zvhost-draw.so.
 std::filesystem::path DrawingLibraryFile();
+// The library that runs zvhost serve, beside the drawing library.
+std::filesystem::path ServingLibraryFile();

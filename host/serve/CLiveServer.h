@@ -26,8 +26,6 @@ struct Response;
 
 class CLiveServer {
  public:
-  // The port to begin with when none is asked for.
-  static constexpr int kDefaultPort = 8470;
   // How many ports after the one asked for are tried when it is taken.
   static constexpr int kPortsTried = 20;
 

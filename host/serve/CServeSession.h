@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "host/base/ServePort.h"
 #include "host/plugins/CPluginSet.h"
 #include "host/serve/CInputWatcher.h"
 #include "host/serve/CLiveChannel.h"
@@ -30,7 +31,7 @@
 
 struct ServeOptions {
   // The port to listen on, or the first free one after it; 0 for any free port.
-  int port = CLiveServer::kDefaultPort;
+  int port = kServePort;
   // The files that pages carry as they are: the jQuery builds (see SharedFilesFolder).
   std::filesystem::path sharedFiles;
   // How many processes publish the site the first time, before the server's threads start.

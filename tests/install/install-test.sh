@@ -20,7 +20,7 @@ fail() {
 
 expect_files() {
   local root=$1 file
-  for file in bin/zvhost bin/zvsitegen bin/zvrecord lib/zvhost/zvhost-draw.so \
+  for file in bin/zvhost bin/zvsitegen bin/zvrecord lib/zvhost/zvhost-draw.so lib/zvhost/zvhost-serve.so \
     lib/zelvora/plugins/Orbalis.zvx lib/zelvora/plugins/Varneth.zvx64 \
     lib/zelvora/plugins/Orbalis.pdf lib/zelvora/plugins/Varneth.pdf \
     share/zvhost/jquery-1.11.1.min.js share/zvhost/jquery-1.12.4.min.js \
@@ -87,12 +87,12 @@ completion=$(bash -c 'source "$1"; COMP_WORDS=(zvhost pub); COMP_CWORD=1; _zvhos
 package=$(echo "$scratch"/package/zvhost_"$version"_*.deb)
 [[ -f $package ]] || fail "cpack made no zvhost_${version}_*.deb"
 contents=$(dpkg-deb -c "$package")
-for file in ./usr/bin/zvhost ./usr/lib/zvhost/zvhost-draw.so ./usr/lib/zelvora/plugins/Orbalis.zvx ./usr/lib/zelvora/plugins/Varneth.zvx64 \
+for file in ./usr/bin/zvhost ./usr/lib/zvhost/zvhost-draw.so ./usr/lib/zvhost/zvhost-serve.so ./usr/lib/zelvora/plugins/Orbalis.zvx ./usr/lib/zelvora/plugins/Varneth.zvx64 \
   ./usr/share/zvhost/jquery-1.12.4.min.js ./usr/share/applications/zvhost.desktop ./usr/share/man/man1/zvhost.1; do
   grep -qF " $file" <<<"$contents" || fail "the package lacks $file"
 done
 depends=$(dpkg-deb -f "$package" Depends)
-for dependency in libc6 libqt6widgets6 libfreetype6 libharfbuzz-subset0 libwoff1 fonts-font-awesome; do
+for dependency in libc6 libqt6widgets6 libfreetype6 libharfbuzz-subset0 libwoff1 libcpp-httplib0.11 fonts-font-awesome; do
   grep -qw -- "$dependency" <<<"$depends" || fail "the package does not depend on $dependency: $depends"
 done
 dpkg -x "$package" "$scratch/root"
