@@ -96,32 +96,25 @@ void CJsonDocument::Add(Value value) {
 
 void CJsonDocument::AddNull() { Add(Value()); }
 
-void CJsonDocument::AddBoolean(bool value) {
-  Value boolean;
-  boolean.kind = Kind::kBoolean;
-  boolean.integer = value ? 1 : 0;
-  Add(boolean);
-}
+void CJsonDocument::AddBoolean(bool value) { Add(Whole(Kind::kBoolean, value ? 1 : 0)); }
 
-void CJsonDocument::AddInteger(std::int64_t value) {
-  Value integer;
-  integer.kind = Kind::kInteger;
-  integer.integer = value;
-  Add(integer);
-}
+void CJsonDocument::AddInteger(std::int64_t value) { Add(Whole(Kind::kInteger, value)); }
 
-void CJsonDocument::AddUnsigned(std::uint64_t value) {
-  Value integer;
-  integer.kind = Kind::kUnsigned;
-  integer.integer = static_cast<std::int64_t>(value);
-  Add(integer);
-}
+// The bits of the number, read back as unsigned by UnsignedOf.
+void CJsonDocument::AddUnsigned(std::uint64_t value) { Add(Whole(Kind::kUnsigned, static_cast<std::int64_t>(value))); }
 
 void CJsonDocument::AddFloat(double value) {
   Value number;
   number.kind = Kind::kFloat;
   number.number = value;
   Add(number);
+}
+
+CJsonDocument::Value CJsonDocument::Whole(Kind kind, std::int64_t integer) {
+  Value value;
+  value.kind = kind;
+  value.integer = integer;
+  return value;
 }
 
 void CJsonDocument::AddText(std::string_view text) {

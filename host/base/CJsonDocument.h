@@ -91,6 +91,8 @@ class CJsonDocument {
   std::string_view TextAt(Span span) const { return std::string_view(texts_).substr(span.first, span.count); }
   void AppendPath(Index value, std::string& path) const;
   Span Keep(std::string_view text);
+  // A value held as a whole number: a boolean, an integer or an unsigned one.
+  static Value Whole(Kind kind, std::int64_t integer);
   void Add(Value value);
 
   // values_[0] is the root; a container's contents lie side by side after it is closed.
