@@ -31,6 +31,10 @@ void CJsonField::Fail(const std::string& problem) const {
 }
 
 void CJsonField::RequireObject(std::initializer_list<std::string_view> allowedKeys) const {
+  RequireObject(std::span<const std::string_view>(allowedKeys.begin(), allowedKeys.size()));
+}
+
+void CJsonField::RequireObject(std::span<const std::string_view> allowedKeys) const {
   if (Kind() != CJsonDocument::Kind::kObject) Fail("must be an object, not " + Describe());
   for (std::size_t i = 0; i < document_->CountOf(value_); ++i) {
     const std::string_view key = document_->KeyOf(document_->ChildOf(value_, i));

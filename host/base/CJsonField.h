@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <initializer_list>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,6 +33,7 @@ class CJsonField {
 
   // An object whose keys are all among the allowed ones.
   void RequireObject(std::initializer_list<std::string_view> allowedKeys) const;
+  void RequireObject(std::span<const std::string_view> allowedKeys) const;
   bool Has(std::string_view key) const;
   // The member of an object; a missing required member is an error. Of a key given twice,
   // the later value counts.

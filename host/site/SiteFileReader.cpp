@@ -13,6 +13,7 @@
 #include "host/base/HostText.h"
 #include "host/base/MessageText.h"
 #include "host/plugins/PluginFolder.h"
+#include "host/site/SiteFileFields.h"
 #include "platform/FileSystem.h"
 
 namespace {
@@ -28,8 +29,7 @@ class CReader {
   SiteDescription Read(std::optional<std::string_view> text) {
     const CJsonDocument document = text ? CJsonField::ParseText(*text, siteFile_) : CJsonField::ParseFile(siteFile_);
     const CJsonField root(document, siteFile_);
-    root.RequireObject({"siteStructure", "language", "icon", "publishFolders", "fontLibraryFolder", "fontAwesomeFolder",
-                        "webFonts", "breakpoints", "pages"});
+    root.RequireObject(SiteFileFieldNames(SiteFileObject::kSite));
     SiteDescription site;
     site.siteFile = siteFile_;
     site.recordsMayBeNew = records_ == SiteRecords::kMayBeNew;
@@ -122,7 +122,7 @@ class CReader {
 
   void ReadWebFonts(const CJsonField& field, SiteDescription& site) const {
     for (const CJsonField& font : field.Elements()) {
-      font.RequireObject({"family", "file"});
+      font.RequireObject(SiteFileFieldNames(SiteFileObject::kWebFont));
       WebFontDescription description;
       description.family = CString::FromUtf8(font.Member("family").NonEmptyText());
       description.file = ExistingFile(font.Member("file"));
@@ -134,7 +134,7 @@ class CReader {
     std::set<int> indexes;
     bool baseGiven = false;
     for (const CJsonField& breakpoint : field.Elements()) {
-      breakpoint.RequireObject({"index", "mediaQuery"});
+      breakpoint.RequireObject(SiteFileFieldNames(SiteFileObject::kBreakpoint));
       const CJsonField indexField = breakpoint.Member("index");
       const int index = indexField.Integer();
       if (!indexes.insert(index).second) indexField.Fail("breakpoint " + std::to_string(index) + " is given twice");
@@ -165,7 +165,7 @@ class CReader {
   }
 
   PageDescription ReadPage(const CJsonField& page) const {
-    page.RequireObject({"file", "title", "description", "name", "content", "objects"});
+    page.RequireObject(SiteFileFieldNames(SiteFileObject::kPage));
     PageDescription description;
     const CJsonField file = page.Member("file");
     description.file = file.NonEmptyText();
@@ -183,7 +183,7 @@ class CReader {
   void ReadObjects(const CJsonField& field, PageDescription& page) const {
     std::set<std::string> ids;
     for (const CJsonField& object : field.Elements()) {
-      object.RequireObject({"plugin", "id", "name", "rect", "record"});
+      object.RequireObject(SiteFileFieldNames(SiteFileObject::kObject));
       ObjectDescription description;
       description.field = object.Path();
       const CJsonField plugin = object.Member("plugin");
@@ -207,7 +207,7 @@ class CReader {
   }
 
   static RECT ReadRect(const CJsonField& field) {
-    field.RequireObject({"left", "top", "width", "height"});
+    field.RequireObject(SiteFileFieldNames(SiteFileObject::kRect));
     const int left = field.Member("left").Integer();
     const int top = field.Member("top").Integer();
     const CJsonField widthField = field.Member("width");
