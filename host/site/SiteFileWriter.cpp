@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "host/base/HostError.h"
+#include "host/site/SitePaths.h"
 
 namespace fs = std::filesystem;
 
@@ -16,20 +17,13 @@ constexpr int kIndent = 2;
 // The settings of the whole site that name a file or a folder.
 constexpr const char* kPathSettings[] = {"siteStructure", "icon", "fontLibraryFolder", "fontAwesomeFolder"};
 
-// Relative to the site's folder when the file lies inside it, as a person writes it.
-std::string PathText(const fs::path& file, const fs::path& siteFolder) {
-  const fs::path relative = file.lexically_normal().lexically_relative(siteFolder.lexically_normal());
-  if (!relative.empty() && *relative.begin() != "..") return relative.generic_string();
-  return file.generic_string();
-}
-
 fs::path Resolved(const std::string& text, const fs::path& folder) { return (folder / text).lexically_normal(); }
 
 // A path as the original gives it, for a site file in `to` rather than `from`: the same text
-// in the same folder, else the path as PathText writes it.
+// in the same folder, else the path as SitePathText writes it.
 std::string RebasedText(const std::string& text, const fs::path& from, const fs::path& to) {
   if (text.empty() || from == to) return text;
-  return PathText(Resolved(text, from), to);
+  return SitePathText(Resolved(text, from), to);
 }
 
 void Rebase(Json& field, const fs::path& from, const fs::path& to) {
@@ -59,7 +53,7 @@ void SetPath(Json& holder, const char* key, const std::optional<fs::path>& path,
   if (given != nullptr && given->is_string() && Resolved(given->get<std::string>(), from) == *path) {
     holder[key] = RebasedText(given->get<std::string>(), from, to);
   } else {
-    holder[key] = PathText(*path, to);
+    holder[key] = SitePathText(*path, to);
   }
 }
 
