@@ -23,7 +23,8 @@ bool HoldsControlCharacter(const std::string& text) {
 
 void CheckSite(const SiteDescription& site) {
   Require(!site.pages.empty(), "a site without pages");
-  Require(fs::is_regular_file(site.siteStructureFile), "a site structure that is not a file");
+  Require(!site.siteStructureFile || fs::is_regular_file(*site.siteStructureFile),
+          "a site structure that is not a file");
   for (const CString& rule : site.publishFolders)
     Require(IsPublishFolderRule(rule.ToUtf8()), "a rule outside the page's folder");
   std::set<std::string> files;

@@ -22,7 +22,6 @@
 #include "host/publish/MenuLandmark.h"
 #include "host/publish/PageHtml.h"
 #include "host/publish/resources/CCharacterSet.h"
-#include "host/site/CSiteStructure.h"
 #include "host/site/ObjectRecord.h"
 #include "platform/FileSystem.h"
 
@@ -83,13 +82,11 @@ void ClaimPageFiles(const PageResult& result, CResourceFiles& files, CPublishedF
 // published and the writers of resources and objects.
 struct CSitePublisher::CRun {
   CRun(const SiteDescription& site, const PublishOptions& options, const fs::path& outputFolder)
-      : structure(site.siteStructureXml, site.siteStructureFile),
-        links(site, structure),
+      : links(site),
         folder(outputFolder),
         files(site, options.sharedFiles, folder.BuildFolder(), published, options.fontCache),
         objects(site, links, PageFolderText(folder.BuildFolder())) {}
 
-  const CSiteStructure structure;
   const CPageLinkRewriter links;
   CPublishFolder folder;
   CPublishedFiles published;

@@ -5,6 +5,7 @@
 #include "host/base/HostError.h"
 #include "host/base/HostFiles.h"
 #include "host/plugins/PluginFolder.h"
+#include "host/site/DerivedSiteStructure.h"
 #include "host/site/ObjectRecord.h"
 #include "host/site/SiteFileReader.h"
 #include "host/site/SiteFileWriter.h"
@@ -163,7 +164,7 @@ bool CSiteEditor::Edit(std::size_t page, std::size_t index, const std::function<
   if (const std::optional<fs::path>& record = layout_.Object(page, index).record) CheckWritable(*record);
   // Only the sheet reads the site structure (for its page lists), so the objects of a large
   // site are not each handed the whole text when it opens.
-  object->SetSiteStructure(Site().siteStructureXml);
+  object->SetSiteStructure(SiteStructureForPage(Site(), page));
   const RecordBytes before = StoreRecord(object);
   const std::optional<RecordBytes> changed = ChangedRecordAfter(object, [&] { runSheet(*object); });
   if (!changed) return false;

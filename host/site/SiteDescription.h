@@ -28,7 +28,8 @@ struct PageDescription {
   CString title;
   // The summary that search results show; the title when none is given.
   std::optional<CString> description;
-  // The page's name in the site structure, through which links to it are found.
+  // The page's name in the site structure the site file names, through which links to it are
+  // found; never given when the structure is derived from the pages.
   std::optional<CString> name;
   // An HTML fragment written into the body before the menus.
   std::optional<std::filesystem::path> content;
@@ -48,12 +49,13 @@ struct WebFontDescription {
 
 struct SiteDescription {
   std::filesystem::path siteFile;
-  std::filesystem::path siteStructureFile;
+  // None when the site file names no site structure: it is derived from the pages then.
+  std::optional<std::filesystem::path> siteStructureFile;
   // The language of the pages' text, a language tag such as "en" or "de-CH".
   std::string language = "en";
   // The icon that browsers show for the site's pages; none when not given.
   std::optional<std::filesystem::path> icon;
-  CString siteStructureXml;
+  CString siteStructureXml;  // the named structure's text; empty when derived
   CStringArray publishFolders;
   // Both end with a separator, as the plug-ins expect of folders.
   CString fontLibraryFolder;

@@ -33,7 +33,7 @@ class CReader {
     SiteDescription site;
     site.siteFile = siteFile_;
     site.recordsMayBeNew = records_ == SiteRecords::kMayBeNew;
-    ReadSiteStructure(root.Member("siteStructure"), site);
+    if (auto structure = root.OptionalMember("siteStructure")) ReadSiteStructure(*structure, site);
     if (auto language = root.OptionalMember("language")) site.language = LanguageTag(*language);
     if (auto icon = root.OptionalMember("icon")) site.icon = IconFile(*icon);
     if (auto rules = root.OptionalMember("publishFolders")) ReadPublishFolders(*rules, site);
@@ -92,7 +92,7 @@ class CReader {
   void ReadSiteStructure(const CJsonField& field, SiteDescription& site) const {
     site.siteStructureFile = ExistingFile(field);
     try {
-      site.siteStructureXml = ReadUtf8File(site.siteStructureFile, kLargestSiteStructure);
+      site.siteStructureXml = ReadUtf8File(*site.siteStructureFile, kLargestSiteStructure);
     } catch (const CHostError& error) {
       field.Fail(error.what());
     }
@@ -157,6 +157,12 @@ class CReader {
     std::set<std::string> files;
     for (const CJsonField& page : pages) {
       PageDescription description = ReadPage(page);
+      // Pages are the derived structure's by their file names; a name would find nothing.
+      if (description.name && !site.siteStructureFile) {
+        page.Member("name").Fail(
+            "names a page of the site structure, and the site file names none (the pages' "
+            "file names name them; leave the name out, or give siteStructure)");
+      }
       if (!files.insert(description.file).second) {
         page.Member("file").Fail("two pages are published as " + description.file);
       }

@@ -43,7 +43,7 @@ class CInputList {
 std::vector<SiteInput> SiteInputsOf(const SiteDescription& site) {
   CInputList inputs;
   inputs.AddEveryPage(SiteInputKind::kSiteFile, site.siteFile);
-  if (!site.siteStructureFile.empty()) inputs.AddEveryPage(SiteInputKind::kSiteStructure, site.siteStructureFile);
+  if (site.siteStructureFile) inputs.AddEveryPage(SiteInputKind::kSiteStructure, *site.siteStructureFile);
   for (std::size_t page = 0; page < site.pages.size(); ++page) {
     const PageDescription& description = site.pages[page];
     const int number = static_cast<int>(page);

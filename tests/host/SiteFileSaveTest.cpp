@@ -38,7 +38,7 @@ std::string BoxText(const RECT& box) {
 
 // Every field of the site as the reader gives it, a line each, the paths resolved.
 std::vector<std::string> Describe(const SiteDescription& site) {
-  std::vector<std::string> lines = {"siteStructure " + site.siteStructureFile.string(),
+  std::vector<std::string> lines = {"siteStructure " + Text(site.siteStructureFile),
                                     "language " + site.language,
                                     "icon " + Text(site.icon),
                                     "fontLibraryFolder " + Text(site.fontLibraryFolder),

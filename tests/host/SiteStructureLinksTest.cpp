@@ -46,6 +46,7 @@ SiteDescription SiteWithPages() {
   SiteDescription site;
   site.siteFile = "/sites/help/site.json";
   site.siteStructureFile = "/sites/help/site.xml";
+  site.siteStructureXml = kStructure;
   site.pages.resize(3);
   site.pages[0].file = "q-and-a.html";
   site.pages[0].name = CString(u"Q&A");
@@ -59,8 +60,7 @@ SiteDescription SiteWithPages() {
 // A menu item links to a page by the address as the item dialog took it from the structure
 // (references and all) or as it reads.
 TEST(SiteStructureLinksTest, LinksToAPageLeadToItsFileWrittenEitherWay) {
-  const CSiteStructure structure(kStructure, "site.xml");
-  const CPageLinkRewriter rewriter(SiteWithPages(), structure);
+  const CPageLinkRewriter rewriter(SiteWithPages());
   const struct {
     const char16_t* link;
     const char16_t* published;
@@ -80,11 +80,10 @@ TEST(SiteStructureLinksTest, LinksToAPageLeadToItsFileWrittenEitherWay) {
 }
 
 TEST(SiteStructureLinksTest, APageNotInTheStructureIsStillRefusedByItsName) {
-  const CSiteStructure structure(kStructure, "site.xml");
   SiteDescription site = SiteWithPages();
   site.pages[0].name = CString(u"Q&amp;A");
   try {
-    const CPageLinkRewriter rewriter(site, structure);
+    const CPageLinkRewriter rewriter(site);
     FAIL() << "a page named as XML writes it is not the page of that name";
   } catch (const CHostError& error) {
     EXPECT_EQ(std::string(error.what()),
