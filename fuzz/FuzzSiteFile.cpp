@@ -25,6 +25,8 @@ void CheckSite(const SiteDescription& site) {
   Require(!site.pages.empty(), "a site without pages");
   Require(!site.siteStructureFile || fs::is_regular_file(*site.siteStructureFile),
           "a site structure that is not a file");
+  for (const fs::path& folder : site.assetFolders)
+    Require(fs::is_directory(folder), "an asset folder that is no folder");
   for (const CString& rule : site.publishFolders)
     Require(IsPublishFolderRule(rule.ToUtf8()), "a rule outside the page's folder");
   std::set<std::string> files;

@@ -22,6 +22,7 @@ const std::string kSaveRecordsOption = "--save-records";
 const std::string kSharedFilesOption = "--shared-files";
 const std::string kJobsOption = "--jobs";
 const std::string kQuietOption = "--quiet";
+const std::string kStrictOption = "--strict";
 
 std::filesystem::path SharedFiles(const CParsedArguments& arguments) {
   if (const std::string* folder = arguments.Value(kSharedFilesOption)) return *folder;
@@ -58,6 +59,7 @@ int RunPublish(CCommandContext& context) {
   options.saveRecords = context.Arguments().Has(kSaveRecordsOption);
   options.jobs = jobs;
   options.fontCache = CWebFontCache::OfUser();
+  options.strict = context.Arguments().Has(kStrictOption);
   CStopSignals stopSignals;
   options.stopRequested = CStopSignals::Received;
   PublishSummary summary;
@@ -94,6 +96,8 @@ HostCommand PublishCommand() {
                "the folder of the jQuery builds that pages carry (default: share/zvhost of the installation)"},
               {kJobsOption, "N", false, "publish pages on N processes at once (default: the number of cores)"},
               {kQuietOption, "", false, "print no page paths", "-q"},
+              {kStrictOption, "", false,
+               "fail, publishing nothing, on a broken local reference or a linked file that cannot be read"},
           },
       .summary = "publish the pages of a site into a folder",
       .details =
@@ -110,7 +114,12 @@ HostCommand PublishCommand() {
           "and its record by a file that exists (without one it is a new object). The local files the menus link "
           "to are copied beside the pages: one that cannot be read is reported as a warning and left out; one "
           "whose published name is that of a page, a resource or another linked file of other bytes stops the "
-          "run (rename the file, or give its type a publish folder).",
+          "run (rename the file, or give its type a publish folder).\n\n"
+          "The asset folders of the site (assets/ beside the site file, or those its assets field names) are "
+          "copied into OUTDIR as they are. A page's content and its menus may name the site's pages, the files "
+          "of its asset folders and the files the menus link to; a local address that names none of them is "
+          "reported as a warning, or with --strict as an error. 'zvhost help site' lists the fields of a site "
+          "file.",
       .run = RunPublish,
   };
 }

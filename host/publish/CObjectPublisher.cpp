@@ -1,6 +1,7 @@
 #include "host/publish/CObjectPublisher.h"
 
 #include "host/publish/LinkedFileCheck.h"
+#include "host/publish/LocalReferences.h"
 #include "host/publish/PagePlaceholders.h"
 #include "host/site/SiteSettings.h"
 
@@ -38,8 +39,9 @@ PublishedObject CObjectPublisher::Publish(const CHostObject& object, const Objec
   published.script = ReplacePlaceholders(object->GetDocumentReadyScript(), values);
   object->IncludeResource(resources);
   object->IncludeFonts(fonts);
-  CheckLinkedFiles(object, site_.publishFolders, site_.siteFile.string() + ": " + description.field, probes_,
-                   published.linkedFiles, published.warnings);
+  const std::string where = site_.siteFile.string() + ": " + description.field;
+  CheckLinkedFiles(object, site_.publishFolders, where, probes_, published.linkedFiles, published.warnings);
+  AddMenuReferences(object, where, published.references);
   object->CopyFiles(pageFolder_, u"");
   return published;
 }

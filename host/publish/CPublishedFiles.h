@@ -23,6 +23,8 @@ class CPublishedFiles {
   // CHostError naming both when another file has the path, or a folder of published files
   // stands there, or the path runs through a published file.
   bool Claim(const std::string& path, const Origin& origin);
+  // Whether a file has the path.
+  bool Holds(const std::string& path) const { return files_.contains(path); }
   // Whether the path is given to the file made from source.
   bool IsPublishedFrom(const std::string& path, const std::filesystem::path& source) const;
 

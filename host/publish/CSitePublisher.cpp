@@ -9,6 +9,7 @@
 #include "host/base/HostText.h"
 #include "host/plugins/CHostObject.h"
 #include "host/plugins/PluginFolder.h"
+#include "host/publish/AssetFiles.h"
 #include "host/publish/CObjectPublisher.h"
 #include "host/publish/CPageLinkRewriter.h"
 #include "host/publish/CPublishFolder.h"
@@ -19,10 +20,12 @@
 #include "host/publish/CResourceLibrary.h"
 #include "host/publish/CResourceRequestLog.h"
 #include "host/publish/LinkedFileCheck.h"
+#include "host/publish/LocalReferences.h"
 #include "host/publish/MenuLandmark.h"
 #include "host/publish/PageHtml.h"
 #include "host/publish/resources/CCharacterSet.h"
 #include "host/site/ObjectRecord.h"
+#include "host/site/SitePaths.h"
 #include "platform/FileSystem.h"
 
 namespace fs = std::filesystem;
@@ -106,8 +109,9 @@ const CPluginLibrary& CSitePublisher::PluginFor(const ObjectDescription& object)
   }
 }
 
-CString CSitePublisher::PageText(const PageDescription& page, const CObjectPublisher& publisher,
-                                 CResourceLibrary& resources, PageResult& result) {
+CString CSitePublisher::PageText(int index, const CObjectPublisher& publisher, CResourceLibrary& resources,
+                                 PageResult& result) {
+  const PageDescription& page = site_.pages[static_cast<std::size_t>(index)];
   PageParts parts;
   parts.language = CString::FromUtf8(site_.language);
   parts.title = page.title;
@@ -135,13 +139,20 @@ CString CSitePublisher::PageText(const PageDescription& page, const CObjectPubli
                               std::make_move_iterator(published.linkedFiles.end()));
     result.warnings.insert(result.warnings.end(), std::make_move_iterator(published.warnings.begin()),
                            std::make_move_iterator(published.warnings.end()));
+    result.references.insert(result.references.end(), std::make_move_iterator(published.references.begin()),
+                             std::make_move_iterator(published.references.end()));
     CheckResources(site_, resourceNames, known, description);
   }
   NameMenus(page, parts.objects);
   parts.resources = resources.Include(resourceNames);
   if (!parts.objects.empty()) parts.resources.scripts += resources.IncludeMenuAccess(MenuIds(page));
   parts.fontFaces = resources.IncludeFonts(fonts);
-  if (page.content) parts.content = ReadUtf8File(*page.content);
+  if (page.content) {
+    parts.content = ReadUtf8File(*page.content);
+    const std::string where = site_.siteFile.string() + ": pages[" + std::to_string(index) + "].content (" +
+                              SitePathText(*page.content, site_.siteFile.parent_path()) + ")";
+    AddContentReferences(parts.content.ToUtf8(), where, result.references);
+  }
   return BuildPageHtml(parts);
 }
 
@@ -152,7 +163,7 @@ PageResult CSitePublisher::PublishPage(int page, const CObjectPublisher& publish
   CResourceLibrary resources(site_, requests);
   try {
     const PageDescription& description = site_.pages[static_cast<std::size_t>(page)];
-    const CString html = PageText(description, publisher, resources, result);
+    const CString html = PageText(page, publisher, resources, result);
     // Only what the pages this process published before did not show.
     characters_.AddHtml(html.View(), &result.characters);
     WriteWholeFile(folder / description.file, html.ToUtf8());
@@ -165,8 +176,8 @@ PageResult CSitePublisher::PublishPage(int page, const CObjectPublisher& publish
 
 void CSitePublisher::TakeResult(const PageResult& result, CResourceFiles& files, CPublishedFiles& published,
                                 const fs::path& target, std::size_t pages, PublishSummary& summary) {
-  for (const std::string& warning : result.warnings) warnings_ << WarningLine(warning);
-  summary.warnings += result.warnings.size();
+  for (const std::string& warning : result.warnings) Report(warning);
+  references_.insert(references_.end(), result.references.begin(), result.references.end());
   ClaimPageFiles(result, files, published);
   pendingRecords_.insert(pendingRecords_.end(), result.records.begin(), result.records.end());
   if (result.failure) result.failure->Raise();
@@ -214,11 +225,59 @@ void CSitePublisher::CheckRecordsWritable() const {
   }
 }
 
+void CSitePublisher::PublishAssets(const fs::path& target, const fs::path& folder, CPublishedFiles& published) {
+  for (const fs::path& assets : site_.assetFolders) {
+    if (PathInside(target, assets)) {
+      throw CHostError(target.string() + " lies inside the asset folder " + assets.string() +
+                       ", which is published into it; publish into a folder outside it");
+    }
+  }
+  std::vector<std::string> warnings;
+  const std::vector<AssetFile> files = ListAssetFiles(site_, warnings);
+  for (const std::string& warning : warnings) Warn(warning);
+  PublishAssetFiles(files, folder, published);
+}
+
+void CSitePublisher::Warn(const std::string& warning) {
+  warnings_ << WarningLine(warning);
+  ++warningCount_;
+}
+
+void CSitePublisher::Report(const std::string& problem) {
+  if (options_.strict) {
+    problems_.push_back(problem);
+  } else {
+    Warn(problem);
+  }
+}
+
+void CSitePublisher::CheckReferences(const CPublishedFiles& published) {
+  for (const LocalReference& reference : references_) {
+    if (const std::optional<std::string> broken = BrokenReference(reference, published)) {
+      Report(reference.description + " " + *broken);
+    }
+  }
+  if (problems_.empty()) return;
+  for (const std::string& problem : problems_) warnings_ << ErrorLine(problem);
+  const std::size_t count = problems_.size();
+  throw CHostError(std::to_string(count) +
+                   (count == 1 ? " broken reference or linked file" : " broken references or linked files") +
+                   " (--strict): nothing was published");
+}
+
+void CSitePublisher::StartRun(CRun& run) {
+  references_.clear();
+  problems_.clear();
+  warningCount_ = 0;
+  ClaimPages(run.published);
+  PublishAssets(run.folder.Target(), run.folder.BuildFolder(), run.published);
+}
+
 PublishSummary CSitePublisher::Publish(const fs::path& outputFolder) {
   CheckPluginFiles();
   if (options_.saveRecords) CheckRecordsWritable();
   CRun run(site_, options_, outputFolder);
-  ClaimPages(run.published);
+  StartRun(run);
   const fs::path& build = run.folder.BuildFolder();
 
   PublishSummary summary;
@@ -253,6 +312,9 @@ PublishSummary CSitePublisher::Publish(const fs::path& outputFolder) {
   }
   run.files.WriteCaptionFonts(characters_);
   StopIfRequested();
+  // Once every file of the run is known: a page may name a file that a later page's menu links to.
+  CheckReferences(run.published);
+  summary.warnings = warningCount_;
   run.folder.Commit();
   if (summary.published) summary.published->characters = characters_;
 
@@ -278,7 +340,7 @@ PublishSummary CSitePublisher::Republish(const fs::path& outputFolder, const Pub
   for (const int page : pages) again.at(static_cast<std::size_t>(page)) = true;
   CheckPluginFiles();
   CRun run(site_, options_, outputFolder);
-  ClaimPages(run.published);
+  StartRun(run);
 
   PublishSummary summary;
   summary.published = earlier;
@@ -306,6 +368,9 @@ PublishSummary CSitePublisher::Republish(const fs::path& outputFolder, const Pub
   // The folder's fonts hold every character already unless a page showed a new one.
   if (newCharacters) run.files.WriteCaptionFonts(characters_);
   StopIfRequested();
+  // The pages published again, against every file of the folder.
+  CheckReferences(run.published);
+  summary.warnings = warningCount_;
   run.folder.Merge();
   summary.published->characters = characters_;
   return summary;

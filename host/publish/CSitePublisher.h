@@ -37,6 +37,9 @@ struct PublishOptions {
   CWebFontCache fontCache;
   // Keep what each page needs in the summary, for a later Republish.
   bool keepPages = false;
+  // Every broken local reference of a page and every linked file that cannot be copied is an
+  // error, and nothing is published, rather than a warning.
+  bool strict = false;
 };
 
 struct PublishSummary {
@@ -51,8 +54,10 @@ struct PublishSummary {
 
 class CSitePublisher {
  public:
-  // Each warning (a linked file that cannot be copied) is written to `warnings` as one line, in
-  // page order, and publishing goes on.
+  // Each warning is written to `warnings` as one line and publishing goes on: an asset that
+  // is no file, then in page order each linked file that cannot be copied, then in page order
+  // each reference of a page to a file that the run does not publish. With `strict` the last
+  // two are written as errors and the run fails.
   CSitePublisher(CPluginSet& plugins, const SiteDescription& site, PublishOptions options, std::ostream& warnings);
 
   // Throws CHostError, CArchiveException for a malformed record, or CPublishStopped; the
@@ -74,15 +79,27 @@ class CSitePublisher {
   // Writes the page into the folder; what it needs of the resource files and any failure go
   // into the result.
   PageResult PublishPage(int page, const CObjectPublisher& publisher, const std::filesystem::path& folder);
-  // The page's markup; its records, linked files and warnings go into result.
-  CString PageText(const PageDescription& page, const CObjectPublisher& publisher, CResourceLibrary& resources,
-                   PageResult& result);
+  // The page's markup; its records, linked files, warnings and references go into result.
+  CString PageText(int page, const CObjectPublisher& publisher, CResourceLibrary& resources, PageResult& result);
   // Takes the page's result into the site: its warnings, its linked files and resource files
   // among the published files, its records, or its failure. `pages` is how many the run publishes.
   void TakeResult(const PageResult& result, CResourceFiles& files, CPublishedFiles& published,
                   const std::filesystem::path& target, std::size_t pages, PublishSummary& summary);
   // Every page's file claimed, before any is written.
   void ClaimPages(CPublishedFiles& published) const;
+  // The pages claimed and the asset folders copied, before any page is written.
+  void StartRun(CRun& run);
+  // Copies the asset folders into the output; throws CHostError when the output lies inside one.
+  void PublishAssets(const std::filesystem::path& target, const std::filesystem::path& folder,
+                     CPublishedFiles& published);
+  // Writes the warning's line and counts it.
+  void Warn(const std::string& warning);
+  // A broken reference or a linked file that cannot be copied: a warning, or with `strict`
+  // kept for CheckReferences.
+  void Report(const std::string& problem);
+  // Reports each reference of the run's pages that names no published file; with `strict`,
+  // writes every problem kept and throws CHostError when there is one.
+  void CheckReferences(const CPublishedFiles& published);
   // Every object's plug-in file is there, before anything is loaded or written.
   void CheckPluginFiles() const;
   // Every record that --save-records writes may be written, before anything is.
@@ -96,6 +113,9 @@ class CSitePublisher {
   const SiteDescription& site_;
   PublishOptions options_;
   std::vector<PendingRecord> pendingRecords_;
+  std::vector<LocalReference> references_;
+  std::vector<std::string> problems_;
+  std::size_t warningCount_ = 0;
   // The characters of the pages this process has published or taken from its workers, for
   // the caption fonts cut down to them; a page's result carries those it was the first to show.
   CCharacterSet characters_;

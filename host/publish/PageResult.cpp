@@ -125,6 +125,11 @@ std::string EncodePageResult(const PageResult& result) {
   }
   message.Number(static_cast<std::uint32_t>(result.warnings.size()));
   for (const std::string& warning : result.warnings) message.Text(warning);
+  message.Number(static_cast<std::uint32_t>(result.references.size()));
+  for (const LocalReference& reference : result.references) {
+    message.Text(reference.path);
+    message.Text(reference.description);
+  }
   message.Number(result.failure ? 1 : 0);
   if (result.failure) {
     message.Number(result.failure->malformedRecord ? 1 : 0);
@@ -166,6 +171,12 @@ std::size_t DecodePageResult(std::string_view bytes, PageResult& result) {
     result.linkedFiles.push_back(std::move(file));
   }
   for (std::uint32_t count = message.Number(); count > 0; --count) result.warnings.push_back(message.Text());
+  for (std::uint32_t count = message.Number(); count > 0; --count) {
+    LocalReference reference;
+    reference.path = message.Text();
+    reference.description = message.Text();
+    result.references.push_back(std::move(reference));
+  }
   if (message.Number() != 0) {
     PublishFailure failure;
     failure.malformedRecord = message.Number() != 0;

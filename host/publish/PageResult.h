@@ -2,7 +2,8 @@
 // What publishing one page gave, as a publishing process hands it to the one that puts the
 // site together: the resource files the page asked for, in the order asked, the local files
 // its menus link to and the warnings about those that cannot be copied, the records of its
-// objects to save, and the failure that ended it, if one did.
+// objects to save, the files its content and menus name, and the failure that ended it, if
+// one did.
 
 #include <cstdint>
 #include <filesystem>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "host/publish/LinkedFile.h"
+#include "host/publish/LocalReference.h"
 #include "host/publish/resources/WebFontFile.h"
 
 struct ResourceRequest {
@@ -49,6 +51,7 @@ struct PageResult {
   std::vector<PendingRecord> records;
   std::vector<LinkedFile> linkedFiles;
   std::vector<std::string> warnings;
+  std::vector<LocalReference> references;
   std::optional<PublishFailure> failure;
 };
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "host/publish/LinkedFile.h"
+#include "host/publish/LocalReference.h"
 #include "platform/CString.h"
 #include "platform/Types.h"
 
@@ -27,4 +28,6 @@ struct PublishedObject {
   // The local files it links to that its plug-in copies, and a warning for each one it cannot.
   std::vector<LinkedFile> linkedFiles;
   std::vector<std::string> warnings;
+  // Its links to files of the published site, pages among them.
+  std::vector<LocalReference> references;
 };

@@ -1,7 +1,7 @@
 #pragma once
 // A site to publish, as a person describes it in a site file: its site structure, publish
-// rules, icon font folders, web fonts, breakpoints and pages with their menu objects. Every
-// path is absolute, resolved against the folder of the site file.
+// rules, icon font folders, web fonts, breakpoints, asset folders and pages with their menu
+// objects. Every path is absolute, resolved against the folder of the site file.
 
 #include <filesystem>
 #include <optional>
@@ -64,6 +64,9 @@ struct SiteDescription {
   // The breakpoint of the page's own style sheet, then those with a media query each.
   int baseBreakpoint = -1;
   std::vector<BreakpointDescription> mediaBreakpoints;
+  // Folders inside the site's folder that are published as they are, at the same place
+  // inside the output folder.
+  std::vector<std::filesystem::path> assetFolders;
   std::vector<PageDescription> pages;
   // Whether a record the site names may be missing, and the object then a new one (a site
   // read for editing); otherwise a missing record is a mistake, found when it is loaded.

@@ -14,6 +14,7 @@
 #include "host/base/MessageText.h"
 #include "host/plugins/PluginFolder.h"
 #include "host/site/SiteFileFields.h"
+#include "host/site/SitePaths.h"
 #include "platform/FileSystem.h"
 
 namespace {
@@ -41,6 +42,7 @@ class CReader {
     site.fontAwesomeFolder = FolderText(root.OptionalMember("fontAwesomeFolder"), kDefaultFontAwesomeFolder);
     if (auto fonts = root.OptionalMember("webFonts")) ReadWebFonts(*fonts, site);
     if (auto breakpoints = root.OptionalMember("breakpoints")) ReadBreakpoints(*breakpoints, site);
+    ReadAssets(root.OptionalMember("assets"), site);
     ReadPages(root.Member("pages"), site);
     return site;
   }
@@ -148,6 +150,31 @@ class CReader {
       if (baseGiven) breakpoint.Fail("only one breakpoint may go without a media query");
       baseGiven = true;
       site.baseBreakpoint = index;
+    }
+  }
+
+  // Without the field, the folder "assets" beside the site file when there is one.
+  void ReadAssets(const std::optional<CJsonField>& field, SiteDescription& site) const {
+    if (!field) {
+      const fs::path folder = siteFile_.parent_path() / kDefaultAssetFolder;
+      std::error_code error;
+      if (fs::is_directory(folder, error)) site.assetFolders.push_back(folder);
+      return;
+    }
+    for (const CJsonField& entry : field->Elements()) {
+      const std::string text = entry.NonEmptyText();
+      if (!IsInnerRelativePath(text)) {
+        entry.Fail(QuotedText(text) + " is not a folder inside the site's folder, such as \"assets\"");
+      }
+      const fs::path folder = Resolve(text, entry);
+      std::error_code error;
+      if (!fs::is_directory(folder, error)) entry.Fail("no such folder: " + folder.string());
+      for (const fs::path& other : site.assetFolders) {
+        if (PathInside(folder, other) || PathInside(other, folder)) {
+          entry.Fail("overlaps the asset folder " + other.string() + " given before it");
+        }
+      }
+      site.assetFolders.push_back(folder);
     }
   }
 
@@ -290,7 +317,11 @@ bool IsSiteIconName(const std::string& name) {
 bool IsPublishFolderRule(const std::string& text) {
   const std::size_t bar = text.find('|');
   if (bar == std::string::npos || bar == 0 || text.find('|', bar + 1) != std::string::npos) return false;
-  const fs::path folder(text.substr(bar + 1));
-  if (folder.empty() || folder.is_absolute() || text.find('\\') != std::string::npos) return false;
-  return std::none_of(folder.begin(), folder.end(), [](const fs::path& part) { return part == ".." || part == "."; });
+  return text.find('\\') == std::string::npos && IsInnerRelativePath(text.substr(bar + 1));
+}
+
+bool IsInnerRelativePath(const std::string& text) {
+  const fs::path path(text);
+  if (path.empty() || path.is_absolute() || text.find('\0') != std::string::npos) return false;
+  return std::none_of(path.begin(), path.end(), [](const fs::path& part) { return part == ".." || part == "."; });
 }

@@ -10,6 +10,10 @@
 // The folder that Debian's Font Awesome package installs its font files into.
 inline constexpr const char* kDefaultFontAwesomeFolder = "/usr/share/fonts-font-awesome/fonts";
 
+// The folder beside the site file that is published as it is when the site file names no
+// asset folders.
+inline constexpr const char* kDefaultAssetFolder = "assets";
+
 // Whether the record files a site names must exist: to publish, a missing one is a mistake
 // (a typing error would publish a new object's menu); an editor makes them for new objects.
 // Neither is looked for while the site file is read: publishing opens every record anyway, and
@@ -36,5 +40,7 @@ bool IsLanguageTag(const std::string& text);
 bool IsSiteIconName(const std::string& name);
 // "EXT|FOLDER" with a folder inside the page's folder.
 bool IsPublishFolderRule(const std::string& text);
+// A relative path that stays inside the folder it starts from: no "..", no "." and no NUL.
+bool IsInnerRelativePath(const std::string& text);
 // What a publish rule must be, for messages.
 inline constexpr const char* kPublishFolderRuleForm = "a rule EXT|FOLDER with a folder inside the page's folder";
