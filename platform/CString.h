@@ -12,9 +12,6 @@
 
 class CString;
 
-// Appends the UTF-8 form of one code point (below U+110000, no surrogate).
-void AppendUtf8(std::string& out, char32_t code);
-
 // One argument of CString::Format; built implicitly from the values a caller passes.
 class CFormatArgument {
  public:

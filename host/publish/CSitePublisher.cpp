@@ -151,7 +151,7 @@ CString CSitePublisher::PageText(int index, const CObjectPublisher& publisher, C
     parts.content = ReadUtf8File(*page.content);
     const std::string where = site_.siteFile.string() + ": pages[" + std::to_string(index) + "].content (" +
                               SitePathText(*page.content, site_.siteFile.parent_path()) + ")";
-    AddContentReferences(parts.content.ToUtf8(), where, result.references);
+    AddContentReferences(parts.content, where, result.references);
   }
   return BuildPageHtml(parts);
 }

@@ -10,27 +10,27 @@ namespace {
 
 // The attributes whose value is the address of a file the page loads or links to.
 struct AddressAttribute {
-  std::string_view element;
-  std::string_view name;
+  std::u16string_view element;
+  std::u16string_view name;
 };
 
 constexpr std::array<AddressAttribute, 16> kAddressAttributes = {{
-    {"a", "href"},
-    {"area", "href"},
-    {"link", "href"},
-    {"img", "src"},
-    {"script", "src"},
-    {"iframe", "src"},
-    {"embed", "src"},
-    {"source", "src"},
-    {"audio", "src"},
-    {"video", "src"},
-    {"track", "src"},
-    {"input", "src"},
-    {"video", "poster"},
-    {"object", "data"},
-    {"img", "srcset"},
-    {"source", "srcset"},
+    {u"a", u"href"},
+    {u"area", u"href"},
+    {u"link", u"href"},
+    {u"img", u"src"},
+    {u"script", u"src"},
+    {u"iframe", u"src"},
+    {u"embed", u"src"},
+    {u"source", u"src"},
+    {u"audio", u"src"},
+    {u"video", u"src"},
+    {u"track", u"src"},
+    {u"input", u"src"},
+    {u"video", u"poster"},
+    {u"object", u"data"},
+    {u"img", u"srcset"},
+    {u"source", u"srcset"},
 }};
 
 bool IsAddressAttribute(const HtmlAttribute& attribute) {
@@ -138,16 +138,17 @@ std::optional<std::string> PublishedPathOfAddress(std::string_view written) {
   return path;
 }
 
-void AddContentReferences(std::string_view html, const std::string& where, std::vector<LocalReference>& references) {
+void AddContentReferences(const CString& html, const std::string& where, std::vector<LocalReference>& references) {
   const auto add = [&](std::string_view address) {
     if (std::optional<std::string> path = PublishedPathOfAddress(address)) {
       references.push_back({std::move(*path), where + ": " + QuotedText(address)});
     }
   };
-  ForEachHtmlAttribute(html, [&](const HtmlAttribute& attribute) {
+  ForEachHtmlAttribute(html.View(), [&](const HtmlAttribute& attribute) {
     if (!IsAddressAttribute(attribute)) return;
-    if (attribute.name != "srcset") return add(attribute.value);
-    for (const std::string_view address : SrcsetAddresses(attribute.value)) add(address);
+    const std::string value = attribute.value.ToUtf8();
+    if (attribute.name != u"srcset") return add(value);
+    for (const std::string_view address : SrcsetAddresses(value)) add(address);
   });
 }
 

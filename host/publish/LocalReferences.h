@@ -19,8 +19,8 @@
 // that climbs out of the output folder.
 std::optional<std::string> PublishedPathOfAddress(std::string_view address);
 
-// The references of a page's content fragment (UTF-8); `where` says whose content it is.
-void AddContentReferences(std::string_view html, const std::string& where, std::vector<LocalReference>& references);
+// The references of a page's content fragment; `where` says whose content it is.
+void AddContentReferences(const CString& html, const std::string& where, std::vector<LocalReference>& references);
 // The references among the object's links, as they stand after the link exchange; local
 // files ("file://") are not among them: publishing copies those.
 void AddMenuReferences(const CHostObject& object, const std::string& where, std::vector<LocalReference>& references);

@@ -6,7 +6,7 @@
 
 #include "framework/LinkPaths.h"
 #include "host/base/HostError.h"
-#include "host/base/HostFiles.h"
+#include "host/base/HostText.h"
 #include "host/site/HtmlAttributes.h"
 
 namespace {
@@ -18,16 +18,17 @@ bool IsWritableValue(std::string_view value) { return value.find_first_of("\"<>"
 std::vector<std::string> ContentIds(const PageDescription& page) {
   std::vector<std::string> ids;
   if (!page.content) return ids;
-  std::string html;
+  CString html;
   try {
-    html = ReadWholeFile(*page.content);
+    html = ReadUtf8File(*page.content);
   } catch (const CHostError&) {
     return ids;
   }
   std::set<std::string> seen;
-  ForEachHtmlAttribute(html, [&](const HtmlAttribute& attribute) {
-    if (attribute.name != "id" || attribute.value.empty() || !IsWritableValue(attribute.value)) return;
-    if (seen.insert(attribute.value).second) ids.push_back(attribute.value);
+  ForEachHtmlAttribute(html.View(), [&](const HtmlAttribute& attribute) {
+    if (attribute.name != u"id" || attribute.value.IsEmpty()) return;
+    std::string id = attribute.value.ToUtf8();
+    if (IsWritableValue(id) && seen.insert(id).second) ids.push_back(std::move(id));
   });
   return ids;
 }

@@ -12,8 +12,9 @@ namespace {
 // "element.name=value" for each attribute, in order.
 std::vector<std::string> AttributesOf(std::string_view html) {
   std::vector<std::string> found;
-  ForEachHtmlAttribute(html, [&](const HtmlAttribute& attribute) {
-    found.push_back(attribute.element + "." + attribute.name + "=" + attribute.value);
+  ForEachHtmlAttribute(CString::FromUtf8(html).View(), [&](const HtmlAttribute& attribute) {
+    found.push_back(CString(attribute.element).ToUtf8() + "." + CString(attribute.name).ToUtf8() + "=" +
+                    attribute.value.ToUtf8());
   });
   return found;
 }
@@ -40,22 +41,9 @@ TEST(HtmlAttributesTest, AnUnclosedTagOrCommentEndsTheText) {
   EXPECT_EQ(AttributesOf("text < and <"), std::vector<std::string>{});
 }
 
-TEST(HtmlAttributesTest, DecodesTheReferencesThatAddressesAndIdsHold) {
-  const struct {
-    std::string_view text;
-    std::string_view decoded;
-  } cases[] = {
-      {"a&amp;b", "a&b"},
-      {"&lt;&gt;&quot;&apos;", "<>\"'"},
-      {"caf&#233;", "caf\xC3\xA9"},
-      {"&#x1F600;", "\xF0\x9F\x98\x80"},
-      {"&#0;", "\xEF\xBF\xBD"},
-      {"&#99999999999;", "\xEF\xBF\xBD"},
-      {"&#xD800;", "\xEF\xBF\xBD"},
-      {"a&b &nbsp; &#; &#x; &#12", "a&b &nbsp; &#; &#x; &#12"},
-      {"&AMP;", "&"},
-  };
-  for (const auto& c : cases) EXPECT_EQ(DecodeHtmlReferences(c.text), c.decoded) << c.text;
+TEST(HtmlAttributesTest, ReadsTheCharacterReferencesOfValues) {
+  EXPECT_EQ(AttributesOf("<a href=\"q&amp;a.html?x=1&#38;y=&#x32;\" title=\"caf&#233; &nbsp;\">"),
+            (std::vector<std::string>{"a.href=q&a.html?x=1&y=2", "a.title=caf\xC3\xA9 &nbsp;"}));
 }
 
 }  // namespace

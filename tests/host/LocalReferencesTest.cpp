@@ -45,14 +45,14 @@ TEST(LocalReferencesTest, AnAddressNamesTheFileABrowserWouldAskTheSiteFor) {
 }
 
 TEST(LocalReferencesTest, TakesEveryAddressOfTheAttributesThatLoadOrLinkFiles) {
-  std::vector<LocalReference> references;
-  AddContentReferences(
+  const CString content = CString::FromUtf8(
       "<a href=a.html>a</a><area href=b.html><link href=c.css><img src=d.png srcset=\"e.png 1x,"
       "f.png 2x , g,h.png 3x\"><video src=i.mp4 poster=j.png><source src=k.webm srcset=l.png>"
       "<track src=m.vtt><object data=n.svg></object><iframe src=o.html></iframe><embed src=p.swf>"
       "<audio src=q.ogg><script src=r.js></script><input type=image src=s.png>"
-      "<div href=no.html data=no.svg src=no.png></div><base href=no/>",
-      "w", references);
+      "<div href=no.html data=no.svg src=no.png></div><base href=no/>");
+  std::vector<LocalReference> references;
+  AddContentReferences(content, "w", references);
   std::string paths;
   for (const LocalReference& reference : references) paths += reference.path + " ";
   EXPECT_EQ(paths,
