@@ -1,5 +1,7 @@
 #include "host/publish/CObjectPublisher.h"
 
+#include <algorithm>
+
 #include "host/publish/LinkedFileCheck.h"
 #include "host/publish/LocalReferences.h"
 #include "host/publish/PagePlaceholders.h"
@@ -19,16 +21,23 @@ void CObjectPublisher::ExchangeLinks(const CHostObject& object) const {
   }
 }
 
+int CObjectPublisher::PageWidthOf(const PageDescription& page) {
+  int width = 0;
+  for (const ObjectDescription& object : page.objects) width = std::max(width, static_cast<int>(object.rect.right));
+  return width;
+}
+
 PublishedObject CObjectPublisher::Publish(const CHostObject& object, const ObjectDescription& description,
-                                          CStringArray& resources, CStringArray& fonts) const {
+                                          int pageWidth, CStringArray& resources, CStringArray& fonts) const {
   HandOverSettings(object, description);
   ExchangeLinks(object);
 
   const CString id = CString::FromUtf8(description.id);
-  const PlaceholderValues values = PlaceholdersOf(id, description.rect);
+  const PlaceholderValues values = PlaceholdersOf(id, description.rect, pageWidth);
   PublishedObject published;
   published.id = id;
   published.rect = description.rect;
+  published.boxLeft = values.leftLength;
   published.useDiv = object->UseDIV() != FALSE;
   published.html = ReplacePlaceholders(object->GetHtml(u""), values);
   published.css = ReplacePlaceholders(object->GetCSS(), values);

@@ -16,9 +16,13 @@ class CObjectPublisher {
   CObjectPublisher(const SiteDescription& site, const CPageLinkRewriter& links, CString pageFolder)
       : site_(site), links_(links), pageFolder_(std::move(pageFolder)) {}
 
-  // resources and fonts are the page's lists, which every object of the page adds to.
-  PublishedObject Publish(const CHostObject& object, const ObjectDescription& description, CStringArray& resources,
-                          CStringArray& fonts) const;
+  // resources and fonts are the page's lists, which every object of the page adds to;
+  // pageWidth is how far the page's boxes reach (PageWidthOf).
+  PublishedObject Publish(const CHostObject& object, const ObjectDescription& description, int pageWidth,
+                          CStringArray& resources, CStringArray& fonts) const;
+
+  // The right edge of the page's right-most box.
+  static int PageWidthOf(const PageDescription& page);
 
  private:
   void HandOverSettings(const CHostObject& object, const ObjectDescription& description) const;

@@ -119,6 +119,7 @@ CString CSitePublisher::PageText(int index, const CObjectPublisher& publisher, C
   parts.iconAddress = CString::FromUtf8(resources.IncludeSiteIcon());
   CStringArray resourceNames;
   CStringArray fonts;
+  const int pageWidth = CObjectPublisher::PageWidthOf(page);
   int number = 0;
   for (const ObjectDescription& description : page.objects) {
     const CHostObject object(PluginFor(description));
@@ -132,7 +133,7 @@ CString CSitePublisher::PageText(int index, const CObjectPublisher& publisher, C
     // publishing never opens, and the interface lends the text for the call alone, so every
     // object would copy all of it: publishing would grow with the square of the pages.
     const int known = resourceNames.GetSize();
-    parts.objects.push_back(publisher.Publish(object, description, resourceNames, fonts));
+    parts.objects.push_back(publisher.Publish(object, description, pageWidth, resourceNames, fonts));
     // The page's markup reads neither, so they move to the result.
     PublishedObject& published = parts.objects.back();
     result.linkedFiles.insert(result.linkedFiles.end(), std::make_move_iterator(published.linkedFiles.begin()),

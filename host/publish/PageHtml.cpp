@@ -24,8 +24,8 @@ void AppendBlock(CString& page, const CString& block) {
 // The box takes no clicks itself: only the menu inside it does, where it draws itself.
 CString BoxStyle(const PublishedObject& object, int layer) {
   CString style;
-  style.Format(u"position:absolute;left:%dpx;top:%dpx;width:%dpx;height:%dpx;z-index:%d;pointer-events:none;",
-               object.rect.left, object.rect.top, object.rect.right - object.rect.left,
+  style.Format(u"position:absolute;left:%s;top:%dpx;width:%dpx;height:%dpx;z-index:%d;pointer-events:none;",
+               object.boxLeft, object.rect.top, object.rect.right - object.rect.left,
                object.rect.bottom - object.rect.top, layer);
   return style;
 }

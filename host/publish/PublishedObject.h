@@ -19,6 +19,8 @@ struct PublishedObject {
   // The menu's name for screen readers, told apart from the page's other menus.
   CString name;
   RECT rect;
+  // The left edge of its box as a CSS length, kept inside narrow viewports.
+  CString boxLeft;
   // TRUE from UseDIV: the host places the markup in a box of its own at the rectangle.
   bool useDiv = false;
   CString html;

@@ -50,13 +50,13 @@ class PreviewTest(unittest.TestCase):
         # The index page at the root of the address.
         self.assertRegex(address, r"^http://127\.0\.0\.1:\d+/$")
         self.assertIn('data-page="index.html"', page_at(address))
-        self.assertIn("left: 20px", page_at(address))
+        self.assertIn("left: min(20px, ", page_at(address))
 
         # The Varneth box at 20, 20 moved one step to the right, not saved.
         page = desk.find(window, "filler", "Page index.html")
         desk.click(page, at=(44, 44))
         desk.key("Right")
-        desk.wait_until(lambda: "left: 21px" in (page_at(address) or ""), "the served page to show the move")
+        desk.wait_until(lambda: "left: min(21px, " in (page_at(address) or ""), "the served page to show the move")
 
         desk.key("ctrl+q")
         desk.click(desk.find(zvhost.application(), "push button", "Discard"))

@@ -15,6 +15,7 @@ PublishedObject BoxedMenu() {
   object.id = u"round";
   object.name = u"Main menu";
   object.rect = RECT{900, 20, 960, 320};
+  object.boxLeft = u"min(900px, calc(100vw - 60px))";
   object.useDiv = true;
   object.html =
       CString::FromUtf8(Lines({"<nav class=\"round\">", "<a class=\"round-button\" href=\"#\"></a>", "</nav>"}));
@@ -99,7 +100,8 @@ TEST(PageHtmlTest, WritesTheHeadTheNamedMenusAndTheMainContent) {
                    "<input id=\"side-button\" type=\"checkbox\">",
                    "<div id=\"side\"></div>",
                    "</nav>",
-                   "<div id=\"round\" style=\"position:absolute;left:900px;top:20px;width:60px;height:300px;z-index:2;"
+                   "<div id=\"round\" style=\"position:absolute;left:min(900px, calc(100vw - "
+                   "60px));top:20px;width:60px;height:300px;z-index:2;"
                    "pointer-events:none;\">",
                    "<nav aria-label=\"Main menu\" class=\"round\">",
                    "<a class=\"round-button\" href=\"#\"></a>",

@@ -639,7 +639,7 @@ TEST_F(EditorPreviewTest, F5ShowsThePageInTheBrowserAndItFollowsMovesSheetsAndSa
   // A move, not saved: its page is published again as the window shows it.
   Drag(Canvas(1), QPoint(40, 40), QPoint(52, 40));
   EXPECT_NE(HeardOnceItSays(events, "\"change\":2").find(R"("pages":["about.html"])"), std::string::npos);
-  EXPECT_NE(Page("about.html").find("left: 32px"), std::string::npos);
+  EXPECT_NE(Page("about.html").find("left: min(32px, "), std::string::npos);
   events.Forget();
 
   // A sheet's OK writes the record: every page that uses it follows.
