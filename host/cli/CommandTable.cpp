@@ -7,8 +7,8 @@
 
 const std::vector<HostCommand>& CommandTable() {
   static const std::vector<HostCommand> commands = {
-      InfoCommand(),  NewCommand(),  DumpCommand(), PreviewCommand(), PublishCommand(),
-      ServeCommand(), EditCommand(), GuiCommand(),  HelpCommand(),
+      InfoCommand(),    NewCommand(),   DumpCommand(), PreviewCommand(), InitCommand(),
+      PublishCommand(), ServeCommand(), EditCommand(), GuiCommand(),     HelpCommand(),
   };
   return commands;
 }

@@ -6,6 +6,7 @@
 #include "host/cli/HostCommand.h"
 
 HostCommand InfoCommand();
+HostCommand InitCommand();
 HostCommand NewCommand();
 HostCommand DumpCommand();
 HostCommand PreviewCommand();
