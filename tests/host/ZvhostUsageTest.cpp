@@ -45,7 +45,7 @@ TEST(ZvhostUsageTest, ReportsAUsageErrorInOneLineAndPointsToTheHelpOfItsCommand)
       {{"info", "--version"}, "unknown option --version", "info"},
       {{"--plugins", "a", "info", "--plugins", "b"}, "--plugins given more than once", "info"},
       {{"help", "publsh"}, "unknown command \"publsh\"; did you mean \"publish\"?", "help"},
-      {{"help", "dump", "publish"}, "help takes [COMMAND]", "help"},
+      {{"help", "dump", "publish"}, "help takes [COMMAND | site]", "help"},
       {{"new", "orbalis"}, "new takes PLUGIN FILE [--force]", "new"},
       {{"new", "orbalis", "a.rec", "b.rec"}, "new takes PLUGIN FILE [--force]", "new"},
       {{"publish", "site.json"}, "publish takes SITE OUTDIR [OPTIONS]", "publish"},
