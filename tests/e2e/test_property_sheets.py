@@ -31,7 +31,9 @@ class PropertySheetsTest(unittest.TestCase):
         folder = tempfile.TemporaryDirectory(prefix="zv-e2e-sheets-")
         self.addCleanup(folder.cleanup)
         self.folder = folder.name
-        self.site_xml = os.path.join(os.path.dirname(desk.copy_demo_site(self.folder)), "site.xml")
+        # A structure with a folder, and a page whose name is not its file's.
+        self.site_xml = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "fixtures", "site-structure",
+                                     "company-site.xml")
 
     def edit(self, plugin, record):
         zvhost = desk.Zvhost("edit", plugin, "--record", record, "--site-structure", self.site_xml)
@@ -111,9 +113,9 @@ class PropertySheetsTest(unittest.TestCase):
             "[...document.querySelectorAll('#menu > ul > li > a')].map(a => [a.querySelector('span').textContent,"
             " a.getAttribute('href'), a.getAttribute('target'), a.querySelector('i').className])")
         self.assertEqual(links, [
-            ["Home", "./home.html", None, "fa fa-home panel-icon"],
-            ["About\u00a0us", "./about-us.html", None, "fa fa-user panel-icon"],
-            ["Our\u00a0team", "./about-us.html#team", None, "fa fa-users panel-icon"],
+            ["Home", "./index.html", None, "fa fa-home panel-icon"],
+            ["About\u00a0us", "./about.html", None, "fa fa-user panel-icon"],
+            ["Our\u00a0team", "./about.html#team", None, "fa fa-users panel-icon"],
             ["Services", "./services.html", None, "fa fa-gear panel-icon"],
             ["Write\u00a0to\u00a0us", "mailto:hello@example.com", None, "fa fa-envelope panel-icon"],
             ["Guide\u00a0(PDF)", "./guide.pdf", "_blank", "fa fa-file-pdf-o panel-icon"],

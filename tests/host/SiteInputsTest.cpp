@@ -12,7 +12,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-TEST(SiteInputsTest, TheDemoIsItsSiteFileStructureRecordsContentsIconFontAndIconFolder) {
+TEST(SiteInputsTest, TheDemoIsItsSiteFileRecordsContentsIconFontAndIconFolder) {
   const fs::path demo = fs::path(ZV_DEMO_SOURCE_DIR).lexically_normal();
   const std::vector<SiteInput> inputs = SiteInputsOf(ReadSiteDescription(demo / "site.json"));
   struct Expected {
@@ -23,7 +23,6 @@ TEST(SiteInputsTest, TheDemoIsItsSiteFileStructureRecordsContentsIconFontAndIcon
   };
   const Expected expected[] = {
       {SiteInputKind::kSiteFile, demo / "site.json", true, {}},
-      {SiteInputKind::kSiteStructure, demo / "site.xml", true, {}},
       {SiteInputKind::kContent, demo / "content/home.html", false, {0}},
       {SiteInputKind::kRecord, demo / "records/varneth.rec", false, {0, 1, 2}},
       {SiteInputKind::kRecord, demo / "records/orbalis-svg.rec", false, {0, 2}},

@@ -69,7 +69,7 @@ TEST_F(ZvhostEditTest, HandsTheObjectTheBreakpointAndIconFontFoldersBeforeTheShe
   fs::create_directory(scratch_.Path() / "fa");
   const ZvhostResult result =
       Edit("ok", {"--breakpoint", "2", "--font-library", scratch_ / "icons", "--font-awesome", scratch_ / "fa",
-                  "--site-structure", std::string(ZV_DEMO_SOURCE_DIR) + "/site.xml"});
+                  "--site-structure", std::string(ZV_FIXTURES_DIR) + "/site-structure/company-site.xml"});
   ASSERT_EQ(result.exitCode, 0) << result.err;
   EXPECT_EQ(LoadOrbalis(Record())->fontName.ToUtf8(),
             "breakpoint=2 library=" + (scratch_ / "icons/") + " awesome=" + (scratch_ / "fa/"));

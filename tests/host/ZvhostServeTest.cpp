@@ -94,7 +94,7 @@ TEST_F(ZvhostServeTest, AChangePublishesAgainOnlyThePagesItTouches) {
       {"content/about.html", "3", R"("everyPage":false,"failure":"","pages":["about.html"])"},
       {"records/varneth.rec", "4",
        R"("everyPage":false,"failure":"","pages":["index.html","about.html","services.html"])"},
-      {"site.xml", "5", R"("everyPage":true,"failure":"")"},
+      {"icon.svg", "5", R"("everyPage":true,"failure":"")"},
       {"site.json", "6", R"("everyPage":true,"failure":"")"},
   };
   for (const auto& change : cases) {

@@ -522,7 +522,7 @@ fs::path PluginFolderWithTestSheet() {
 class EditorWindowSheetTest : public EditorWindowTest {
  protected:
   EditorWindowSheetTest() : EditorWindowTest(PluginFolderWithTestSheet()) {
-    std::ofstream(Site() / "sheet.json") << R"({"siteStructure": "site.xml", "pages": [{"file": "index.html",
+    std::ofstream(Site() / "sheet.json") << R"({"pages": [{"file": "index.html",
       "title": "Home", "objects": [{"plugin": ")"
                                          << fs::path(ZV_TEST_SHEET_PLUGIN_PATH).filename().string()
                                          << R"(", "id": "menu",
