@@ -41,7 +41,7 @@ std::string PluginOperandText() {
 std::string OverviewHelp() {
   std::string text =
       "Usage: zvhost [--plugins DIR] COMMAND [OPTIONS] [OPERANDS]\n"
-      "       zvhost help [COMMAND]\n"
+      "       zvhost help [COMMAND | site]\n"
       "       zvhost --version\n" +
       WrappedParagraphs(ZvhostDescription(), 0) + "\nCommands:\n";
   for (const HostCommand& command : CommandTable()) text += HelpEntry(command.name, command.summary, kListIndent);
