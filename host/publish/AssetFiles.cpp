@@ -1,9 +1,11 @@
 #include "host/publish/AssetFiles.h"
 
 #include <algorithm>
+#include <optional>
 #include <system_error>
 
 #include "host/base/HostError.h"
+#include "host/site/SitePaths.h"
 #include "platform/FileSystem.h"
 
 namespace fs = std::filesystem;
@@ -14,6 +16,8 @@ std::string Described(const std::error_code& error) { return error ? ": " + erro
 
 void ListFolder(const fs::path& folder, const fs::path& siteFolder, std::vector<AssetFile>& files,
                 std::vector<std::string>& warnings) {
+  const std::optional<fs::path> inside = PathInside(folder, siteFolder);
+  const fs::path published = inside ? *inside : folder.filename();
   std::error_code error;
   fs::recursive_directory_iterator entry(folder, error);
   if (error) warnings.push_back("the asset folder " + folder.string() + " is not published" + Described(error));
@@ -21,7 +25,7 @@ void ListFolder(const fs::path& folder, const fs::path& siteFolder, std::vector<
     std::error_code statusError;
     const fs::file_status status = entry->status(statusError);
     if (fs::is_regular_file(status)) {
-      files.push_back({entry->path().lexically_relative(siteFolder).generic_string(), entry->path()});
+      files.push_back({(published / entry->path().lexically_relative(folder)).generic_string(), entry->path()});
     } else if (std::error_code linkError; !fs::is_directory(status) || entry->is_symlink(linkError)) {
       // The walk enters no linked folder: a link to a folder above would never end.
       warnings.push_back(entry->path().string() + " is not published: it is no file" +

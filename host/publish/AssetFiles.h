@@ -1,7 +1,8 @@
 #pragma once
 // The files of a site's asset folders (its style sheets, pictures, scripts and downloads),
-// published as they are at the same place inside the output folder as inside the site's
-// folder: "assets/style.css" beside the pages.
+// published as they are: at the same place inside the output folder as inside the site's
+// folder ("assets/style.css" beside the pages), or for a folder outside the site's folder,
+// inside a folder of its name.
 
 #include <filesystem>
 #include <string>

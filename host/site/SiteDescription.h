@@ -64,8 +64,8 @@ struct SiteDescription {
   // The breakpoint of the page's own style sheet, then those with a media query each.
   int baseBreakpoint = -1;
   std::vector<BreakpointDescription> mediaBreakpoints;
-  // Folders inside the site's folder that are published as they are, at the same place
-  // inside the output folder.
+  // Folders published as they are: one inside the site's folder at the same place inside the
+  // output folder, any other under its own name. None holds another, nor the site file.
   std::vector<std::filesystem::path> assetFolders;
   std::vector<PageDescription> pages;
   // Whether a record the site names may be missing, and the object then a new one (a site

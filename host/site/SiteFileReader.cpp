@@ -162,13 +162,11 @@ class CReader {
       return;
     }
     for (const CJsonField& entry : field->Elements()) {
-      const std::string text = entry.NonEmptyText();
-      if (!IsInnerRelativePath(text)) {
-        entry.Fail(QuotedText(text) + " is not a folder inside the site's folder, such as \"assets\"");
-      }
-      const fs::path folder = Resolve(text, entry);
+      const fs::path folder = Resolve(entry.NonEmptyText(), entry);
       std::error_code error;
       if (!fs::is_directory(folder, error)) entry.Fail("no such folder: " + folder.string());
+      // It would publish the site file and the records, and hold the output folder.
+      if (PathInside(siteFile_, folder)) entry.Fail("holds the site file; name the folders of its assets instead");
       for (const fs::path& other : site.assetFolders) {
         if (PathInside(folder, other) || PathInside(other, folder)) {
           entry.Fail("overlaps the asset folder " + other.string() + " given before it");
@@ -317,11 +315,7 @@ bool IsSiteIconName(const std::string& name) {
 bool IsPublishFolderRule(const std::string& text) {
   const std::size_t bar = text.find('|');
   if (bar == std::string::npos || bar == 0 || text.find('|', bar + 1) != std::string::npos) return false;
-  return text.find('\\') == std::string::npos && IsInnerRelativePath(text.substr(bar + 1));
-}
-
-bool IsInnerRelativePath(const std::string& text) {
-  const fs::path path(text);
-  if (path.empty() || path.is_absolute() || text.find('\0') != std::string::npos) return false;
-  return std::none_of(path.begin(), path.end(), [](const fs::path& part) { return part == ".." || part == "."; });
+  const fs::path folder(text.substr(bar + 1));
+  if (folder.empty() || folder.is_absolute() || text.find('\\') != std::string::npos) return false;
+  return std::none_of(folder.begin(), folder.end(), [](const fs::path& part) { return part == ".." || part == "."; });
 }

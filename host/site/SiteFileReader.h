@@ -40,7 +40,5 @@ bool IsLanguageTag(const std::string& text);
 bool IsSiteIconName(const std::string& name);
 // "EXT|FOLDER" with a folder inside the page's folder.
 bool IsPublishFolderRule(const std::string& text);
-// A relative path that stays inside the folder it starts from: no "..", no "." and no NUL.
-bool IsInnerRelativePath(const std::string& text);
 // What a publish rule must be, for messages.
 inline constexpr const char* kPublishFolderRuleForm = "a rule EXT|FOLDER with a folder inside the page's folder";

@@ -34,6 +34,9 @@ void RebaseSettings(Json& document, const fs::path& from, const fs::path& to) {
   for (const char* setting : kPathSettings) {
     if (document.contains(setting)) Rebase(document[setting], from, to);
   }
+  if (document.contains("assets") && document["assets"].is_array()) {
+    for (Json& folder : document["assets"]) Rebase(folder, from, to);
+  }
   if (document.contains("webFonts") && document["webFonts"].is_array()) {
     for (Json& font : document["webFonts"]) {
       if (font.is_object() && font.contains("file")) Rebase(font["file"], from, to);
@@ -141,6 +144,11 @@ std::string SiteFileText(const std::string& original, const SiteDescription& sit
   const fs::path from = site.siteFile.parent_path().lexically_normal();
   const fs::path to = siteFile.parent_path().lexically_normal();
   RebaseSettings(document, from, to);
+  // Assets taken from beside the site file stay the site's where it is saved to.
+  if (from != to && !document.contains("assets") && !site.assetFolders.empty()) {
+    Json& assets = document["assets"] = Json::array();
+    for (const fs::path& folder : site.assetFolders) assets.push_back(SitePathText(folder, to));
+  }
   Json& originalPages = document["pages"];
   Json pages = Json::array();
   for (std::size_t i = 0; i < site.pages.size(); ++i) {

@@ -10,6 +10,7 @@
 #include "ScratchFolder.h"
 #include "TestPlugins.h"
 #include "host/site/CSiteEditor.h"
+#include "host/site/SiteFileFields.h"
 #include "host/site/SiteFileReader.h"
 
 namespace {
@@ -52,6 +53,7 @@ std::vector<std::string> Describe(const SiteDescription& site) {
   for (const BreakpointDescription& breakpoint : site.mediaBreakpoints) {
     lines.push_back("breakpoint " + std::to_string(breakpoint.index) + " " + breakpoint.mediaQuery);
   }
+  for (const fs::path& folder : site.assetFolders) lines.push_back("assets " + folder.string());
   for (const PageDescription& page : site.pages) {
     lines.push_back("page " + page.file + " title " + Text(page.title) + " description " + Text(page.description) +
                     " name " + Text(page.name) + " content " + Text(page.content));
@@ -154,38 +156,31 @@ const SiteCase kSites[] = {
 INSTANTIATE_TEST_SUITE_P(Sites, SiteFileSaveTest, testing::ValuesIn(kSites),
                          [](const testing::TestParamInfo<SiteCase>& site) { return std::string(site.param.name); });
 
+// The assets folder beside a site file is the site's without a word; saved elsewhere, the site
+// file names it.
+TEST(SiteFileSaveAssetsTest, SavedElsewhereASiteKeepsTheAssetsFolderBesideItsFile) {
+  ScratchFolder scratch;
+  scratch.Write("site/site.json", R"({"pages": [{"file": "index.html", "title": "Home"}]})");
+  scratch.Write("site/assets/style.css", "");
+  CPluginSet plugins{fs::path(kPluginFolder)};
+  CSiteEditor editor(plugins, scratch.Path() / "site/site.json");
+  const fs::path elsewhere = scratch.Path() / "copy/site.json";
+  fs::create_directories(elsewhere.parent_path());
+  editor.SaveAs(elsewhere);
+  EXPECT_EQ(ReadJson(elsewhere)["assets"], Json::array({(scratch.Path() / "site/assets").string()}));
+  EXPECT_EQ(ReadSiteDescription(elsewhere).assetFolders, std::vector<fs::path>{scratch.Path() / "site/assets"});
+}
+
 // The fixture holds every field a site file may hold, so that the tests above leave none out.
 TEST(SiteFileSaveFixtureTest, UsesEveryFieldOfASiteFile) {
   std::set<std::string> used;
   CollectKeys(ReadJson(fs::path(ZV_FIXTURES_DIR) / "site-every-field/site.json"), "", used);
-  const std::vector<std::string> fields = {".siteStructure",
-                                           ".language",
-                                           ".icon",
-                                           ".publishFolders",
-                                           ".fontLibraryFolder",
-                                           ".fontAwesomeFolder",
-                                           ".webFonts",
-                                           ".webFonts[].family",
-                                           ".webFonts[].file",
-                                           ".breakpoints",
-                                           ".breakpoints[].index",
-                                           ".breakpoints[].mediaQuery",
-                                           ".pages",
-                                           ".pages[].file",
-                                           ".pages[].title",
-                                           ".pages[].description",
-                                           ".pages[].name",
-                                           ".pages[].content",
-                                           ".pages[].objects",
-                                           ".pages[].objects[].plugin",
-                                           ".pages[].objects[].id",
-                                           ".pages[].objects[].name",
-                                           ".pages[].objects[].rect",
-                                           ".pages[].objects[].rect.left",
-                                           ".pages[].objects[].rect.top",
-                                           ".pages[].objects[].rect.width",
-                                           ".pages[].objects[].rect.height",
-                                           ".pages[].objects[].record"};
+  // Every field the reader knows, where it stands: ".language", ".pages[].objects[].rect.left".
+  std::vector<std::string> fields;
+  for (const SiteFileSection& section : SiteFileSections()) {
+    const std::string place = section.object == SiteFileObject::kSite ? "" : "." + std::string(section.place);
+    for (const SiteFileField& field : section.fields) fields.push_back(place + "." + std::string(field.name));
+  }
   for (const std::string& field : fields) EXPECT_TRUE(used.contains(field)) << field;
 }
 

@@ -102,17 +102,24 @@ TEST_F(ZvhostSiteFilesTest, PublishesTheAssetFoldersTheSiteFileNamesInsteadAtThe
   EXPECT_FALSE(fs::exists(output() / "media/app.js"));
 }
 
-TEST_F(ZvhostSiteFilesTest, RefusesAssetFoldersOutsideTheSiteMissingOrOverlapping) {
+// A folder outside the site's folder (one the site shares with others, say) is published
+// under its own name.
+TEST_F(ZvhostSiteFilesTest, PublishesAnAssetFolderOutsideTheSiteUnderItsName) {
+  scratch_.Write("shared/logos/logo.svg", "<svg/>");
+  WriteSite("[" + Page("index.html", "") + "]", R"("assets": ["../shared/logos"],)");
+  const ZvhostResult result = Publish();
+  ASSERT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_EQ(FilesUnder(output() / "logos"), (std::map<std::string, std::string>{{"logo.svg", "<svg/>"}}));
+}
+
+TEST_F(ZvhostSiteFilesTest, RefusesAssetFoldersThatAreMissingOverlapOrHoldTheSiteFile) {
   fs::create_directories(site() / "a/b");
-  fs::create_directories(scratch_.Path() / "elsewhere");
   const struct {
     std::string assets;
     std::string complaint;
   } cases[] = {
-      {R"(["../elsewhere"])", R"(assets[0]: "../elsewhere" is not a folder inside the site's folder)"},
-      {"[\"" + (scratch_.Path() / "elsewhere").string() + "\"]",
-       "assets[0]: \"" + (scratch_.Path() / "elsewhere").string() + "\" is not a folder inside the site's folder"},
-      {R"(["."])", R"(assets[0]: "." is not a folder inside the site's folder)"},
+      {R"(["."])", "assets[0]: holds the site file; name the folders of its assets instead"},
+      {R"(["a", ".."])", "assets[1]: holds the site file"},
       {R"([""])", "assets[0]: must not be empty"},
       {R"(["missing"])", "assets[0]: no such folder: " + (site() / "missing").string()},
       {R"(["a", "a/b"])", "assets[1]: overlaps the asset folder " + (site() / "a").string()},
