@@ -44,7 +44,8 @@ void CheckSite(const SiteDescription& site) {
       Require(object.rect.left >= 0 && object.rect.top >= 0 && object.rect.right > object.rect.left &&
                   object.rect.bottom > object.rect.top,
               "a box that is no box");
-      if (object.record) Require(fs::is_regular_file(*object.record), "a record that is not a file");
+      // A record is looked for when its page opens it, not when the site file is read.
+      if (object.record) Require(object.record->is_absolute(), "a record path that is not resolved");
     }
   }
 }
