@@ -35,7 +35,7 @@ void CInputWatcher::Watch(const std::vector<SiteInput>& inputs) {
   std::map<fs::path, int> descriptors;
   for (std::size_t index = 0; index < inputs.size(); ++index) {
     const SiteInput& input = inputs[index];
-    const bool wholeFolder = input.kind == SiteInputKind::kFontFolder;
+    const bool wholeFolder = input.kind == SiteInputKind::kFontFolder || input.kind == SiteInputKind::kAssetFolder;
     const fs::path folder = wholeFolder ? input.path : input.path.parent_path();
     const auto [known, added] = descriptors.try_emplace(folder, -1);
     if (added) known->second = inotify_add_watch(notifications_.Get(), folder.c_str(), kChanges | IN_ONLYDIR);

@@ -57,5 +57,6 @@ std::vector<SiteInput> SiteInputsOf(const SiteDescription& site) {
   for (const CString* folder : {&site.fontLibraryFolder, &site.fontAwesomeFolder}) {
     if (!folder->IsEmpty()) inputs.AddEveryPage(SiteInputKind::kFontFolder, ToPath(*folder));
   }
+  for (const fs::path& folder : site.assetFolders) inputs.AddEveryPage(SiteInputKind::kAssetFolder, folder);
   return inputs.Take();
 }

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "ScratchFolder.h"
 #include "host/site/SiteFileReader.h"
 #include "host/site/SiteInputs.h"
 
@@ -40,6 +41,18 @@ TEST(SiteInputsTest, TheDemoIsItsSiteFileRecordsContentsIconFontAndIconFolder) {
     EXPECT_EQ(inputs[i].everyPage, expected[i].everyPage) << i;
     EXPECT_EQ(inputs[i].pages, expected[i].pages) << i;
   }
+}
+
+// Publishing copies the assets and checks every page's addresses against them.
+TEST(SiteInputsTest, AnAssetFolderIsAnInputOfEveryPage) {
+  ScratchFolder scratch;
+  scratch.Write("site.json", R"({"pages": [{"file": "index.html", "title": "T"}]})");
+  scratch.Write("assets/style.css", "");
+  const std::vector<SiteInput> inputs = SiteInputsOf(ReadSiteDescription(scratch.Path() / "site.json"));
+  ASSERT_EQ(inputs.size(), 3u);  // the site file, the Font Awesome folder, the assets
+  EXPECT_EQ(inputs[2].kind, SiteInputKind::kAssetFolder);
+  EXPECT_EQ(inputs[2].path, scratch.Path() / "assets");
+  EXPECT_TRUE(inputs[2].everyPage);
 }
 
 }  // namespace
