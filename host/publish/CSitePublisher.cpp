@@ -9,6 +9,7 @@
 #include "host/base/HostText.h"
 #include "host/plugins/CHostObject.h"
 #include "host/plugins/PluginFolder.h"
+#include "host/plugins/PluginLibraries.h"
 #include "host/publish/AssetFiles.h"
 #include "host/publish/CObjectPublisher.h"
 #include "host/publish/CPageLinkRewriter.h"
@@ -199,10 +200,11 @@ void CSitePublisher::StopIfRequested() const {
   if (StopRequested()) throw CPublishStopped();
 }
 
-void CSitePublisher::CheckPluginFiles() const {
+std::vector<fs::path> CSitePublisher::CheckPluginFiles() const {
   const fs::path folder = plugins_.Folder();
   // Every object of a site names one of a few plug-ins: each is looked for once.
   std::set<std::string> found;
+  std::vector<fs::path> files;
   for (const PageDescription& page : site_.pages) {
     for (const ObjectDescription& object : page.objects) {
       if (found.contains(object.plugin)) continue;
@@ -213,8 +215,10 @@ void CSitePublisher::CheckPluginFiles() const {
                          ".plugin: plug-in file not found: " + file.string());
       }
       found.insert(object.plugin);
+      files.push_back(file);
     }
   }
+  return files;
 }
 
 void CSitePublisher::CheckRecordsWritable() const {
@@ -275,7 +279,7 @@ void CSitePublisher::StartRun(CRun& run) {
 }
 
 PublishSummary CSitePublisher::Publish(const fs::path& outputFolder) {
-  CheckPluginFiles();
+  const std::vector<fs::path> pluginFiles = CheckPluginFiles();
   if (options_.saveRecords) CheckRecordsWritable();
   CRun run(site_, options_, outputFolder);
   StartRun(run);
@@ -293,6 +297,9 @@ PublishSummary CSitePublisher::Publish(const fs::path& outputFolder) {
                  site_.pages.size(), summary);
     }
   } else {
+    // Each worker loads the plug-ins itself; what they link (Qt) is loaded here, once, and
+    // shared with every worker as it starts.
+    for (const fs::path& file : pluginFiles) LoadNeededLibrariesOf(file);
     // Declared after the folder: the workers have stopped before a failed build is removed.
     CPublishWorkers workers(
         processes, pages, [&](int page) { return PublishPage(page, run.objects, build); },
