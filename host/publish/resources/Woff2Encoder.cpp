@@ -26,10 +26,10 @@ void PassOnAllButTheReport(const std::string& written) {
   if (!rest.empty()) std::fwrite(rest.data(), 1, rest.size(), stderr);
 }
 
-bool ConvertToWoff2(const std::uint8_t* font, std::size_t size, std::string& woff2) {
+bool ConvertToWoff2(const std::uint8_t* font, std::size_t size, int quality, std::string& woff2) {
   std::size_t length = woff2.size();
   woff2::WOFF2Params parameters;
-  parameters.brotli_quality = kWoff2BrotliQuality;
+  parameters.brotli_quality = quality;
   CCapturedStandardError captured;
   const bool converted =
       woff2::ConvertTTFToWOFF2(font, size, reinterpret_cast<std::uint8_t*>(woff2.data()), &length, parameters);
@@ -50,11 +50,11 @@ std::string Woff2Making() {
          std::to_string(kWoff2BrotliQuality);
 }
 
-std::string EncodeWoff2(std::string_view sfnt, const std::string& what) {
+std::string EncodeWoff2(std::string_view sfnt, const std::string& what, int quality) {
   if (!IsSingleFont(sfnt)) throw CHostError(what + " is not a TrueType or OpenType font");
   const auto* font = reinterpret_cast<const std::uint8_t*>(sfnt.data());
   std::string woff2(woff2::MaxWOFF2CompressedSize(font, sfnt.size()), '\0');
-  if (!ConvertToWoff2(font, sfnt.size(), woff2)) {
+  if (!ConvertToWoff2(font, sfnt.size(), quality, woff2)) {
     throw CHostError(what + " is not a TrueType or OpenType font that can be compressed");
   }
   return woff2;
