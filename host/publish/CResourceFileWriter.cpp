@@ -39,11 +39,16 @@ void CResourceFileWriter::PublishFontAwesome() {
   const fs::path styleSheet = fontFolder.parent_path().parent_path() / "css" / kFontAwesomeStyleSheet;
   if (IsWrittenFrom(kFontAwesomeFontFile, font) && IsWrittenFrom(kFontAwesomeStyleSheet, styleSheet)) return;
   for (const fs::path& file : {font, styleSheet}) {
-    std::error_code error;
-    if (!fs::is_regular_file(file, error)) {
+    // Looked at without reading: a pipe there is not opened to wait for a writer.
+    const FileReadResult probe = ProbeRegularFile(FromPath(file));
+    if (probe.error == FileReadError::kMissing) {
       throw CHostError(std::string(kFontAwesomeFontFile) + ": " + file.string() +
                        " is missing; give the fonts folder of Font Awesome 4.7 as fontAwesomeFolder "
                        "(Debian package fonts-font-awesome)");
+    }
+    if (!probe) {
+      throw CHostError(std::string(kFontAwesomeFontFile) + ": cannot read " + file.string() + ": " +
+                       DescribeFileReadError(probe, kLargestInputFile));
     }
   }
   CopyIntoOutput(font, kFontAwesomeFontFile);

@@ -8,6 +8,8 @@
 
 #include <string>
 
+#include "platform/FileSystem.h"
+
 namespace {
 
 constexpr FT_UShort kEnglishUnitedStates = 0x0409;
@@ -150,6 +152,8 @@ const FT_Outline_Funcs kCollectorFunctions = {
 }  // namespace
 
 struct CFreeTypeFont::Handles {
+  // The whole file, which the face reads from for as long as it is open.
+  std::string bytes;
   FT_Library library = nullptr;
   FT_Face face = nullptr;
 
@@ -160,12 +164,18 @@ struct CFreeTypeFont::Handles {
 };
 
 CFreeTypeFont::CFreeTypeFont(const CString& fontFile) : handles_(std::make_unique<Handles>()) {
+  // Read whole with one sized read, as every other input is: a pipe or a device is no font,
+  // and FreeType opening one by its name would wait for a writer for ever.
+  if (fontFile.IsEmpty() || !ReadFileBytes(fontFile, handles_->bytes)) return;
   if (FT_Init_FreeType(&handles_->library) != 0) {
     handles_->library = nullptr;
     return;
   }
-  const std::string path = fontFile.ToUtf8();
-  if (path.empty() || FT_New_Face(handles_->library, path.c_str(), 0, &handles_->face) != 0) handles_->face = nullptr;
+  const auto* bytes = reinterpret_cast<const FT_Byte*>(handles_->bytes.data());
+  if (FT_New_Memory_Face(handles_->library, bytes, static_cast<FT_Long>(handles_->bytes.size()), 0, &handles_->face) !=
+      0) {
+    handles_->face = nullptr;
+  }
 }
 
 CFreeTypeFont::~CFreeTypeFont() = default;

@@ -14,7 +14,8 @@ class CFreeTypeFont {
   CFreeTypeFont(const CFreeTypeFont&) = delete;
   CFreeTypeFont& operator=(const CFreeTypeFont&) = delete;
 
-  // False when the file is missing or is not a font FreeType reads.
+  // False when the file is missing, is no regular file (a pipe, a device) or is not a font
+  // FreeType reads.
   bool IsOpen() const;
   // The family name that the text drawing of the system selects the font by: the font's
   // Windows family name record where it has one, else the name FreeType gives the face.

@@ -10,6 +10,9 @@
 
 #include "ScratchFolder.h"
 #include "ZvhostProcess.h"
+#include "orbalis/CZelvoraExtension.h"
+#include "tests/support/MenuItemOf.h"
+#include "tests/support/RecordArchive.h"
 
 namespace {
 
@@ -158,5 +161,74 @@ TEST(ZvhostInputFilesTest, ReportsEveryWriteThatFails) {
     const ZvhostResult result = RunZvhostProcessWithOutput(arguments, {}, "/dev/full");
     EXPECT_EQ(result.exitCode, 1) << arguments[0];
     EXPECT_EQ(result.err, "zvhost: cannot write to standard output\n");
+  }
+}
+
+namespace {
+
+// The record of an Orbalis menu of one item with an icon of the family.
+void WriteIconMenuRecord(const fs::path& file, const char16_t* family, const char16_t* icon, bool svg) {
+  orbalis::CZelvoraExtension menu;
+  menu.iconFontFamily = family;
+  menu.publishIconsAsSvg = svg ? TRUE : FALSE;
+  CMenuItem item = MenuItemOf(u"Home");
+  item.m_strURL = u"./index.html";
+  item.m_strIcon = icon;
+  menu.menuItems = {item};
+  StoreRecordFile(menu, file);
+}
+
+}  // namespace
+
+// The outline reader opened a pipe among the fonts of an icon folder, or as the Font Awesome
+// font, and waited for a writer for ever, leaving the run's folder of pages behind.
+TEST(ZvhostInputFilesTest, NeverWaitsOnAPipeThatStandsForAFont) {
+  struct Case {
+    std::string what;
+    const char16_t* family;
+    const char16_t* icon;
+    bool svg;
+    std::string pipe;  // in the site's folder
+    int exitCode;
+    std::string err;  // "FILE" stands for the pipe's path
+  };
+  const std::vector<Case> cases = {
+      {"a pipe among the fonts of a family, icons as SVG", u"Piped Icons", u"a", true, "library/Piped Icons/icons.ttf",
+       0, ""},
+      {"a pipe as the Font Awesome font, icons as SVG", u"Font Awesome", u"home", true,
+       "awesome/fonts/fontawesome-webfont.ttf", 0, ""},
+      {"a pipe as the Font Awesome font, icons as glyphs", u"Font Awesome", u"home", false,
+       "awesome/fonts/fontawesome-webfont.ttf", 1,
+       "zvhost: fontawesome-webfont.ttf: cannot read FILE: it is not a regular file\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const ScratchFolder folder;
+    const fs::path site = folder.Path() / "site";
+    fs::create_directories(site / "library/Piped Icons");
+    fs::create_directories(site / "awesome/fonts");
+    fs::create_directories(site / "awesome/css");
+    fs::copy_file("/usr/share/fonts-font-awesome/css/font-awesome.min.css", site / "awesome/css/font-awesome.min.css");
+    ASSERT_EQ(mkfifo((site / c.pipe).c_str(), 0600), 0);
+    WriteIconMenuRecord(site / "menu.rec", c.family, c.icon, c.svg);
+    WriteBytes(site / "site.xml", "<site/>");
+    WriteBytes(site / "site.json", R"({"siteStructure": "site.xml", "fontLibraryFolder": "library",
+      "fontAwesomeFolder": "awesome/fonts", "pages": [{"file": "index.html", "title": "T", "objects": [
+        {"plugin": "orbalis", "id": "m", "rect": {"left": 0, "top": 0, "width": 60, "height": 300},
+         "record": "menu.rec"}]}]})");
+
+    const ZvhostResult result = RunZvhostProcess({"publish", "-q", (site / "site.json").string(), folder / "out"});
+    EXPECT_EQ(result.exitCode, c.exitCode) << result.err;
+    std::string err = c.err;
+    if (const std::size_t at = err.find("FILE"); at != std::string::npos) err.replace(at, 4, (site / c.pipe).string());
+    if (c.exitCode == 0) {
+      EXPECT_TRUE(result.err.starts_with("published 1 page")) << result.err;
+    } else {
+      EXPECT_EQ(result.err, err);
+    }
+    // Nothing of the run is left beside the output.
+    const std::vector<std::string> names =
+        c.exitCode == 0 ? std::vector<std::string>{"out", "site"} : std::vector<std::string>{"site"};
+    EXPECT_EQ(NamesIn(folder.Path()), names);
   }
 }
