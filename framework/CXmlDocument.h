@@ -69,6 +69,7 @@ class CXmlDocument {
   // part of tagText; nothing for any other tag.
   static std::optional<TagKind> ParsePlainTag(std::u16string_view tagText, std::u16string_view& inner);
   int ReadJSON(CString json);
+  class JsonTreeBuilder;
   void BuildJSONTree(const class JsonTokenizer& tokens, std::u16string_view json);
 
   // The text of the JSON document last read, which its tree's texts are read from.

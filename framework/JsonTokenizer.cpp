@@ -67,7 +67,7 @@ constexpr int kBadEscape = -2;
 
 }  // namespace
 
-int JsonTokenizer::Tokenize(std::u16string_view json) {
+int JsonTokenizer::Tokenize(std::u16string_view json, std::size_t mostNested) {
   tokens_.clear();
   openContainers_.clear();
   chainTop_.clear();
@@ -100,6 +100,7 @@ int JsonTokenizer::Tokenize(std::u16string_view json) {
       case u'\n': break;
       case u'{':
       case u'[': {
+        if (openContainers_.size() >= mostNested) return kJsonTooDeep;
         const int container = AddToken(ch == u'{' ? JsonToken::kObject : JsonToken::kArray, j, -1, attachTo);
         openContainers_.push_back(container);
         attachTo = container;

@@ -5,12 +5,15 @@
 #include <string_view>
 #include <vector>
 
+#include "framework/JsonResult.h"
 #include "framework/JsonToken.h"
 
 class JsonTokenizer {
  public:
   // kJsonSuccess, kJsonInvalid or kJsonUnclosed; the text ends at its first zero character.
-  int Tokenize(std::u16string_view json);
+  // With a bound, kJsonTooDeep for a text that opens a container inside mostNested open ones:
+  // a reader that must hold what it reads in bounds stops there.
+  int Tokenize(std::u16string_view json, std::size_t mostNested = kAnyJsonNesting);
 
   const std::vector<JsonToken>& Tokens() const { return tokens_; }
 
