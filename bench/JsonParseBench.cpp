@@ -56,7 +56,7 @@ void BM_JsonTokenizeIconMap(benchmark::State& state) {
   for (auto _ : state) {
     JsonTokenizer tokenizer;
     if (tokenizer.Tokenize(json.View()) != kJsonSuccess) state.SkipWithError("the icon map did not tokenize");
-    benchmark::DoNotOptimize(tokenizer.Tokens().data());
+    benchmark::DoNotOptimize(tokenizer.Tokens().size());
   }
   CountCharacters(state, json);
 }

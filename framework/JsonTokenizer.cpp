@@ -1,6 +1,5 @@
 #include "framework/JsonTokenizer.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <limits>
@@ -59,9 +58,6 @@ std::size_t LengthBeforeZero(std::u16string_view text) {
   return length;
 }
 
-// A text gets room for one token per eight characters up front, for at most this many.
-constexpr std::size_t kMostReservedTokens = std::size_t{1} << 20;
-
 constexpr int kUnclosedString = -1;
 constexpr int kBadEscape = -2;
 
@@ -78,10 +74,6 @@ int JsonTokenizer::Tokenize(std::u16string_view json, std::size_t mostNested) {
     if (json.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) return kJsonInvalid;
   }
   const int length = static_cast<int>(json.size());
-  // Room for the tokens of a laid-out text from the start: growing the lists of a large map
-  // step by step cost more than reading it. Room not used is never touched.
-  tokens_.reserve(std::min<std::size_t>(json.size() / 8 + 16, kMostReservedTokens));
-  chainTop_.reserve(tokens_.capacity());
   int attachTo = -1;
   bool inComment = false;
   for (int j = 0; j < length; ++j) {

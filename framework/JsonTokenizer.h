@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "framework/CChunkedArray.h"
 #include "framework/JsonResult.h"
 #include "framework/JsonToken.h"
 
@@ -15,7 +16,7 @@ class JsonTokenizer {
   // a reader that must hold what it reads in bounds stops there.
   int Tokenize(std::u16string_view json, std::size_t mostNested = kAnyJsonNesting);
 
-  const std::vector<JsonToken>& Tokens() const { return tokens_; }
+  const CChunkedArray<JsonToken>& Tokens() const { return tokens_; }
 
  private:
   int AddToken(int type, int start, int end, int attachTo);
@@ -25,9 +26,10 @@ class JsonTokenizer {
   // The index that ends the primitive; -1 for a character that no primitive may hold.
   static int ScanPrimitive(std::u16string_view json, int first);
 
-  std::vector<JsonToken> tokens_;
+  // In chunks: a large map's tokens are most of what reading it costs.
+  CChunkedArray<JsonToken> tokens_;
   // Containers not yet closed, innermost last: a closing bracket always belongs to the last.
   std::vector<int> openContainers_;
   // For each token, the top of its parent chain, so that a stray bracket is judged at once.
-  std::vector<int> chainTop_;
+  CChunkedArray<int> chainTop_;
 };

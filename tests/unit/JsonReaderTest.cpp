@@ -229,7 +229,7 @@ TEST(JsonReaderTest, TokensRecordPositionsSizesAndParents) {
   const std::u16string json = u"{\"k\": [1, \"s\"]}";
   JsonTokenizer tokenizer;
   ASSERT_EQ(tokenizer.Tokenize(json), kJsonSuccess);
-  const std::vector<JsonToken>& tokens = tokenizer.Tokens();
+  const auto& tokens = tokenizer.Tokens();
   ASSERT_EQ(tokens.size(), 5u);
   struct Expected {
     int type, start, end, size, parent;
