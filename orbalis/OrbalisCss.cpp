@@ -89,14 +89,12 @@ class IconCodeIndex {
   CString EscapeNoCase(const CString& identifier) { return EscapeOf(Map().FirstCodeFieldNoCase(identifier.View())); }
   // The code field of the first entry that names the icon exactly; none when the map has no
   // such entry.
-  std::optional<CString> ExactField(const CString& identifier) {
-    const CString* field = Map().FirstCodeField(identifier.View());
-    if (field == nullptr) return std::nullopt;
-    return *field;
-  }
+  std::optional<CString> ExactField(const CString& identifier) { return Map().FirstCodeField(identifier.View()); }
 
  private:
-  static CString EscapeOf(const CString* field) { return field ? CssEscapeOfGlyphField(*field) : CString(); }
+  static CString EscapeOf(const std::optional<CString>& field) {
+    return field ? CssEscapeOfGlyphField(*field) : CString();
+  }
 
   const CIconMap& Map() {
     if (!map_) map_ = CIconMapCache::OfModule().MapOf(extension_.iconFontFamily, extension_.fontLibraryFolder);

@@ -41,8 +41,8 @@ CString CIconListGlyphs::GetGlyph(const CString& family, const CString& libraryF
   if (IsFontAwesomeFamily(family)) return LookupFontAwesomeGlyph(identifier);
   if (IsMaterialIconsFamily(family)) return LookupMaterialIconGlyph(identifier);
   // The first entry of the name, without regard to letter case, as the plug-in's own lookup.
-  const CString* field = Family(family, libraryFolder).map->FirstCodeFieldNoCase(identifier.View());
-  return field == nullptr ? CString() : GlyphTextOfCode(GlyphCodeOfField(*field));
+  const std::optional<CString> field = Family(family, libraryFolder).map->FirstCodeFieldNoCase(identifier.View());
+  return field ? GlyphTextOfCode(GlyphCodeOfField(*field)) : CString();
 }
 
 }  // namespace orbalis

@@ -12,14 +12,15 @@ namespace orbalis {
 
 namespace {
 
-// A map of one entry for each value, as entryOf writes it.
-template <typename Values, typename EntryOf>
-std::shared_ptr<const CIconMap> MakeMap(const Values& values, EntryOf entryOf, bool fallback) {
-  CStringArray entries;
-  CString entry;
+// A map of one entry for each value, whose name and code nameAndCode writes.
+template <typename Values, typename NameAndCode>
+std::shared_ptr<const CIconMap> MakeMap(const Values& values, NameAndCode nameAndCode, bool fallback) {
+  CIconMapEntries entries;
+  CString name;
+  CString code;
   for (const auto& value : values) {
-    entryOf(entry, value);
-    entries.Add(entry);
+    nameAndCode(name, code, value);
+    entries.Add(name.View(), code.View());
   }
   return std::make_shared<const CIconMap>(std::move(entries), fallback);
 }
@@ -28,15 +29,19 @@ template <typename Table>
 std::shared_ptr<const CIconMap> TableMap(const Table& table) {
   return MakeMap(
       table,
-      [](CString& entry, const auto& row) { entry.Format(u"%s|%04x", row.name, static_cast<unsigned>(row.code)); },
+      [](CString& name, CString& code, const auto& row) {
+        name = row.name;
+        code.Format(u"%04x", static_cast<unsigned>(row.code));
+      },
       false);
 }
 
 std::shared_ptr<const CIconMap> HalflingsMap() {
   return MakeMap(
       HalflingsCodeList,
-      [](CString& entry, char32_t code) {
-        entry.Format(u"%04x|%04x", static_cast<unsigned>(code), static_cast<unsigned>(code));
+      [](CString& name, CString& code, char32_t value) {
+        code.Format(u"%04x", static_cast<unsigned>(value));
+        name = code;
       },
       false);
 }
@@ -44,8 +49,9 @@ std::shared_ptr<const CIconMap> HalflingsMap() {
 const std::shared_ptr<const CIconMap>& FallbackMap() {
   static const std::shared_ptr<const CIconMap> map = MakeMap(
       FallbackCharacters,
-      [](CString& entry, char16_t character) {
-        entry.Format(u"%c|%c", static_cast<int>(character), static_cast<int>(character));
+      [](CString& name, CString& code, char16_t character) {
+        code = CString(character, 1);
+        name = code;
       },
       true);
   return map;
@@ -77,7 +83,11 @@ std::shared_ptr<const CIconMap> CIconMapCache::MapOf(const CString& family, cons
   }
   const CString familyFolder = FamilyFolderOf(libraryFolder, family);
   const auto cached = libraryMaps_.find(familyFolder);
-  if (cached != libraryMaps_.end() && IsCurrent(familyFolder, cached->second)) return cached->second.map;
+  if (cached != libraryMaps_.end()) {
+    if (IsCurrent(familyFolder, cached->second)) return cached->second.map;
+    // Let go of the map read before, unless a caller still holds it, before reading it again.
+    libraryMaps_.erase(cached);
+  }
   LibraryMap read = ReadLibraryMap(familyFolder);
   std::shared_ptr<const CIconMap> map = read.map;
   libraryMaps_.insert_or_assign(familyFolder, std::move(read));
@@ -96,8 +106,7 @@ CIconMapCache::LibraryMap CIconMapCache::ReadLibraryMap(const CString& familyFol
   read.folderStamp = FolderStamp(familyFolder);
   read.mapFile = FindIconMapFile(familyFolder);
   if (!read.mapFile.IsEmpty()) read.mapStamp = RegularFileStamp(read.mapFile);
-  CStringArray entries;
-  AppendMapFileEntries(read.mapFile, entries);
+  CIconMapEntries entries = ReadMapFileEntries(read.mapFile);
   read.map = entries.IsEmpty() ? FallbackMap() : std::make_shared<const CIconMap>(std::move(entries), false);
   return read;
 }

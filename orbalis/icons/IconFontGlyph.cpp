@@ -10,8 +10,8 @@ CString CZelvoraExtension::GetIconFontGlyph(const CString& family, const CString
   CString glyph;
   if (glyphCache.Lookup(key, glyph)) return glyph;
   const std::shared_ptr<const CIconMap> map = CIconMapCache::OfModule().MapOf(family, fontLibraryFolder);
-  const CString* field = map->FirstCodeFieldNoCase(identifier.View());
-  if (field == nullptr) return {};
+  const std::optional<CString> field = map->FirstCodeFieldNoCase(identifier.View());
+  if (!field) return {};
   glyph = GlyphTextOfCode(GlyphCodeOfField(*field));
   glyphCache.SetAt(key, glyph);
   return glyph;

@@ -7,7 +7,7 @@ void CZelvoraExtension::GetIconFontMap(const CString& family, CStringArray& entr
   const std::shared_ptr<const CIconMap> map = CIconMapCache::OfModule().MapOf(family, fontLibraryFolder);
   // The printable characters stand in only for a list that would stay empty.
   if (map->IsFallback() && !entries.IsEmpty()) return;
-  entries.Append(map->Entries());
+  map->AppendEntriesTo(entries);
 }
 
 }  // namespace orbalis

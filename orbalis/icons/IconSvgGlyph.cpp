@@ -23,9 +23,7 @@ constexpr long long kUnitsPerPixel = 10;
 std::optional<CString> ReadMapCodeField(const CZelvoraExtension& extension, const CString& identifier) {
   const std::shared_ptr<const CIconMap> map =
       CIconMapCache::OfModule().MapOf(extension.iconFontFamily, extension.fontLibraryFolder);
-  const CString* field = map->FirstCodeField(identifier.View());
-  if (field == nullptr) return std::nullopt;
-  return *field;
+  return map->FirstCodeField(identifier.View());
 }
 
 }  // namespace

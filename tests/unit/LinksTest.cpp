@@ -16,7 +16,7 @@
 
 namespace {
 
-CMenuItem Item(const char16_t* text, const char16_t* url, std::vector<CMenuItem> children = {}) {
+CMenuItem LinkedItem(const char16_t* text, const char16_t* url, std::vector<CMenuItem> children = {}) {
   CMenuItem item;
   item.m_strText = text;
   item.m_strURL = url;
@@ -26,8 +26,8 @@ CMenuItem Item(const char16_t* text, const char16_t* url, std::vector<CMenuItem>
 
 // A: A1, A2; B
 CMenuItemArray TwoLevelMenu() {
-  return CMenuItemArray{Item(u"A", u"a.html", {Item(u"A1", u"a1.html"), Item(u"A2", u"a2.html")}),
-                        Item(u"B", u"b.html")};
+  return CMenuItemArray{LinkedItem(u"A", u"a.html", {LinkedItem(u"A1", u"a1.html"), LinkedItem(u"A2", u"a2.html")}),
+                        LinkedItem(u"B", u"b.html")};
 }
 
 CString FileLink(const CString& path) { return CString(kFileLinkPrefix) + path; }
@@ -103,7 +103,8 @@ TEST(LinksTest, NumberedWalkAnswersLikeCountingThroughTheTree) {
     url.Format(u"page-%d.html", serial);
     std::vector<CMenuItem>* level = &menu.menuItems.Edit();
     while (!level->empty() && random() % 3 != 0) level = &(*level)[random() % level->size()].m_Items;
-    level->insert(level->begin() + static_cast<long>(random() % (level->size() + 1)), Item(u"item", url.GetString()));
+    level->insert(level->begin() + static_cast<long>(random() % (level->size() + 1)),
+                  LinkedItem(u"item", url.GetString()));
   };
   for (int serial = 0; serial < 300; ++serial) addRandomItem(serial);
 
@@ -127,7 +128,7 @@ TEST(LinksTest, NumberedWalkAnswersLikeCountingThroughTheTree) {
     if (round == 2) menu.menuItems.Edit().erase(menu.menuItems.Edit().begin());
     if (round == 4) {
       CMenuItemArray copy = menu.menuItems;
-      copy[0].m_Items.push_back(Item(u"added", u"added.html"));
+      copy[0].m_Items.push_back(LinkedItem(u"added", u"added.html"));
       menu.menuItems = copy;
     }
   }
@@ -251,10 +252,10 @@ TEST(LinksTest, CopiesTheLinkedFilesOfTheWholeTreeIntoTheirSubFolders) {
 
   varneth::CZelvoraExtension menu;
   menu.menuItems = CMenuItemArray{
-      Item(u"Docs", FileLink(report).GetString(), {Item(u"Photo", FileLink(photo).GetString())}),
-      Item(u"Notes", FileLink(notes).GetString()),
-      Item(u"Web", u"https://example.test/index.html"),
-      Item(u"Gone", FileLink(temporary.PathOf("source/missing.pdf")).GetString()),
+      LinkedItem(u"Docs", FileLink(report).GetString(), {LinkedItem(u"Photo", FileLink(photo).GetString())}),
+      LinkedItem(u"Notes", FileLink(notes).GetString()),
+      LinkedItem(u"Web", u"https://example.test/index.html"),
+      LinkedItem(u"Gone", FileLink(temporary.PathOf("source/missing.pdf")).GetString()),
   };
   CStringArray rules{u"PDF|Files", u"png|images"};
   menu.SetPublishFolders(rules);
@@ -281,8 +282,8 @@ TEST(LinksTest, CopiesOnlyAddressesThatStartWithTheFileScheme) {
   const auto report = temporary.Write("source/report.pdf", "report");
   varneth::CZelvoraExtension menu;
   menu.menuItems = CMenuItemArray{
-      Item(u"Search", (u"https://example.com/?q=" + FileLink(secret)).GetString()),
-      Item(u"Report", (u"FILE://" + report).GetString()),
+      LinkedItem(u"Search", (u"https://example.com/?q=" + FileLink(secret)).GetString()),
+      LinkedItem(u"Report", (u"FILE://" + report).GetString()),
   };
   EXPECT_EQ(menu.CopyFiles(temporary.Folder("site"), nullptr), TRUE);
   EXPECT_FALSE(std::filesystem::exists(temporary.Path() / "site" / "secret.txt"));
@@ -298,9 +299,9 @@ TEST(LinksTest, CopiesRegularFilesOnly) {
   ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
   varneth::CZelvoraExtension menu;
   menu.menuItems = CMenuItemArray{
-      Item(u"Folder", FileLink(temporary.PathOf("source/folder.pdf")).GetString()),
-      Item(u"Pipe", FileLink(FromPath(pipe)).GetString()),
-      Item(u"Zero", u"file:///dev/zero"),
+      LinkedItem(u"Folder", FileLink(temporary.PathOf("source/folder.pdf")).GetString()),
+      LinkedItem(u"Pipe", FileLink(FromPath(pipe)).GetString()),
+      LinkedItem(u"Zero", u"file:///dev/zero"),
   };
   EXPECT_EQ(menu.CopyFiles(temporary.Folder("site"), nullptr), TRUE);
   for (const char* name : {"folder.pdf", "pipe.pdf", "zero"}) {
@@ -312,7 +313,7 @@ TEST(LinksTest, CopiesIntoAFolderGivenWithoutItsClosingSeparator) {
   const TemporaryFolder temporary("zv-links");
   const auto report = temporary.Write("source/report.pdf", "report");
   varneth::CZelvoraExtension menu;
-  menu.menuItems = CMenuItemArray{Item(u"Report", FileLink(report).GetString())};
+  menu.menuItems = CMenuItemArray{LinkedItem(u"Report", FileLink(report).GetString())};
   EXPECT_EQ(menu.CopyFiles(FromPath(temporary.Path() / "out"), nullptr), TRUE);
   EXPECT_EQ(ReadBytes(temporary.Path() / "out" / "report.pdf"), "report");
 }
@@ -323,7 +324,7 @@ TEST(LinksTest, LinkWithoutFoldersIsKeptInThePageButStillCopied) {
   const auto previous = std::filesystem::current_path();
   std::filesystem::current_path(temporary.Path() / "work");
   varneth::CZelvoraExtension menu;
-  menu.menuItems = CMenuItemArray{Item(u"Report", u"file://report.pdf")};
+  menu.menuItems = CMenuItemArray{LinkedItem(u"Report", u"file://report.pdf")};
   CStringArray rules{u"pdf|files"};
   menu.SetPublishFolders(rules);
   EXPECT_EQ(menu.GetRealURL(u"file://report.pdf"), u"file://report.pdf");
