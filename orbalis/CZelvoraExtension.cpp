@@ -5,6 +5,7 @@
 #include "framework/BreakpointRecord.h"
 #include "framework/DefaultMenuItems.h"
 #include "framework/RecordExchange.h"
+#include "orbalis/icons/CIconMapCache.h"
 
 namespace orbalis {
 
@@ -36,6 +37,7 @@ BOOL CZelvoraExtension::UseDIV() { return TRUE; }
 void CZelvoraExtension::SetFontLibraryFolder(LPCWSTR libraryFolder, LPCWSTR awesomeFolder) {
   fontLibraryFolder = libraryFolder;
   fontAwesomeFolder = awesomeFolder;
+  CIconMapCache::OfModule().ReadLibrary(fontLibraryFolder);
 }
 
 void CZelvoraExtension::SetDefaults() {

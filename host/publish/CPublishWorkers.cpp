@@ -12,6 +12,7 @@
 #include <climits>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <iostream>
 #include <new>
 
@@ -73,6 +74,13 @@ CPublishWorkers::CPublishWorkers(int processes, int pages, PageWork work, StopCh
 }
 
 CPublishWorkers::~CPublishWorkers() { Stop(); }
+
+bool CPublishWorkers::IsSingleThreaded() {
+  std::error_code error;
+  std::filesystem::directory_iterator thread("/proc/self/task", error);
+  if (error || thread == std::filesystem::directory_iterator()) return false;
+  return ++thread == std::filesystem::directory_iterator();
+}
 
 void CPublishWorkers::Stop() {
   for (Worker& worker : workers_) {

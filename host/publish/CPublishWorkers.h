@@ -1,12 +1,13 @@
 #pragma once
-// Pages published by several processes at once. Each process is forked from this one before
-// any plug-in is loaded, so it loads the plug-ins itself and drives its own objects one call
-// at a time, as the interface requires; the processes take the next page to publish from a
-// counter they share, and send each page's result back through a pipe. Results are handed
-// out in page order, whatever order they come in.
+// Pages published by several processes at once. Each process is forked from this one, so it
+// starts with what this one has loaded and read (the plug-ins, and what they read of the site
+// beforehand), and drives objects of its own one call at a time, as the interface requires;
+// the processes take the next page to publish from a counter they share, and send each page's
+// result back through a pipe. Results are handed out in page order, whatever order they come
+// in.
 //
-// Fork only from a process with a single thread: one that runs a graphical interface, or has
-// loaded a plug-in, publishes with one process.
+// Fork only from a process with a single thread (see IsSingleThreaded): one that runs a
+// graphical interface publishes with one process.
 
 #include <sys/types.h>
 
@@ -28,6 +29,9 @@ class CPublishWorkers {
   // the default action of every signal, whatever this process handles, so an interruption of
   // the whole process group ends them at once. Throws CHostError when no process can be started.
   CPublishWorkers(int processes, int pages, PageWork work, StopCheck stopRequested = {});
+  // Whether this process runs one thread only, and so may be forked into workers: a thread
+  // would not be there in them, holding what it held.
+  static bool IsSingleThreaded();
   // Stops the workers still running and waits for them.
   ~CPublishWorkers();
   CPublishWorkers(const CPublishWorkers&) = delete;

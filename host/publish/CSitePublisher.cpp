@@ -9,7 +9,6 @@
 #include "host/base/HostText.h"
 #include "host/plugins/CHostObject.h"
 #include "host/plugins/PluginFolder.h"
-#include "host/plugins/PluginLibraries.h"
 #include "host/publish/AssetFiles.h"
 #include "host/publish/CObjectPublisher.h"
 #include "host/publish/CPageLinkRewriter.h"
@@ -27,6 +26,7 @@
 #include "host/publish/resources/CCharacterSet.h"
 #include "host/site/ObjectRecord.h"
 #include "host/site/SitePaths.h"
+#include "host/site/SiteSettings.h"
 #include "platform/FileSystem.h"
 
 namespace fs = std::filesystem;
@@ -278,8 +278,19 @@ void CSitePublisher::StartRun(CRun& run) {
   PublishAssets(run.folder.Target(), run.folder.BuildFolder(), run.published);
 }
 
+void CSitePublisher::PrepareForWorkers() {
+  std::set<std::string> prepared;
+  for (const PageDescription& page : site_.pages) {
+    for (const ObjectDescription& description : page.objects) {
+      if (!prepared.insert(description.plugin).second) continue;
+      const CHostObject object(PluginFor(description));
+      HandOverSiteSettings(site_, object, description);
+    }
+  }
+}
+
 PublishSummary CSitePublisher::Publish(const fs::path& outputFolder) {
-  const std::vector<fs::path> pluginFiles = CheckPluginFiles();
+  CheckPluginFiles();
   if (options_.saveRecords) CheckRecordsWritable();
   CRun run(site_, options_, outputFolder);
   StartRun(run);
@@ -289,7 +300,10 @@ PublishSummary CSitePublisher::Publish(const fs::path& outputFolder) {
   if (options_.keepPages) summary.published.emplace().results.resize(site_.pages.size());
   characters_ = CCharacterSet();
   const int pages = static_cast<int>(site_.pages.size());
-  const int processes = std::min(options_.jobs, pages);
+  int processes = std::min(options_.jobs, pages);
+  // The workers start with the plug-ins loaded here, and with what they link (Qt) and read.
+  if (processes > 1) PrepareForWorkers();
+  if (!CPublishWorkers::IsSingleThreaded()) processes = 1;
   if (processes <= 1) {
     for (int page = 0; page < pages; ++page) {
       StopIfRequested();
@@ -297,9 +311,6 @@ PublishSummary CSitePublisher::Publish(const fs::path& outputFolder) {
                  site_.pages.size(), summary);
     }
   } else {
-    // Each worker loads the plug-ins itself; what they link (Qt) is loaded here, once, and
-    // shared with every worker as it starts.
-    for (const fs::path& file : pluginFiles) LoadNeededLibrariesOf(file);
     // Declared after the folder: the workers have stopped before a failed build is removed.
     CPublishWorkers workers(
         processes, pages, [&](int page) { return PublishPage(page, run.objects, build); },

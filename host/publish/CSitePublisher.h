@@ -29,9 +29,9 @@ struct PublishOptions {
   // Asked between pages, while waiting for the workers and before the output folder is
   // replaced: true stops the run with CPublishStopped, leaving the output folder as it was.
   std::function<bool()> stopRequested;
-  // How many processes publish pages at once. More than one only from a process with a single
-  // thread that has loaded no plug-in yet (see CPublishWorkers); the pages, the files and
-  // every failure are the same with any number.
+  // How many processes publish pages at once; a process with more than one thread publishes
+  // on one (see CPublishWorkers). The pages, the files and every failure are the same with any
+  // number.
   int jobs = 1;
   // Where the web fonts made before are kept (CWebFontCache::OfUser(), the user's); none unless given.
   CWebFontCache fontCache;
@@ -104,6 +104,10 @@ class CSitePublisher {
   std::vector<std::filesystem::path> CheckPluginFiles() const;
   // Every record that --save-records writes may be written, before anything is.
   void CheckRecordsWritable() const;
+  // Loads every plug-in of the site and hands one object of each the site's settings, before
+  // the workers are started from this process: what a plug-in reads once for the whole site
+  // (Orbalis: the icon maps of its font library) is so read once, and every worker has it.
+  void PrepareForWorkers();
   // Throws CPublishStopped when the run was asked to stop.
   void StopIfRequested() const;
   bool StopRequested() const { return options_.stopRequested && options_.stopRequested(); }

@@ -7,6 +7,7 @@
 #include "orbalis/icons/IconFontFolders.h"
 #include "orbalis/icons/IconMapFile.h"
 #include "orbalis/icons/MaterialIconTable.h"
+#include "platform/ProcessNumber.h"
 
 namespace orbalis {
 
@@ -57,8 +58,8 @@ const std::shared_ptr<const CIconMap>& FallbackMap() {
   return map;
 }
 
-bool StampIsCurrent(const std::optional<FileStamp>& cached, const std::optional<FileStamp>& now) {
-  return cached == now && (!now || IsSettled(*now));
+bool StampIsCurrent(const std::optional<FileStamp>& cached, const std::optional<FileStamp>& now, bool readHere) {
+  return cached == now && (!now || IsSettled(*now) || !readHere);
 }
 
 }  // namespace
@@ -94,14 +95,23 @@ std::shared_ptr<const CIconMap> CIconMapCache::MapOf(const CString& family, cons
   return map;
 }
 
+void CIconMapCache::ReadLibrary(const CString& libraryFolder) {
+  if (libraryFolder.IsEmpty() || !librariesRead_.insert(libraryFolder).second) return;
+  for (const FolderEntry& entry : ListFolderEntries(libraryFolder, u"")) {
+    if (entry.isFolder) MapOf(entry.path.Mid(libraryFolder.GetLength()), libraryFolder);
+  }
+}
+
 bool CIconMapCache::IsCurrent(const CString& familyFolder, const LibraryMap& cached) {
+  const bool readHere = cached.reader == CurrentProcessNumber();
   // A map file added, removed or renamed changes the folder's time.
-  if (!StampIsCurrent(cached.folderStamp, FolderStamp(familyFolder))) return false;
-  return cached.mapFile.IsEmpty() || StampIsCurrent(cached.mapStamp, RegularFileStamp(cached.mapFile));
+  if (!StampIsCurrent(cached.folderStamp, FolderStamp(familyFolder), readHere)) return false;
+  return cached.mapFile.IsEmpty() || StampIsCurrent(cached.mapStamp, RegularFileStamp(cached.mapFile), readHere);
 }
 
 CIconMapCache::LibraryMap CIconMapCache::ReadLibraryMap(const CString& familyFolder) {
   LibraryMap read;
+  read.reader = CurrentProcessNumber();
   // Stamped before reading, so that a change made while reading shows at the next look.
   read.folderStamp = FolderStamp(familyFolder);
   read.mapFile = FindIconMapFile(familyFolder);
