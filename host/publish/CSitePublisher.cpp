@@ -19,6 +19,7 @@
 #include "host/publish/CResourceFileWriter.h"
 #include "host/publish/CResourceLibrary.h"
 #include "host/publish/CResourceRequestLog.h"
+#include "host/publish/InputsInOutput.h"
 #include "host/publish/LinkedFileCheck.h"
 #include "host/publish/LocalReferences.h"
 #include "host/publish/MenuLandmark.h"
@@ -292,6 +293,7 @@ void CSitePublisher::PrepareForWorkers() {
 PublishSummary CSitePublisher::Publish(const fs::path& outputFolder) {
   CheckPluginFiles();
   if (options_.saveRecords) CheckRecordsWritable();
+  RefuseInputsInside(site_, outputFolder);
   CRun run(site_, options_, outputFolder);
   StartRun(run);
   const fs::path& build = run.folder.BuildFolder();
@@ -358,6 +360,7 @@ PublishSummary CSitePublisher::Republish(const fs::path& outputFolder, const Pub
   std::vector<bool> again(site_.pages.size(), false);
   for (const int page : pages) again.at(static_cast<std::size_t>(page)) = true;
   CheckPluginFiles();
+  RefuseInputsInside(site_, outputFolder);
   CRun run(site_, options_, outputFolder);
   StartRun(run);
 

@@ -403,3 +403,96 @@ TEST_F(ZvhostPublishTest, TidiesWhatKilledRunsLeftAndPutsBackAnOutputMovedAside)
   EXPECT_EQ(NamesIn(scratch_.Path()),
             (std::vector<std::string>{".out.building-" + running, ".out.other-" + ended, "out", "site"}));
 }
+
+// A site whose records or content lay inside the output folder was published, and the swap
+// removed them with the old output.
+TEST_F(ZvhostPublishTest, RefusesAnOutputFolderThatHoldsAnInputOfTheSite) {
+  struct Case {
+    std::string what;
+    std::string input;  // what is put inside the output folder
+    std::string field;  // what the site file then holds
+    std::string kind;
+  };
+  const std::string page = R"({"file": "index.html", "title": "Home", "objects": [
+    {"plugin": "orbalis", "id": "round", "rect": {"left": 900, "top": 20, "width": 60, "height": 300},
+     "record": "RECORD"}]})";
+  const std::vector<Case> cases = {
+      {"a record", "good.rec", R"("siteStructure": "site.xml", "pages": [PAGE])", "the record"},
+      {"the site structure", "site.xml", R"("siteStructure": "../out/site.xml", "pages": [PAGE])",
+       "the site structure"},
+      {"a page's content", "home.html", R"("siteStructure": "site.xml", "pages": [PAGE_WITH_CONTENT])",
+       "the page content"},
+      {"the site's icon", "icon.svg", R"("siteStructure": "site.xml", "icon": "../out/icon.svg", "pages": [PAGE])",
+       "the site icon"},
+      {"a web font", "font.ttf",
+       R"("siteStructure": "site.xml", "webFonts": [{"family": "Arial", "file": "../out/font.ttf"}],
+          "pages": [PAGE])",
+       "the web font"},
+      {"the icon font library", "icons/",
+       R"("siteStructure": "site.xml", "fontLibraryFolder": "../out/icons", "pages": [PAGE])", "the icon font folder"},
+      {"an asset folder", "static/", R"("siteStructure": "site.xml", "assets": ["../out/static"], "pages": [PAGE])",
+       "the asset folder"},
+  };
+  const std::string original = ReadBytes(siteFolder() / "site.json");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(output());
+    WriteBytes(siteFolder() / "site.json", original);
+    ASSERT_EQ(Publish().exitCode, 0);
+    const fs::path inside = output() / c.input;
+    if (c.input.ends_with('/')) {
+      fs::create_directory(inside);
+    } else if (c.input == "font.ttf") {
+      fs::copy_file("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", inside);
+    } else if (c.input == "good.rec") {
+      fs::copy_file(siteFolder() / "good.rec", inside);
+    } else {
+      WriteBytes(inside, c.input == "site.xml" ? "<site/>" : "<p>x</p>");
+    }
+    std::string site = "{" + c.field + "}";
+    std::string record = c.input == "good.rec" ? "../out/good.rec" : "good.rec";
+    const std::string withContent = page.substr(0, page.size() - 1) + R"(, "content": "../out/home.html"})";
+    for (const auto& [mark, text] :
+         {std::pair<std::string, std::string>{"PAGE_WITH_CONTENT", withContent},
+          std::pair<std::string, std::string>{"PAGE", page}, std::pair<std::string, std::string>{"RECORD", record}}) {
+      for (std::size_t at; (at = site.find(mark)) != std::string::npos;) site.replace(at, mark.size(), text);
+    }
+    WriteBytes(siteFolder() / "site.json", site);
+    const std::map<std::string, std::string> before = FilesUnder(output());
+
+    const ZvhostResult result = Publish();
+    EXPECT_EQ(result.exitCode, 1);
+    const fs::path named = (output() / c.input).lexically_normal();
+    EXPECT_EQ(result.err, "zvhost: cannot publish into " + output().string() + ": it holds " + c.kind + " " +
+                              (c.input.ends_with('/') ? named.parent_path() : named).string() +
+                              ", which publishing would remove with it\n");
+    EXPECT_EQ(FilesUnder(output()), before);
+  }
+}
+
+// The same through links: a record that is a link to a file inside the output, and a site file
+// inside it reached through a linked folder.
+TEST_F(ZvhostPublishTest, RefusesAnOutputFolderThatHoldsAnInputBehindALink) {
+  ASSERT_EQ(Publish().exitCode, 0);
+  fs::rename(siteFolder() / "good.rec", output() / "good.rec");
+  fs::create_symlink(output() / "good.rec", siteFolder() / "good.rec");
+  const std::map<std::string, std::string> before = FilesUnder(output());
+  const ZvhostResult linked = Publish();
+  EXPECT_EQ(linked.exitCode, 1);
+  EXPECT_EQ(linked.err, "zvhost: cannot publish into " + output().string() + ": it holds the record " +
+                            (siteFolder() / "good.rec").string() + ", which publishing would remove with it\n");
+  EXPECT_EQ(FilesUnder(output()), before);
+
+  fs::remove(siteFolder() / "good.rec");
+  fs::rename(output() / "good.rec", siteFolder() / "good.rec");
+  fs::create_directory(output() / "site");
+  for (const char* file : {"site.json", "site.xml", "good.rec", "broken.rec"}) {
+    fs::rename(siteFolder() / file, output() / "site" / file);
+  }
+  fs::remove(siteFolder());
+  fs::create_directory_symlink(output() / "site", siteFolder());
+  const ZvhostResult site = Publish();
+  EXPECT_EQ(site.exitCode, 1);
+  EXPECT_EQ(site.err, "zvhost: cannot publish into " + output().string() + ": it holds the site file " +
+                          (siteFolder() / "site.json").string() + ", which publishing would remove with it\n");
+}
