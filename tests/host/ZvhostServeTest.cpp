@@ -7,6 +7,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <string>
@@ -79,6 +80,27 @@ TEST_F(ZvhostServeTest, ServesWhatPublishWritesAndEndsOnEveryStopSignalLeavingNo
     EXPECT_EQ(NamesIn(Temporary()), std::vector<std::string>()) << strsignal(signal);
     EXPECT_EQ(MaskPublishTime(serve.ErrorsOnceTheySay("")), "published index.html, about.html, services.html in T s\n");
   }
+}
+
+TEST_F(ZvhostServeTest, RemovesTheFoldersThatServersEndedByForceLeftBehind) {
+  CServeProcess killed({"serve", SiteFile(), "--port", "0"}, {"TMPDIR=" + Temporary().string()});
+  ASSERT_NE(killed.Port(), 0);
+  const std::vector<std::string> left = NamesIn(Temporary());
+  ASSERT_EQ(left.size(), 1u);
+  EXPECT_EQ(killed.Stop(SIGKILL), 128 + SIGKILL);
+  // Neither a folder of a process that runs, nor one that is no server's.
+  const std::string running = "zvhost-serve-" + std::to_string(getpid()) + "-kept00";
+  fs::create_directory(Temporary() / running);
+  fs::create_directory(Temporary() / "zvhost-serve-notes");
+
+  CServeProcess next = Serve();
+  ASSERT_NE(next.Port(), 0);
+  std::vector<std::string> now = NamesIn(Temporary());
+  EXPECT_EQ(std::count(now.begin(), now.end(), left[0]), 0) << "the killed server's folder is removed";
+  EXPECT_EQ(std::count(now.begin(), now.end(), running), 1);
+  EXPECT_EQ(std::count(now.begin(), now.end(), "zvhost-serve-notes"), 1);
+  EXPECT_EQ(now.size(), 3u);
+  EXPECT_EQ(next.Stop(SIGINT), 0);
 }
 
 TEST_F(ZvhostServeTest, AChangePublishesAgainOnlyThePagesItTouches) {
