@@ -103,7 +103,9 @@ void CEditorWindow::BuildPageList() {
   stack_->addWidget(siteArea_);
   connect(pageList_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
           [this](const QModelIndex& current) {
-            if (current.isValid() && editor_ != nullptr) ShowPage(static_cast<std::size_t>(current.row()));
+            if (current.isValid() && editor_ != nullptr && !followingPages_) {
+              ShowPage(static_cast<std::size_t>(current.row()));
+            }
           });
   connect(views_, &CPageViews::canvasMade, this, &CEditorWindow::ConnectCanvas);
 }
@@ -300,13 +302,17 @@ void CEditorWindow::OnSiteChange(const SiteChange& change) {
       break;
     case SiteChange::Kind::kRecords: RefreshCanvases(); break;
     case SiteChange::Kind::kPageInserted:
-      pageModel_->PageInserted(change.page);
-      views_->PageInserted(change.page);
+      FollowPages([&] {
+        views_->PageInserted(change.page);
+        pageModel_->PageInserted(change.page);
+      });
       ShowPage(change.page);
       break;
     case SiteChange::Kind::kPageRemoved:
-      pageModel_->PageRemoved(change.page);
-      views_->PageRemoved(change.page);
+      FollowPages([&] {
+        views_->PageRemoved(change.page);
+        pageModel_->PageRemoved(change.page);
+      });
       ShowPage(std::min(change.page, editor_->PageCount() - 1));
       break;
     case SiteChange::Kind::kPageChanged:
@@ -316,6 +322,13 @@ void CEditorWindow::OnSiteChange(const SiteChange& change) {
       break;
   }
   UpdateState();
+}
+
+void CEditorWindow::FollowPages(const std::function<void()>& update) {
+  // The list's current row moves while its rows do; the page shown is chosen afterwards.
+  followingPages_ = true;
+  update();
+  followingPages_ = false;
 }
 
 void CEditorWindow::UpdateState() {

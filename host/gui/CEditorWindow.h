@@ -106,6 +106,8 @@ class CEditorWindow : public QMainWindow {
   void ShowSite();
   void CloseSite();
   void OnSiteChange(const SiteChange& change);
+  // Runs an update of the page list and the views after the editor's pages changed.
+  void FollowPages(const std::function<void()>& update);
   void ConnectCanvas(CPageCanvas* canvas);
   void UpdateState();
   void UpdateHistoryActions();
@@ -153,4 +155,5 @@ class CEditorWindow : public QMainWindow {
   std::filesystem::path lastPublishFolder_;
   // Whether the window was fitted to the screen with its frame, the first time it showed.
   bool fitted_ = false;
+  bool followingPages_ = false;
 };

@@ -439,6 +439,26 @@ TEST_F(EditorWindowTest, AddsRenamesDescribesAndRemovesPagesAndTakesEachBack) {
   EXPECT_EQ(PixelAt(Canvas(0).grab().toImage(), 22, 60), kVarnethPurple);
 }
 
+// The editor's pages change under the list: the window shows where the change is, and each
+// page keeps its own view, at its new place.
+TEST_F(EditorWindowTest, EachPageKeepsItsViewWhenPagesBeforeItGoAndComeBack) {
+  CPageCanvas* services = &Canvas(2);
+  Canvas(0);
+  Canvas(2);
+  Editor().RemovePage(0);
+  EXPECT_EQ(window_.CurrentPage(), std::optional<std::size_t>(0));
+  Canvas(1);
+  EXPECT_EQ(window_.PageList()->currentIndex().row(), 1);
+  EXPECT_EQ(window_.CurrentCanvas(), services);
+  EXPECT_EQ(services->Page(), 1u);
+  EXPECT_EQ(services->accessibleName(), "Page services.html");
+  ASSERT_TRUE(window_.Undo());
+  EXPECT_EQ(window_.PageList()->model()->rowCount(), 3);
+  EXPECT_EQ(window_.CurrentCanvas()->accessibleName(), "Page index.html");
+  EXPECT_EQ(window_.Canvas(2), services);
+  EXPECT_EQ(services->Page(), 2u);
+}
+
 TEST_F(EditorWindowTest, TheLastPageCannotBeRemoved) {
   Canvas(0);
   for (int page = 0; page < 2; ++page) ASSERT_TRUE(window_.RemovePage());
