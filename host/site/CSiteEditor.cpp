@@ -7,6 +7,7 @@
 #include "host/plugins/PluginFolder.h"
 #include "host/site/DerivedSiteStructure.h"
 #include "host/site/ObjectRecord.h"
+#include "host/site/RecordFileLinks.h"
 #include "host/site/SiteFileReader.h"
 #include "host/site/SiteFileWriter.h"
 #include "host/site/SiteSettings.h"
@@ -171,6 +172,7 @@ bool CSiteEditor::Edit(std::size_t page, std::size_t index, const std::function<
   recordGiven_ = layout_.GiveRecordFile(page, index) || recordGiven_;
   const fs::path record = *Description(page, index).record;
   WriteRecord(*changed, record);
+  editedRecords_.insert(record);
   ReloadSharers(record, page, index);
   Notify(SiteChange::Kind::kRecords, page, index);
   CEditHistory::Step step(
@@ -186,6 +188,7 @@ bool CSiteEditor::Edit(std::size_t page, std::size_t index, const std::function<
 void CSiteEditor::WriteRecordAndReload(const fs::path& record, const RecordBytes& bytes, std::size_t page,
                                        std::size_t index) {
   WriteRecord(bytes, record);
+  editedRecords_.insert(record);
   pages_.at(page).objects.at(index) = LoadObject(page, Description(page, index));
   ReloadSharers(record, page, index);
   Notify(SiteChange::Kind::kRecords, page, index);
@@ -269,9 +272,41 @@ void CSiteEditor::WriteMissingRecords() {
 
 void CSiteEditor::Save() { SaveAs(Site().siteFile); }
 
+std::map<fs::path, std::pair<std::size_t, std::size_t>> CSiteEditor::RecordsToStore(const fs::path& target) const {
+  const bool moving = target.parent_path() != Site().siteFile.parent_path();
+  // Each record once, by an object of it on a loaded page where there is one.
+  std::map<fs::path, std::pair<std::size_t, std::size_t>> records;
+  for (std::size_t page = 0; page < PageCount(); ++page) {
+    for (std::size_t i = 0; i < ObjectCount(page); ++i) {
+      const std::optional<fs::path>& record = layout_.Object(page, i).record;
+      if (!record || (!moving && !editedRecords_.contains(*record))) continue;
+      const auto [known, added] = records.emplace(*record, std::pair(page, i));
+      if (!added && pages_[page].loaded && !pages_[known->second.first].loaded) known->second = {page, i};
+    }
+  }
+  return records;
+}
+
+void CSiteEditor::StoreFileLinks(const fs::path& target) {
+  const fs::path from = Site().siteFile.parent_path();
+  const fs::path to = target.parent_path();
+  for (const auto& [record, place] : RecordsToStore(target)) {
+    const auto [page, index] = place;
+    if (!Exists(record)) continue;
+    // A record of a page not loaded is read for this alone.
+    const ObjectPointer object =
+        pages_[page].loaded ? pages_[page].objects[index] : LoadObject(page, Description(page, index));
+    if (!StoreFileLinksFor(*object, from, to)) continue;
+    WriteRecord(StoreRecord(*object), record);
+    ReloadSharers(record, page, index);
+  }
+  editedRecords_.clear();
+}
+
 void CSiteEditor::SaveAs(const fs::path& siteFile) {
   const fs::path target = fs::absolute(siteFile).lexically_normal();
   WriteMissingRecords();
+  StoreFileLinks(target);
   std::string text = SiteFileText(originalText_, Site(), layout_.Origins(), target);
   ReplaceWholeFile(target, text);
   originalText_ = std::move(text);

@@ -8,8 +8,10 @@
 #include <cstddef>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -105,12 +107,14 @@ class CSiteEditor {
   // Whether the site file needs saving; records are written when they are edited.
   bool IsDirty() const { return history_.DiffersFromSaved() || recordGiven_; }
   // Writes the record files that do not exist yet (of objects placed since, or named by the
-  // site file and not made yet), then the site file.
+  // site file and not made yet), stores the file links of the records edited since in the
+  // site's form (a file inside the site's folder by its path from there), then the site file.
   void Save();
   // The same into another site file, which the editor edits from then on. The records, the
   // pages' content and every other file the site names stay where they are, named relative to
   // the new file's folder when they lie inside it; objects placed from then on have their
-  // records beside the new file.
+  // records beside the new file. Saved into another folder, every record's file links take
+  // the new folder's form, so that a link relative to the old folder keeps its file.
   void SaveAs(const std::filesystem::path& siteFile);
 
   // The size of a newly placed object when no box is drawn.
@@ -147,6 +151,11 @@ class CSiteEditor {
                             std::size_t index);
   void ReloadSharers(const std::filesystem::path& record, std::size_t page, std::size_t index);
   void WriteMissingRecords();
+  // The records whose file links Save stores, each by an object that has it: those edited
+  // since, or every record when the site file goes into another folder.
+  std::map<std::filesystem::path, std::pair<std::size_t, std::size_t>> RecordsToStore(
+      const std::filesystem::path& target) const;
+  void StoreFileLinks(const std::filesystem::path& target);
 
   CPluginSet& plugins_;
   std::string originalText_;
@@ -156,5 +165,7 @@ class CSiteEditor {
   CEditHistory history_;
   // An object was given a record file since the site file was saved.
   bool recordGiven_ = false;
+  // The record files written since the site file was saved.
+  std::set<std::filesystem::path> editedRecords_;
   ChangeListener listener_;
 };

@@ -7,6 +7,7 @@
 #include "TestPlugins.h"
 #include "host/base/HostError.h"
 #include "host/site/CSiteEditor.h"
+#include "host/site/ObjectRecord.h"
 #include "host/site/SiteFileReader.h"
 #include "platform/CArchive.h"
 
@@ -166,6 +167,51 @@ TEST_F(CSiteEditorTest, LoadsTheObjectsOfAPageOnlyWhenItIsFirstNeeded) {
   EXPECT_TRUE(editor.IsPageLoaded(1));
   EXPECT_THROW(editor.LoadPage(2), CArchiveException);
   EXPECT_FALSE(editor.IsPageLoaded(2));
+}
+
+// The link at the index of the first object of that record, as a new object loads it.
+std::string StoredLink(const fs::path& record, int index) {
+  CPluginSet plugins{fs::path(kPluginFolder)};
+  const CHostObject object(
+      plugins.Shared(record.filename().string().starts_with("varneth") ? kVarnethFile : kOrbalisFile));
+  LoadRecordFile(object, record);
+  return object->GetURL(index).ToUtf8();
+}
+
+TEST_F(CSiteEditorTest, SavesAFileChosenInsideTheSiteFolderByItsPathFromThereAndOneOutsideWhole) {
+  CSiteEditor editor(plugins_, SiteFile());
+  const std::string inside = "file://" + (Site() / "files/guide.pdf").string();
+  ASSERT_TRUE(editor.Edit(0, 2, [&](CExtensionInterface& object) {
+    object.SetURL(5, CString::FromUtf8(inside));
+    object.SetURL(4, u"file:///opt/shared/prices.pdf");
+  }));
+  // The sheet's OK writes what the sheet chose; saving the site gives it the site's form.
+  EXPECT_EQ(StoredLink(Site() / "records/orbalis-icons.rec", 5), inside);
+  editor.Save();
+  EXPECT_EQ(StoredLink(Site() / "records/orbalis-icons.rec", 5), "file://files/guide.pdf");
+  EXPECT_EQ(StoredLink(Site() / "records/orbalis-icons.rec", 4), "file:///opt/shared/prices.pdf");
+  // Every object of the record shows it.
+  EXPECT_EQ(editor.Object(0, 2)->GetURL(5).ToUtf8(), "file://files/guide.pdf");
+  // A record not edited keeps its links as they are.
+  const std::string untouched = ReadBytes(Site() / "records/varneth.rec");
+  editor.Save();
+  EXPECT_EQ(ReadBytes(Site() / "records/varneth.rec"), untouched);
+}
+
+TEST_F(CSiteEditorTest, SavedIntoAnotherFolderEveryRecordKeepsTheFilesItsRelativeLinksNamed) {
+  CSiteEditor editor(plugins_, SiteFile());
+  const fs::path elsewhere = scratch_.Path() / "elsewhere/site.json";
+  fs::create_directories(elsewhere.parent_path());
+  editor.SaveAs(elsewhere);
+  const std::string guide = "file://" + (Site() / "files/guide.pdf").string();
+  // Records of pages never shown too.
+  EXPECT_FALSE(editor.IsPageLoaded(2));
+  EXPECT_EQ(StoredLink(Site() / "records/varneth.rec", 6), guide);
+  EXPECT_EQ(StoredLink(Site() / "records/orbalis-svg.rec", 3), guide);
+  // Saved back into the site's folder, the records it edited take the relative form again.
+  ASSERT_TRUE(editor.Edit(0, 0, [](CExtensionInterface& object) { object.SetURL(0, u"./start.html"); }));
+  editor.SaveAs(SiteFile());
+  EXPECT_EQ(StoredLink(Site() / "records/varneth.rec", 6), "file://files/guide.pdf");
 }
 
 // What a step, its Undo and its Redo tell the listener, one line each: "objects 1 2".
