@@ -175,13 +175,12 @@ TEST(SiteFileSaveAssetsTest, SavedElsewhereASiteKeepsTheAssetsFolderBesideItsFil
 TEST(SiteFileSaveFixtureTest, UsesEveryFieldOfASiteFile) {
   std::set<std::string> used;
   CollectKeys(ReadJson(fs::path(ZV_FIXTURES_DIR) / "site-every-field/site.json"), "", used);
-  // Every field the reader knows, where it stands: ".language", ".pages[].objects[].rect.left".
-  std::vector<std::string> fields;
   for (const SiteFileSection& section : SiteFileSections()) {
-    const std::string place = section.object == SiteFileObject::kSite ? "" : "." + std::string(section.place);
-    for (const SiteFileField& field : section.fields) fields.push_back(place + "." + std::string(field.name));
+    const std::string place = section.place == "the site file" ? "" : "." + std::string(section.place);
+    for (const SiteFileField& field : section.fields) {
+      EXPECT_TRUE(used.contains(place + "." + std::string(field.name))) << place << "." << field.name;
+    }
   }
-  for (const std::string& field : fields) EXPECT_TRUE(used.contains(field)) << field;
 }
 
 }  // namespace
