@@ -14,7 +14,8 @@ HostCommand GuiCommand() {
       .options = {},
       .summary = "open the editor window of a site",
       .details =
-          "Opens the editor window, with the site file SITE (JSON, as publish reads it) when one is given. The "
+          "Opens the editor window, with the site file SITE (JSON, as publish reads it) when one is given; New "
+          "Site (Ctrl+N) makes a site in a folder, as init does, and opens it. The "
           "pages are listed beside the page shown, on which every object draws its own preview in its box; a "
           "page's objects are loaded when it first shows. Drag a box to move it, its handles to resize it (never "
           "below the object's minimum size), arrow keys move the selected box, Delete removes it; a double click "

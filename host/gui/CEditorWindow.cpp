@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QInputDialog>
@@ -33,6 +34,7 @@
 #include "host/plugins/PluginFolder.h"
 #include "host/publish/IndexPage.h"
 #include "host/site/CSiteEditor.h"
+#include "host/site/SiteInit.h"
 #include "platform/qt/QtConversions.h"
 
 namespace fs = std::filesystem;
@@ -146,6 +148,8 @@ QAction* CEditorWindow::MakeAction(const QString& text, const QKeySequence& shor
 }
 
 void CEditorWindow::BuildActions() {
+  newAction_ = MakeAction(QStringLiteral("&New Site..."), QKeySequence::New, &CEditorWindow::NewSiteFromDialog);
+  newAction_->setToolTip(QStringLiteral("Make a new site in a folder, one that publishes at once, and open it"));
   openAction_ = MakeAction(QStringLiteral("&Open Site..."), QKeySequence::Open, &CEditorWindow::OpenFromDialog);
   saveAction_ = new QAction(QStringLiteral("&Save"), this);
   saveAction_->setShortcut(QKeySequence::Save);
@@ -186,7 +190,7 @@ void CEditorWindow::BuildActions() {
 
 void CEditorWindow::BuildMenus() {
   QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-  file->addActions({openAction_, saveAction_, saveAsAction_, publishAction_, previewAction_});
+  file->addActions({newAction_, openAction_, saveAction_, saveAsAction_, publishAction_, previewAction_});
   file->addSeparator();
   file->addAction(quitAction_);
   QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
@@ -197,7 +201,7 @@ void CEditorWindow::BuildMenus() {
   siteToolbar_ = addToolBar(QStringLiteral("Site"));
   siteToolbar_->setObjectName(QStringLiteral("siteToolbar"));
   siteToolbar_->setToolButtonStyle(Qt::ToolButtonTextOnly);
-  siteToolbar_->addActions({openAction_, saveAction_, publishAction_, previewAction_});
+  siteToolbar_->addActions({newAction_, openAction_, saveAction_, publishAction_, previewAction_});
   siteToolbar_->addSeparator();
   siteToolbar_->addActions({undoAction_, redoAction_});
 }
@@ -534,16 +538,50 @@ void CEditorWindow::SaveAsFromDialog() {
   SaveAs(PathOf(dialog.selectedFiles().front()));
 }
 
-std::optional<fs::path> CEditorWindow::ChoosePublishFolder() {
-  const fs::path start = lastPublishFolder_.empty() ? editor_->Site().siteFile.parent_path() : lastPublishFolder_;
-  // A folder dialog in which a new folder can be made: a site is published into an empty
-  // folder or one it was published into before.
-  QFileDialog dialog(this, QStringLiteral("Publish into Folder"), TextOf(start));
+std::optional<fs::path> CEditorWindow::ChooseFolder(const QString& title, const fs::path& start,
+                                                    const QString& accept) {
+  // A folder dialog in which a new folder can be made: a site is made, and published, into an
+  // empty folder.
+  QFileDialog dialog(this, title, TextOf(start));
   dialog.setFileMode(QFileDialog::Directory);
   dialog.setOption(QFileDialog::ShowDirsOnly);
-  dialog.setLabelText(QFileDialog::Accept, QStringLiteral("Publish"));
+  dialog.setLabelText(QFileDialog::Accept, accept);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   return PathOf(dialog.selectedFiles().front());
+}
+
+std::optional<fs::path> CEditorWindow::ChoosePublishFolder() {
+  const fs::path start = lastPublishFolder_.empty() ? editor_->Site().siteFile.parent_path() : lastPublishFolder_;
+  return ChooseFolder(QStringLiteral("Publish into Folder"), start, QStringLiteral("Publish"));
+}
+
+bool CEditorWindow::NewSite(const fs::path& folder) {
+  SiteInitResult made;
+  try {
+    made = InitSite(folder);
+    OpenSite(made.siteFile);
+  } catch (...) {
+    ShowError(QStringLiteral("No site could be made in %1.").arg(TextOf(folder)),
+              FailureText(std::current_exception()));
+    return false;
+  }
+  statusBar()->showMessage(QStringLiteral("Made the site %1").arg(TextOf(made.siteFile)));
+  if (!made.kept.empty()) {
+    QStringList kept;
+    for (const fs::path& file : made.kept) kept.append(TextOf(file));
+    QMessageBox::information(this, QStringLiteral("New Site"),
+                             QStringLiteral("%1 held files of a site already, which are kept as they were:\n\n%2")
+                                 .arg(TextOf(folder), kept.join(QLatin1Char('\n'))));
+  }
+  return true;
+}
+
+void CEditorWindow::NewSiteFromDialog() {
+  if (!AskToSaveChanges()) return;
+  const fs::path start =
+      editor_ ? editor_->Site().siteFile.parent_path().parent_path() : fs::path(QDir::homePath().toStdString());
+  const std::optional<fs::path> folder = ChooseFolder(QStringLiteral("New Site"), start, QStringLiteral("Make Site"));
+  if (folder) NewSite(*folder);
 }
 
 bool CEditorWindow::Publish() {

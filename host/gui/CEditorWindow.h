@@ -65,6 +65,10 @@ class CEditorWindow : public QMainWindow {
   QToolBar* SiteToolbar() const { return siteToolbar_; }
 
   // Each shows what failed in a message box and answers whether it succeeded.
+  //
+  // Makes a new site in the folder, as zvhost init does, and opens it; files of a site that
+  // the folder holds already are kept, and the user reads which.
+  bool NewSite(const std::filesystem::path& folder);
   bool Save();
   bool SaveAs(const std::filesystem::path& siteFile);
   bool Publish();
@@ -118,10 +122,13 @@ class CEditorWindow : public QMainWindow {
   // False when the user chose to keep the window as it is.
   bool AskToSaveChanges();
   void OpenFromDialog();
+  void NewSiteFromDialog();
   void SaveAsFromDialog();
   void ShowError(const QString& what, const QString& why);
   // Runs the editor's step, showing what failed in a message box; answers whether it ran.
   bool RunStep(const QString& what, const std::function<void()>& step);
+  std::optional<std::filesystem::path> ChooseFolder(const QString& title, const std::filesystem::path& start,
+                                                    const QString& accept);
   std::optional<std::filesystem::path> ChoosePublishFolder();
 
   CPluginSet& plugins_;
@@ -134,6 +141,7 @@ class CEditorWindow : public QMainWindow {
   CPageListModel* pageModel_ = nullptr;
   CPageViews* views_ = nullptr;
   QToolBar* siteToolbar_ = nullptr;
+  QAction* newAction_ = nullptr;
   QAction* openAction_ = nullptr;
   QAction* saveAction_ = nullptr;
   QAction* saveAsAction_ = nullptr;

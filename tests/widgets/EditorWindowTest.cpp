@@ -238,7 +238,7 @@ TEST_F(EditorWindowTest, AsksBeforeClosingWithUnsavedChangesAndStaysOpenWhenTheU
   EXPECT_FALSE(window_.isWindowModified());
 }
 
-TEST_F(EditorWindowTest, WithoutASiteOffersOnlyToOpenOne) {
+TEST_F(EditorWindowTest, WithoutASiteOffersOnlyToOpenOneOrMakeOne) {
   CEditorWindow empty(plugins_, warnings_);
   empty.show();
   EXPECT_EQ(empty.Editor(), nullptr);
@@ -249,7 +249,8 @@ TEST_F(EditorWindowTest, WithoutASiteOffersOnlyToOpenOne) {
   EXPECT_FALSE(empty.Publish());
   for (QAction* action : empty.findChild<QToolBar*>("siteToolbar")->actions()) {
     if (action->isSeparator()) continue;
-    EXPECT_EQ(action->isEnabled(), action->text() == "&Open Site...") << action->text().toStdString();
+    const bool startsASite = action->text() == "&Open Site..." || action->text() == "&New Site...";
+    EXPECT_EQ(action->isEnabled(), startsASite) << action->text().toStdString();
   }
 }
 
@@ -505,6 +506,39 @@ TEST_F(EditorWindowTest, APageWithAMalformedRecordShowsWhyInItsPlace) {
   EXPECT_FALSE(window_.PlacingAction("Orbalis")->isEnabled());
   EXPECT_NE(window_.ShowPage(1), nullptr);
   EXPECT_TRUE(window_.PlacingAction("Orbalis")->isEnabled());
+}
+
+TEST_F(EditorWindowTest, MakesANewSiteInAFolderChosenAndOpensIt) {
+  const fs::path folder = scratch_.Path() / "new";
+  fs::create_directory(folder);
+  AnswerNextModal<QFileDialog>([&](QFileDialog& dialog) {
+    EXPECT_EQ(dialog.windowTitle(), "New Site");
+    EXPECT_EQ(dialog.fileMode(), QFileDialog::Directory);
+    dialog.selectFile(QString::fromStdString(folder.string()));
+    static_cast<QDialog&>(dialog).accept();
+  });
+  for (QAction* action : window_.findChildren<QAction*>()) {
+    if (action->text() == "&New Site...") action->trigger();
+  }
+  ASSERT_NE(window_.Editor(), nullptr);
+  EXPECT_EQ(window_.Editor()->Site().siteFile, folder / "site.json");
+  EXPECT_EQ(window_.windowTitle(), "site.json[*] - zvhost");
+  EXPECT_FALSE(window_.isWindowModified());
+  EXPECT_EQ(window_.PageList()->model()->rowCount(), 1);
+  EXPECT_EQ(window_.CurrentCanvas()->accessibleName(), "Page index.html");
+  EXPECT_EQ(Editor().ObjectCount(0), 1u);
+  EXPECT_TRUE(fs::is_regular_file(folder / "records/menu.rec"));
+
+  // Into a folder with a site already, its files are kept and the user reads which.
+  WriteBytes(folder / "content/index.html", "<p>Mine</p>\n");
+  QString told;
+  AnswerNextModal<QMessageBox>([&told](QMessageBox& message) {
+    told = message.text();
+    message.accept();
+  });
+  ASSERT_TRUE(window_.NewSite(folder));
+  EXPECT_TRUE(told.contains(QString::fromStdString((folder / "content/index.html").string()))) << told.toStdString();
+  EXPECT_EQ(ReadBytes(folder / "content/index.html"), "<p>Mine</p>\n");
 }
 
 // The pages of a site of any size are listed at once; a page's objects are loaded when it shows.
