@@ -9,6 +9,7 @@
 #include "host/serve/CLiveChannel.h"
 #include "host/serve/ContentType.h"
 #include "host/serve/LiveScript.h"
+#include "host/serve/LoopbackHost.h"
 #include "host/serve/ServedFile.h"
 #include "host/serve/ServedPath.h"
 
@@ -110,6 +111,9 @@ void CLiveServer::Answer(const httplib::Request& request, httplib::Response& res
       response.set_header("Allow", "GET, HEAD");
       response.set_header("Connection", "close");
       return AnswerInPlainText(response, 405, "Method not allowed: zvhost serve answers GET and HEAD");
+    }
+    if (!IsLoopbackHost(request.get_header_value("Host"), port_)) {
+      return AnswerInPlainText(response, 403, "Forbidden: zvhost serve answers requests for " + Origin() + " only");
     }
     const std::string_view target = std::string_view(request.target).substr(0, request.target.find('?'));
     if (target == kLivePageScriptAddress) return response.set_content(std::string(LivePageScript()), kScriptType);

@@ -16,10 +16,10 @@
 #include <thread>
 #include <vector>
 
-#include "tests/support/RawHttp.h"
 #include "ScratchFolder.h"
 #include "host/serve/CLiveChannel.h"
 #include "host/serve/CLiveServer.h"
+#include "tests/support/RawHttp.h"
 
 namespace {
 
@@ -201,7 +201,7 @@ TEST_F(LiveServerTest, HostileRequestsAreAnsweredOrClosedAndNothingOutsideTheFol
       {"a folder linked out", Get("/outside/secret.html"), {404}},
       {"a pipe", Get("/pipe.html"), {404}},
       {"the publish mark", Get("/.zvhost-publish"), {404}},
-      {"an absolute address", "GET http://127.0.0.1/../secret.html HTTP/1.1\r\nHost: x\r\n\r\n", {404}},
+      {"an absolute address", "GET http://127.0.0.1/../secret.html HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n", {404}},
       {"POST", "POST / HTTP/1.1\r\nHost: x\r\nContent-Length: 5\r\n\r\nhello", {405}},
       {"PUT", "PUT /index.html HTTP/1.1\r\nHost: x\r\nContent-Length: 1\r\n\r\nx", {405}},
       {"DELETE", "DELETE /index.html HTTP/1.1\r\nHost: x\r\n\r\n", {405}},
@@ -228,6 +228,27 @@ TEST_F(LiveServerTest, HostileRequestsAreAnsweredOrClosedAndNothingOutsideTheFol
     ExpectStillServing();
   }
   EXPECT_EQ(opened.Names(), std::vector<std::string>());
+}
+
+// A page of another site that points a name of its own at 127.0.0.1 sends that name; only
+// the server's own names at its own port are answered.
+TEST_F(LiveServerTest, OnlyRequestsForTheServersOwnNameAndPortAreAnswered) {
+  const std::string port = std::to_string(Port());
+  const std::pair<std::string, int> hosts[] = {
+      {"127.0.0.1:" + port, 200}, {"localhost:" + port, 200}, {"LocalHost:" + port, 200},
+      {"127.0.0.1", 200},         {"localhost", 200},         {"rebound.example:" + port, 403},
+      {"rebound.example", 403},   {"127.0.0.1:1", 403},       {"localhost.rebound.example:" + port, 403},
+      {"127.0.0.1." + port, 403},
+  };
+  for (const auto& [host, status] : hosts) {
+    const RawAnswer answer = ExchangeRaw(Port(), "GET /index.html HTTP/1.1\r\nHost: " + host + "\r\n\r\n");
+    EXPECT_EQ(answer.status, status) << host;
+    if (status == 403) {
+      EXPECT_EQ(answer.body.find("Home"), std::string::npos) << host;
+    }
+  }
+  const RawAnswer events = ExchangeRaw(Port(), "GET /.zvhost/events HTTP/1.1\r\nHost: rebound.example\r\n\r\n");
+  EXPECT_EQ(events.status, 403);
 }
 
 TEST_F(LiveServerTest, ARequestThatNeverEndsIsClosedWhileOtherPagesAreServed) {
