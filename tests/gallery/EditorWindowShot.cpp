@@ -1,5 +1,5 @@
-// zvhost's editor window on the demo site, with the round icon menu selected, and the Page
-// Properties dialog of its first page.
+// zvhost's editor window on the demo site, its pages listed and the square Varneth trigger of
+// the first page selected, and the Page Properties dialog of that page.
 
 #include <sstream>
 
@@ -16,7 +16,7 @@ ZV_GALLERY_SHOT(ZvhostEditorWindow) {
   CEditorWindow window(plugins, warnings);
   window.OpenSite(std::filesystem::path(ZV_DEMO_SOURCE_DIR) / "site.json");
   window.resize(1280, 640);
-  window.Canvas(0)->Select(1);
+  window.Canvas(0)->Select(0);
   camera.Take("ZvhostEditorWindow", window);
 }
 
