@@ -8,6 +8,7 @@
 // replaces itself).
 
 #include <benchmark/benchmark.h>
+#include <stdlib.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -27,6 +28,14 @@ namespace fs = std::filesystem;
 const TemporaryFolder& Scratch() {
   static const TemporaryFolder scratch("zv-publish-bench");
   return scratch;
+}
+
+// Where the runs keep the caption fonts they make (zvhost's web font cache): a folder of this
+// run's own, which the started programs find in the environment they inherit.
+void UseFontCache(const fs::path& folder) { setenv("XDG_CACHE_HOME", folder.c_str(), 1); }
+const fs::path& WarmFontCache() {
+  static const fs::path folder = Scratch().Path() / "font-cache";
+  return folder;
 }
 
 // Written the first time a benchmark of that size asks for it, outside any time, by zvsitegen:
@@ -68,6 +77,7 @@ const fs::path& PublishedSiteOf(int pages) {
   static std::map<int, fs::path> published;
   const auto found = published.find(pages);
   if (found != published.end()) return found->second;
+  UseFontCache(WarmFontCache());
   const fs::path output = Scratch().Path() / ("published-" + std::to_string(pages));
   Publish(pages, output, "1");
   return published.emplace(pages, output).first->second;
@@ -78,11 +88,13 @@ void ReportRuns(benchmark::State& state, long peakKilobytes) {
   state.counters["peak_MB"] = static_cast<double>(peakKilobytes) / 1024;
 }
 
-// jobs empty: zvhost's default, one process per core.
+// jobs empty: zvhost's default, one process per core. The site was published once before, so
+// that its caption font is in the cache, as for a site published again unchanged.
 void RunPublish(benchmark::State& state, const std::string& jobs) {
   const int pages = static_cast<int>(state.range(0));
   const fs::path output = Scratch().Path() / ("out-" + std::to_string(pages) + "-" + (jobs.empty() ? "all" : jobs));
-  SiteOf(pages);
+  UseFontCache(WarmFontCache());
+  PublishedSiteOf(pages);
   long peak = 0;
   for (auto _ : state) {
     Remove(output);
@@ -96,6 +108,27 @@ void RunPublish(benchmark::State& state, const std::string& jobs) {
 
 void BM_PublishOneProcess(benchmark::State& state) { RunPublish(state, "1"); }
 void BM_PublishAllCores(benchmark::State& state) { RunPublish(state, ""); }
+
+// The same on every core with the web font cache empty: the caption font cut down and
+// compressed again, as for a site whose font or characters changed.
+void BM_PublishAllCoresColdFontCache(benchmark::State& state) {
+  const int pages = static_cast<int>(state.range(0));
+  const fs::path output = Scratch().Path() / ("out-cold-" + std::to_string(pages));
+  const fs::path cache = Scratch().Path() / "cold-font-cache";
+  SiteOf(pages);
+  long peak = 0;
+  for (auto _ : state) {
+    Remove(output);
+    Remove(cache);
+    UseFontCache(cache);
+    const ChildRun run = Publish(pages, output, "");
+    state.SetIterationTime(run.seconds);
+    peak = std::max(peak, run.peakKilobytes);
+  }
+  UseFontCache(WarmFontCache());
+  Remove(output);
+  ReportRuns(state, peak);
+}
 
 void BM_CopyPublishedSite(benchmark::State& state) {
   const int pages = static_cast<int>(state.range(0));
@@ -119,6 +152,7 @@ void BM_PublishLargeSite(benchmark::State& state) {
   const int pages = static_cast<int>(state.range(0));
   const fs::path& site = SharedRecordsSiteOf(pages);
   const fs::path output = Scratch().Path() / ("out-large-" + std::to_string(pages));
+  UseFontCache(WarmFontCache());
   long peak = 0;
   for (auto _ : state) {
     Remove(output);
@@ -139,6 +173,7 @@ void SiteSizes(benchmark::internal::Benchmark* benchmark) {
 BENCHMARK(BM_CopyPublishedSite)->Apply(SiteSizes);
 BENCHMARK(BM_PublishOneProcess)->Apply(SiteSizes);
 BENCHMARK(BM_PublishAllCores)->Apply(SiteSizes);
+BENCHMARK(BM_PublishAllCoresColdFontCache)->Arg(100)->Arg(1000)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PublishLargeSite)
     ->Arg(10000)
     ->Arg(50000)
@@ -149,6 +184,7 @@ BENCHMARK(BM_PublishLargeSite)
 
 static const RatioRegistration kOneProcessRatio("BM_PublishOneProcess", "BM_CopyPublishedSite");
 static const RatioRegistration kAllCoresRatio("BM_PublishAllCores", "BM_CopyPublishedSite");
+static const RatioRegistration kColdFontCacheRatio("BM_PublishAllCoresColdFontCache", "BM_PublishAllCores");
 static const GrowthRegistration kOneProcessGrowth("BM_PublishOneProcess");
 static const GrowthRegistration kAllCoresGrowth("BM_PublishAllCores");
 static const GrowthRegistration kCopyGrowth("BM_CopyPublishedSite");
