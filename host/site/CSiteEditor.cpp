@@ -165,7 +165,7 @@ bool CSiteEditor::Edit(std::size_t page, std::size_t index, const std::function<
   if (const std::optional<fs::path>& record = layout_.Object(page, index).record) CheckWritable(*record);
   // Only the sheet reads the site structure (for its page lists), so the objects of a large
   // site are not each handed the whole text when it opens.
-  object->SetSiteStructure(SiteStructureForPage(Site(), page));
+  object->SetSiteStructure(SiteStructureForPage(Site(), page, bookmarks_));
   const RecordBytes before = StoreRecord(object);
   const std::optional<RecordBytes> changed = ChangedRecordAfter(object, [&] { runSheet(*object); });
   if (!changed) return false;

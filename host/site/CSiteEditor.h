@@ -18,6 +18,7 @@
 #include "host/plugins/CHostObject.h"
 #include "host/plugins/CPluginSet.h"
 #include "host/site/CEditHistory.h"
+#include "host/site/CPageBookmarks.h"
 #include "host/site/CSiteLayout.h"
 #include "host/site/LayoutGeometry.h"
 #include "host/site/ObjectRecord.h"
@@ -167,5 +168,7 @@ class CSiteEditor {
   bool recordGiven_ = false;
   // The record files written since the site file was saved.
   std::set<std::filesystem::path> editedRecords_;
+  // The pages' ids for the derived site structure each sheet is handed.
+  CPageBookmarks bookmarks_;
   ChangeListener listener_;
 };

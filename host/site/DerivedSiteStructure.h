@@ -7,6 +7,7 @@
 
 #include <cstddef>
 
+#include "host/site/CPageBookmarks.h"
 #include "host/site/SiteDescription.h"
 #include "platform/CString.h"
 
@@ -20,3 +21,6 @@ CString DerivedPageName(const PageDescription& page);
 // file's own as written, or the derived one with that page marked as the current page. A
 // content file that cannot be read gives its page no bookmarks.
 CString SiteStructureForPage(const SiteDescription& site, std::size_t page);
+// The same with the bookmarks kept from earlier calls, which reads only the content files that
+// have changed since.
+CString SiteStructureForPage(const SiteDescription& site, std::size_t page, CPageBookmarks& bookmarks);

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
 #include <string>
 
 #include "ScratchFolder.h"
@@ -14,6 +16,8 @@
 #include "host/site/SiteFileReader.h"
 
 namespace {
+
+namespace fs = std::filesystem;
 
 class DerivedSiteStructureTest : public testing::Test {
  protected:
@@ -116,6 +120,30 @@ TEST_F(DerivedSiteStructureTest, AContentFileThatCannotBeReadGivesItsPageNoBookm
   EXPECT_EQ(SiteStructureForPage(site, 0).ToUtf8(),
             "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<site>\n"
             "<page name=\"about\" url=\"./about.html\" current_page=\"true\"/>\n</site>\n");
+}
+
+// Kept bookmarks are read again exactly when the content file changed: a sheet opened after an
+// edit of the page sees its new ids, one opened on an unchanged site reads no content again
+// (shown here by a file put back with its old size and time, whose new text goes unread).
+TEST_F(DerivedSiteStructureTest, KeptBookmarksAreReadAgainOnlyWhenTheContentFileChanged) {
+  const fs::path about = scratch_.Path() / "about.html";
+  WriteBytes(about, "<h2 id=\"team\">Team</h2>");
+  const SiteDescription site = Read(R"([{"file": "about.html", "title": "About", "content": "about.html"}])");
+  CPageBookmarks bookmarks;
+  const auto structure = [&] { return SiteStructureForPage(site, 0, bookmarks).ToUtf8(); };
+  EXPECT_NE(structure().find("<bookmark name=\"team\"/>"), std::string::npos);
+
+  const fs::file_time_type written = fs::last_write_time(about);
+  WriteBytes(about, "<h2 id=\"crew\">Team</h2>");
+  fs::last_write_time(about, written);
+  EXPECT_NE(structure().find("<bookmark name=\"team\"/>"), std::string::npos) << "read again unchanged";
+
+  WriteBytes(about, "<h2 id=\"staff\">Team</h2>");
+  fs::last_write_time(about, written + std::chrono::seconds(1));
+  EXPECT_NE(structure().find("<bookmark name=\"staff\"/>"), std::string::npos) << "an edit goes unseen";
+
+  fs::remove(about);
+  EXPECT_EQ(structure().find("<bookmark"), std::string::npos) << "a removed file keeps its bookmarks";
 }
 
 }  // namespace
