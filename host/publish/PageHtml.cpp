@@ -78,7 +78,7 @@ void AppendStyles(CString& page, const PageParts& parts) {
       AppendLine(styles, u"}");
     }
   }
-  page += StyleElementText(styles);
+  AppendStyleElementText(page, styles.View());
   AppendLine(page, u"</style>");
 }
 
@@ -142,17 +142,21 @@ void AppendContent(CString& page, const CString& content) {
 }  // namespace
 
 CString StyleElementText(const CString& css) {
+  CString written;
+  written.Reserve(css.GetLength());
+  AppendStyleElementText(written, css.View());
+  return written;
+}
+
+void AppendStyleElementText(CString& written, std::u16string_view text) {
   static constexpr std::u16string_view kEndTag = u"</style";
-  const auto endsTheElement = [](std::u16string_view text) {
-    if (text.size() < kEndTag.size()) return false;
+  const auto endsTheElement = [](std::u16string_view rest) {
+    if (rest.size() < kEndTag.size()) return false;
     for (std::size_t i = 0; i < kEndTag.size(); ++i) {
-      if (ToAsciiLowerChar(text[i]) != kEndTag[i]) return false;
+      if (ToAsciiLowerChar(rest[i]) != kEndTag[i]) return false;
     }
     return true;
   };
-  const std::u16string_view text = css.View();
-  CString written;
-  written.Reserve(css.GetLength());
   std::size_t from = 0;
   for (std::size_t at = FindCodeUnit(text, u'<'); at != std::u16string_view::npos;
        at = FindCodeUnit(text, u'<', at + 1)) {
@@ -162,7 +166,6 @@ CString StyleElementText(const CString& css) {
     from = at + 1;
   }
   written.Append(text.substr(from));
-  return written;
 }
 
 bool HoldsMainElement(const CString& fragment) {
