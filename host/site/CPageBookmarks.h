@@ -33,5 +33,5 @@ class CPageBookmarks {
   };
 
   std::map<std::filesystem::path, Entry> entries_;
-  const std::vector<std::string> none_;
+  const std::vector<std::string> none_{};
 };
