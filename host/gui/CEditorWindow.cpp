@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
-#include <QFile>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QLabel>
@@ -28,6 +27,7 @@
 #include "host/gui/CPageViews.h"
 #include "host/gui/FailureText.h"
 #include "host/gui/PageNotShown.h"
+#include "host/gui/PathText.h"
 #include "host/gui/SitePublishing.h"
 #include "host/gui/ToolbarPicture.h"
 #include "host/plugins/CPluginSet.h"
@@ -44,10 +44,6 @@ namespace {
 // The size the window opens with when the screen has room for it.
 constexpr QSize kPreferredSize{1100, 760};
 constexpr int kPageListWidth = 200;
-
-QString TextOf(const fs::path& path) { return QFile::decodeName(path.c_str()); }
-
-fs::path PathOf(const QString& text) { return fs::path(QFile::encodeName(text).toStdString()); }
 
 QString BoxText(const RECT& box) {
   return QStringLiteral("%1, %2, %3 × %4")
@@ -348,8 +344,8 @@ void CEditorWindow::UpdateState() {
   for (const PluginAction& entry : pluginActions_) entry.action->setEnabled(CurrentCanvas() != nullptr);
   UpdateHistoryActions();
   if (open) {
-    setWindowFilePath(TextOf(editor_->Site().siteFile));
-    setWindowTitle(QStringLiteral("%1[*] - zvhost").arg(TextOf(editor_->Site().siteFile.filename())));
+    setWindowFilePath(PathText(editor_->Site().siteFile));
+    setWindowTitle(QStringLiteral("%1[*] - zvhost").arg(PathText(editor_->Site().siteFile.filename())));
     setWindowModified(editor_->IsDirty());
   } else {
     setWindowTitle(QStringLiteral("zvhost"));
@@ -443,7 +439,7 @@ bool CEditorWindow::EditObject(std::size_t page, std::size_t index) {
       [&] { saved = editor_->Edit(page, index, [this](CExtensionInterface& object) { object.Properties(this); }); });
   if (saved) {
     statusBar()->showMessage(
-        QStringLiteral("Saved the record %1").arg(TextOf(*editor_->Description(page, index).record)));
+        QStringLiteral("Saved the record %1").arg(PathText(*editor_->Description(page, index).record)));
   }
   return ran;
 }
@@ -511,43 +507,43 @@ bool CEditorWindow::Save() {
   // New objects name their records now; what the pages show is as it was.
   if (preview_) preview_->SiteSaved();
   UpdateState();
-  statusBar()->showMessage(QStringLiteral("Saved %1").arg(TextOf(editor_->Site().siteFile)));
+  statusBar()->showMessage(QStringLiteral("Saved %1").arg(PathText(editor_->Site().siteFile)));
   return true;
 }
 
 bool CEditorWindow::SaveAs(const fs::path& siteFile) {
   if (editor_ == nullptr) return false;
-  if (!RunStep(QStringLiteral("The site could not be saved as %1.").arg(TextOf(siteFile)),
+  if (!RunStep(QStringLiteral("The site could not be saved as %1.").arg(PathText(siteFile)),
                [&] { editor_->SaveAs(siteFile); })) {
     return false;
   }
   // The site's files are named from another folder now.
   if (preview_) preview_->SiteChanged(std::nullopt);
   UpdateState();
-  statusBar()->showMessage(QStringLiteral("Saved %1").arg(TextOf(editor_->Site().siteFile)));
+  statusBar()->showMessage(QStringLiteral("Saved %1").arg(PathText(editor_->Site().siteFile)));
   return true;
 }
 
 void CEditorWindow::SaveAsFromDialog() {
   if (editor_ == nullptr) return;
-  QFileDialog dialog(this, QStringLiteral("Save Site As"), TextOf(editor_->Site().siteFile),
+  QFileDialog dialog(this, QStringLiteral("Save Site As"), PathText(editor_->Site().siteFile),
                      QStringLiteral("Site files (*.json);;All files (*)"));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setDefaultSuffix(QStringLiteral("json"));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
-  SaveAs(PathOf(dialog.selectedFiles().front()));
+  SaveAs(PathOfText(dialog.selectedFiles().front()));
 }
 
 std::optional<fs::path> CEditorWindow::ChooseFolder(const QString& title, const fs::path& start,
                                                     const QString& accept) {
   // A folder dialog in which a new folder can be made: a site is made, and published, into an
   // empty folder.
-  QFileDialog dialog(this, title, TextOf(start));
+  QFileDialog dialog(this, title, PathText(start));
   dialog.setFileMode(QFileDialog::Directory);
   dialog.setOption(QFileDialog::ShowDirsOnly);
   dialog.setLabelText(QFileDialog::Accept, accept);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-  return PathOf(dialog.selectedFiles().front());
+  return PathOfText(dialog.selectedFiles().front());
 }
 
 std::optional<fs::path> CEditorWindow::ChoosePublishFolder() {
@@ -561,17 +557,17 @@ bool CEditorWindow::NewSite(const fs::path& folder) {
     made = InitSite(folder);
     OpenSite(made.siteFile);
   } catch (...) {
-    ShowError(QStringLiteral("No site could be made in %1.").arg(TextOf(folder)),
+    ShowError(QStringLiteral("No site could be made in %1.").arg(PathText(folder)),
               FailureText(std::current_exception()));
     return false;
   }
-  statusBar()->showMessage(QStringLiteral("Made the site %1").arg(TextOf(made.siteFile)));
+  statusBar()->showMessage(QStringLiteral("Made the site %1").arg(PathText(made.siteFile)));
   if (!made.kept.empty()) {
     QStringList kept;
-    for (const fs::path& file : made.kept) kept.append(TextOf(file));
+    for (const fs::path& file : made.kept) kept.append(PathText(file));
     QMessageBox::information(this, QStringLiteral("New Site"),
                              QStringLiteral("%1 held files of a site already, which are kept as they were:\n\n%2")
-                                 .arg(TextOf(folder), kept.join(QLatin1Char('\n'))));
+                                 .arg(PathText(folder), kept.join(QLatin1Char('\n'))));
   }
   return true;
 }
@@ -594,16 +590,16 @@ bool CEditorWindow::Publish() {
   try {
     summary = PublishWithProgress(this, plugins_, warnings_, editor_->Site(), *folder);
   } catch (...) {
-    ShowError(QStringLiteral("The site could not be published into %1.").arg(TextOf(*folder)),
+    ShowError(QStringLiteral("The site could not be published into %1.").arg(PathText(*folder)),
               FailureText(std::current_exception()));
     return false;
   }
   if (!summary) {
-    statusBar()->showMessage(QStringLiteral("Publishing stopped; %1 is as it was.").arg(TextOf(*folder)));
+    statusBar()->showMessage(QStringLiteral("Publishing stopped; %1 is as it was.").arg(PathText(*folder)));
     return false;
   }
   statusBar()->showMessage(
-      QStringLiteral("Published %1 pages into %2").arg(summary->pages.size()).arg(TextOf(*folder)));
+      QStringLiteral("Published %1 pages into %2").arg(summary->pages.size()).arg(PathText(*folder)));
   const std::optional<fs::path> index = IndexPageOf(summary->pages);
   if (!index) return true;
   const DesktopOpenResult shown = pageOpener_(*index);
@@ -639,12 +635,12 @@ bool CEditorWindow::Preview() {
 
 void CEditorWindow::OpenFromDialog() {
   if (!AskToSaveChanges()) return;
-  const QString start = editor_ ? TextOf(editor_->Site().siteFile.parent_path()) : QString();
+  const QString start = editor_ ? PathText(editor_->Site().siteFile.parent_path()) : QString();
   const QString file = QFileDialog::getOpenFileName(this, QStringLiteral("Open Site"), start,
                                                     QStringLiteral("Site files (*.json);;All files (*)"));
   if (file.isEmpty()) return;
   try {
-    OpenSite(PathOf(file));
+    OpenSite(PathOfText(file));
   } catch (...) {
     ShowError(QStringLiteral("The site %1 could not be opened.").arg(file), FailureText(std::current_exception()));
   }
@@ -654,7 +650,7 @@ bool CEditorWindow::AskToSaveChanges() {
   if (editor_ == nullptr || !editor_->IsDirty()) return true;
   const QMessageBox::StandardButton answer = QMessageBox::question(
       this, QStringLiteral("zvhost"),
-      QStringLiteral("The site %1 has changed. Save the changes?").arg(TextOf(editor_->Site().siteFile.filename())),
+      QStringLiteral("The site %1 has changed. Save the changes?").arg(PathText(editor_->Site().siteFile.filename())),
       QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
   if (answer == QMessageBox::Save) return Save();
   return answer == QMessageBox::Discard;

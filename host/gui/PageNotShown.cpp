@@ -1,10 +1,8 @@
 #include "host/gui/PageNotShown.h"
 
-#include <QFile>
+#include "host/gui/PathText.h"
 
 namespace {
-
-QString PathText(const std::filesystem::path& path) { return QFile::decodeName(path.c_str()); }
 
 QString ReasonOf(DesktopOpenResult result) {
   if (result == DesktopOpenResult::kNotStarted) {
