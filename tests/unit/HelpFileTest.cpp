@@ -3,31 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <string>
-#include <vector>
 
-namespace {
-
-// Records the paths OpenHelpFile hands over, for the life of the test.
-class CRecordingOpener {
- public:
-  explicit CRecordingOpener(DesktopOpenResult answer = DesktopOpenResult::kOpened)
-      : previous_(SetHelpFileOpener([this, answer](const std::string& path) {
-          paths_.push_back(path);
-          return answer;
-        })) {}
-  ~CRecordingOpener() { SetHelpFileOpener(previous_); }
-  CRecordingOpener(const CRecordingOpener&) = delete;
-  CRecordingOpener& operator=(const CRecordingOpener&) = delete;
-
-  const std::vector<std::string>& GetPaths() const { return paths_; }
-
- private:
-  std::vector<std::string> paths_;
-  HelpFileOpener previous_;
-};
-
-}  // namespace
+#include "tests/support/RecordedHelp.h"
 
 TEST(HelpFileTest, ReplacesThePlugInExtensionOfTheFileNameByPdf) {
   const struct {
@@ -53,15 +30,15 @@ TEST(HelpFileTest, KnowsTheFullPathOfTheFileItIsPartOf) {
 }
 
 TEST(HelpFileTest, HandsTheManualBesideTheModuleToTheOpenerOnce) {
-  const CRecordingOpener opener;
+  const RecordedHelp opener;
   OpenHelpFile();
-  ASSERT_EQ(opener.GetPaths().size(), 1u);
-  EXPECT_EQ(opener.GetPaths()[0], HelpFilePathOf(GetModuleFilePath()).ToUtf8());
+  ASSERT_EQ(opener.paths.size(), 1u);
+  EXPECT_EQ(opener.paths[0], HelpFilePathOf(GetModuleFilePath()).ToUtf8());
 }
 
 TEST(HelpFileTest, AnswersWhatTheOpenerMadeOfTheManualAndNotStartedWithoutOne) {
   {
-    const CRecordingOpener opener(DesktopOpenResult::kFailed);
+    const RecordedHelp opener(DesktopOpenResult::kFailed);
     EXPECT_EQ(OpenHelpFile(), DesktopOpenResult::kFailed);
   }
   const HelpFileOpener previous = SetHelpFileOpener(nullptr);

@@ -24,7 +24,7 @@
 #include "orbalis/ui/PropertySheet.h"
 #include "orbalis/ui/StylePageTemplate.h"
 #include "tests/support/RecordArchive.h"
-#include "tests/widgets/RecordedHelp.h"
+#include "tests/support/RecordedHelp.h"
 #include "tests/widgets/RecordedMessageBoxes.h"
 #include "tests/widgets/ShownStylePage.h"
 #include "tests/widgets/WhileSheetOpen.h"

@@ -21,7 +21,7 @@
 #include "tests/support/MenuTreeOutline.h"
 #include "tests/support/TemporaryFolder.h"
 #include "tests/widgets/NamedIcons.h"
-#include "tests/widgets/RecordedHelp.h"
+#include "tests/support/RecordedHelp.h"
 #include "tests/widgets/RecordedMessageBoxes.h"
 #include "tests/widgets/ScopedScreenDpi.h"
 #include "tests/widgets/UnnamedControls.h"

@@ -11,7 +11,7 @@
 
 #include "extension/HelpFile.h"
 #include "framework/ui/CPropertySheet.h"
-#include "tests/widgets/RecordedHelp.h"
+#include "tests/support/RecordedHelp.h"
 #include "tests/widgets/RecordedMessageBoxes.h"
 #include "tests/widgets/SamplePages.h"
 

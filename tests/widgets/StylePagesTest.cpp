@@ -14,7 +14,7 @@
 #include "orbalis/ui/CStylePage.h"
 #include "orbalis/ui/StylePageTemplate.h"
 #include "platform/qt/QtConversions.h"
-#include "tests/widgets/RecordedHelp.h"
+#include "tests/support/RecordedHelp.h"
 #include "tests/widgets/RecordedMessageBoxes.h"
 #include "tests/widgets/ShownStylePage.h"
 #include "tests/widgets/UnnamedControls.h"

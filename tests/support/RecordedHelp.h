@@ -1,6 +1,6 @@
 #pragma once
-// Keeps the paths the Help buttons would open instead of opening them; the desktop's opener
-// comes back when the scope ends.
+// Keeps the paths that the Help buttons and OpenHelpFile would open instead of opening them,
+// answering each as the desktop would; the desktop's opener comes back when the scope ends.
 
 #include <string>
 #include <vector>
@@ -9,10 +9,10 @@
 
 class RecordedHelp {
  public:
-  RecordedHelp()
-      : previous_(SetHelpFileOpener([this](const std::string& path) {
+  explicit RecordedHelp(DesktopOpenResult answer = DesktopOpenResult::kOpened)
+      : previous_(SetHelpFileOpener([this, answer](const std::string& path) {
           paths.push_back(path);
-          return DesktopOpenResult::kOpened;
+          return answer;
         })) {}
   ~RecordedHelp() { SetHelpFileOpener(previous_); }
   RecordedHelp(const RecordedHelp&) = delete;
