@@ -48,30 +48,28 @@ void AnswerWithoutAPerson(QDialog& sheet, QLineEdit& background) {
   });
 }
 
-class CTestSheetExtension : public orbalis::CZelvoraExtension {
- public:
-  void Properties(HWND parent) override {
-    QDialog sheet(parent);
-    sheet.setWindowTitle(QStringLiteral("Test Sheet"));
-    sheet.setObjectName(QStringLiteral("testSheet"));
-    auto* layout = new QFormLayout(&sheet);
-    auto* background = new QLineEdit(HexOfColor(backColor), &sheet);
-    background->setAccessibleName(QStringLiteral("Background"));
-    auto* label = new QLabel(QStringLiteral("&Background:"), &sheet);
-    label->setBuddy(background);
-    layout->addRow(label, background);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &sheet);
-    QObject::connect(buttons, &QDialogButtonBox::accepted, &sheet, &QDialog::accept);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, &sheet, &QDialog::reject);
-    layout->addRow(buttons);
-    AnswerWithoutAPerson(sheet, *background);
-    if (sheet.exec() != QDialog::Accepted) return;
-    backColor = ColorOfHex(background->text());
-    fontName = FromQString(QStringLiteral("breakpoint=%1 library=%2 awesome=%3")
-                               .arg(currentBreakpoint)
-                               .arg(ToQString(fontLibraryFolder), ToQString(fontAwesomeFolder)));
-  }
-};
+// The sheet that Properties shows, handed to the object as the plug-in file hands in its own.
+void ShowTestSheet(orbalis::CZelvoraExtension& object, HWND parent) {
+  QDialog sheet(parent);
+  sheet.setWindowTitle(QStringLiteral("Test Sheet"));
+  sheet.setObjectName(QStringLiteral("testSheet"));
+  auto* layout = new QFormLayout(&sheet);
+  auto* background = new QLineEdit(HexOfColor(object.backColor), &sheet);
+  background->setAccessibleName(QStringLiteral("Background"));
+  auto* label = new QLabel(QStringLiteral("&Background:"), &sheet);
+  label->setBuddy(background);
+  layout->addRow(label, background);
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &sheet);
+  QObject::connect(buttons, &QDialogButtonBox::accepted, &sheet, &QDialog::accept);
+  QObject::connect(buttons, &QDialogButtonBox::rejected, &sheet, &QDialog::reject);
+  layout->addRow(buttons);
+  AnswerWithoutAPerson(sheet, *background);
+  if (sheet.exec() != QDialog::Accepted) return;
+  object.backColor = ColorOfHex(background->text());
+  object.fontName = FromQString(QStringLiteral("breakpoint=%1 library=%2 awesome=%3")
+                                    .arg(object.currentBreakpoint)
+                                    .arg(ToQString(object.fontLibraryFolder), ToQString(object.fontAwesomeFolder)));
+}
 
 }  // namespace
 
@@ -81,4 +79,4 @@ UINT GetModuleToolbarBitmap() { return orbalis::kToolbarBitmapResource; }
 
 std::span<const CResourceEntry> GetModuleResources() { return orbalis::GetResources(); }
 
-CExtensionInterface* NewModuleObject() { return new CTestSheetExtension; }
+CExtensionInterface* NewModuleObject() { return new orbalis::CZelvoraExtension(ShowTestSheet); }
