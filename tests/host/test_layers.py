@@ -3,8 +3,8 @@
 
 Each folder of host/ with a CMakeLists.txt is one library. The check fails when a source
 includes a header of another library that its own does not link, when a library links one it
-includes nothing of, when the links run in a circle, or when a source of the folder is not
-listed in its CMakeLists.txt (it would not be built).
+includes nothing of, or when the links run in a circle. (That every source is built is
+SourcesListed's check, tests/test_sources_listed.py.)
 
 Usage: test_layers.py HOST_FOLDER
 """
@@ -19,7 +19,7 @@ INCLUDE = re.compile(r'^#include "host/([^"]+)/[^/"]+"', re.M)
 
 
 def read_libraries(host):
-    """Each folder's library, what it links of host/'s libraries and the files it lists."""
+    """Each folder's library and what it links of host/'s libraries."""
     libraries = {}
     for cmake in sorted(host.rglob("CMakeLists.txt")):
         if cmake.parent == host:
@@ -31,7 +31,7 @@ def read_libraries(host):
             if target in targets:
                 links.update(name for name in arguments.split() if name.startswith("zvhost_"))
         folder = cmake.parent.relative_to(host).as_posix()
-        libraries[folder] = {"name": targets[0], "targets": set(targets), "links": links, "text": text}
+        libraries[folder] = {"name": targets[0], "targets": set(targets), "links": links}
     return libraries
 
 
@@ -43,8 +43,6 @@ def problems_of(host, libraries):
         for source in sorted((host / folder).glob("*")):
             if source.suffix not in (".h", ".cpp"):
                 continue
-            if source.suffix == ".cpp" and not re.search(rf"\b{re.escape(source.name)}\b", library["text"]):
-                problems.append(f"host/{folder}/{source.name} is not listed in host/{folder}/CMakeLists.txt")
             for included in INCLUDE.findall(source.read_text()):
                 other = library_of.get(included)
                 if other is None:
