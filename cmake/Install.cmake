@@ -15,6 +15,9 @@ foreach(license IN LISTS ZV_SHARED_FILE_LICENSES)
   install(FILES ${license} DESTINATION ${ZV_INSTALL_DOC_DIR} RENAME ${package}.LICENSE.txt)
 endforeach()
 install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${ZV_INSTALL_DOC_DIR})
+# The references a user reads, where the README's links find them.
+install(FILES ${PROJECT_SOURCE_DIR}/docs/site-file.md ${PROJECT_SOURCE_DIR}/docs/live-preview.md
+        DESTINATION ${ZV_INSTALL_DOC_DIR}/docs)
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/zvhost.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/zvhost.svg

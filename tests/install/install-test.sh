@@ -25,6 +25,7 @@ expect_files() {
     lib/zelvora/plugins/Orbalis.pdf lib/zelvora/plugins/Varneth.pdf \
     share/zvhost/jquery-1.11.1.min.js share/zvhost/jquery-1.12.4.min.js \
     share/doc/zvhost/Orbalis.pdf share/doc/zvhost/Varneth.pdf share/doc/zvhost/jquery-1.12.4.LICENSE.txt \
+    share/doc/zvhost/docs/site-file.md share/doc/zvhost/docs/live-preview.md \
     share/applications/zvhost.desktop share/icons/hicolor/scalable/apps/zvhost.svg \
     share/man/man1/zvhost.1 share/bash-completion/completions/zvhost; do
     [[ -f $root/$file ]] || fail "$root has no $file"
@@ -72,7 +73,8 @@ expect_names_no_tree "$moved"
 
 manual=$(MANWIDTH=80 man --warnings -l "$moved/share/man/man1/zvhost.1" 2>"$scratch/man-warnings")
 [[ ! -s $scratch/man-warnings ]] || fail "man warns: $(cat "$scratch/man-warnings")"
-for line in "zvhost publish SITE OUTDIR [OPTIONS]" "-q, --quiet" "EXIT STATUS" "lib/zelvora/plugins"; do
+for line in "zvhost publish SITE OUTDIR [OPTIONS]" "-q, --quiet" "SITE FILE" "fontLibraryFolder" "EXIT STATUS" \
+  "lib/zelvora/plugins"; do
   grep -qF -- "$line" <<<"$manual" || fail "the manual page lacks \"$line\""
 done
 if command -v desktop-file-validate >/dev/null; then

@@ -4,6 +4,7 @@
 
 #include "OperandNames.h"
 #include "host/cli/CommandTable.h"
+#include "host/cli/SiteFileHelp.h"
 #include "host/plugins/PluginFolder.h"
 
 namespace {
@@ -132,8 +133,8 @@ std::string BashCompletion() {
          "    PLUGIN) COMPREPLY=($(compgen -W \"" +
          Words(NamedPlugins()) +
          "\" -- \"$cur\") $(compgen -f -- \"$cur\")) ;;\n"
-         "    COMMAND) COMPREPLY=($(compgen -W \"$commands\" -- \"$cur\")) ;;\n" +
-         ListedOperandCases() +
+         "    COMMAND) COMPREPLY=($(compgen -W \"$commands " +
+         kSiteFileHelpTopic + "\" -- \"$cur\")) ;;\n" + ListedOperandCases() +
          "    *DIR*) COMPREPLY=($(compgen -d -- \"$cur\")) ;;\n"
          "    '') ;;\n"
          "    *) COMPREPLY=($(compgen -f -- \"$cur\")) ;;\n"

@@ -4,6 +4,7 @@
 
 #include "host/cli/CommandTable.h"
 #include "host/cli/HelpPages.h"
+#include "host/cli/SiteFileHelp.h"
 
 namespace {
 
@@ -66,6 +67,16 @@ std::string CommandSection(const HostCommand& command) {
   return roff;
 }
 
+// The fields of a site file, as `zvhost help site` lists them.
+std::string SiteFileManSection() {
+  std::string roff = ".SH \"SITE FILE\"\n" + Paragraphs(SiteFileIntroduction());
+  for (const SiteFileSection& section : SiteFileSections()) {
+    roff += ".SS \"" + Roff("In " + std::string(section.place)) + "\"\n";
+    for (const SiteFileField& field : section.fields) roff += Entry(Bold(field.name), SiteFileFieldHelp(field));
+  }
+  return roff;
+}
+
 }  // namespace
 
 std::string ManPage() {
@@ -73,13 +84,14 @@ std::string ManPage() {
   roff += ".SH NAME\nzvhost \\- load, drive and publish the Zelvora menu plug-ins\n";
   roff += ".SH SYNOPSIS\n";
   roff += ".B zvhost\n[\\fB\\-\\-plugins\\fR \\fIDIR\\fR] \\fICOMMAND\\fR [\\fIOPTIONS\\fR] [\\fIOPERANDS\\fR]\n.br\n";
-  roff += ".B zvhost help\n[\\fICOMMAND\\fR]\n.br\n.B zvhost \\-\\-version\n";
+  roff += ".B zvhost help\n[\\fICOMMAND\\fR | \\fBsite\\fR]\n.br\n.B zvhost \\-\\-version\n";
   roff += ".SH DESCRIPTION\n" + Paragraphs(ZvhostDescription()) + Paragraphs(PluginOperandText());
   roff += ".SH COMMANDS\n";
   for (const HostCommand& command : CommandTable()) roff += CommandSection(command);
   roff += ".SH OPTIONS\nEvery command takes these options besides its own:\n";
   for (const OptionDefinition& option : GlobalOptions()) roff += OptionEntry(option);
   roff += ".PP\nWithout a command:\n" + OptionEntry(VersionOption());
+  roff += SiteFileManSection();
   roff += ".SH EXIT STATUS\n";
   roff += Entry("0", "done") + Entry("1", "failure: a missing plug-in or file, for instance") +
           Entry("2", "usage error: one line, and where to read the help") +
@@ -92,8 +104,16 @@ std::string ManPage() {
                 "The plug-in files and their manuals, unless --plugins names another folder or a folder plugins "
                 "stands beside zvhost.");
   roff += Entry(Italic("PREFIX/" ZV_INSTALL_SHARED_DIR), "The jQuery builds that published pages carry.");
+  roff += Entry(Italic("PREFIX/" ZV_INSTALL_DOC_DIR),
+                "The plug-ins' manuals, and docs/site-file.md and docs/live-preview.md: the site file's fields "
+                "and the live preview at length.");
+  roff += Entry(Italic("$XDG_CACHE_HOME/zvhost/web-fonts"),
+                "The caption fonts that publish made, kept for the next publish of the same font and characters "
+                "(~/.cache/zvhost/web-fonts unless XDG_CACHE_HOME is set).");
   roff += ".SH ENVIRONMENT\n";
   roff += Entry(Bold("DISPLAY") + ", " + Bold("WAYLAND_DISPLAY"), "The display that edit and gui open.");
   roff += Entry(Bold("QT_QPA_PLATFORM"), "Another Qt platform for edit and gui, such as offscreen.");
+  roff += Entry(Bold("XDG_CACHE_HOME"), "The folder of the caption fonts' cache (above).");
+  roff += Entry(Bold("TMPDIR"), "Where serve and the editor's Preview make their private folder (else /tmp).");
   return roff;
 }
