@@ -32,16 +32,9 @@ CServeProcess::CServeProcess(const std::vector<std::string>& arguments, const st
   if (pipe2(out, O_CLOEXEC) != 0 || pipe2(err, O_CLOEXEC) != 0) throw std::runtime_error("cannot make pipes");
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
   posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
   posix_spawn_file_actions_adddup2(&actions, err[1], STDERR_FILENO);
-  std::vector<std::string> argv = {ZVHOST_PATH};
-  argv.insert(argv.end(), arguments.begin(), arguments.end());
-  std::vector<std::string> environment = WithSettings(HeadlessEnvironment(), settings);
-  std::vector<char*> argvPointers = PointersOf(argv);
-  std::vector<char*> environmentPointers = PointersOf(environment);
-  const int failure =
-      posix_spawn(&child_, ZVHOST_PATH, &actions, nullptr, argvPointers.data(), environmentPointers.data());
+  child_ = SpawnZvhost(arguments, settings, actions);
   posix_spawn_file_actions_destroy(&actions);
   close(out[1]);
   close(err[1]);
@@ -49,7 +42,7 @@ CServeProcess::CServeProcess(const std::vector<std::string>& arguments, const st
   err_ = err[0];
   fcntl(out_, F_SETFL, O_NONBLOCK);
   fcntl(err_, F_SETFL, O_NONBLOCK);
-  if (failure != 0) throw std::runtime_error("cannot start " ZVHOST_PATH);
+  if (child_ < 0) throw std::runtime_error("cannot start " ZVHOST_PATH);
 }
 
 CServeProcess::~CServeProcess() {

@@ -42,8 +42,6 @@ std::string ReadAll(std::FILE* file) {
   return text;
 }
 
-}  // namespace
-
 std::vector<std::string> HeadlessEnvironment() {
   static const ScratchFolder runtimeFolder;
   static const ScratchFolder cacheFolder;
@@ -63,12 +61,6 @@ std::vector<char*> PointersOf(std::vector<std::string>& texts) {
   return pointers;
 }
 
-int ExitCodeOf(int waitStatus) {
-  if (WIFEXITED(waitStatus)) return WEXITSTATUS(waitStatus);
-  if (WIFSIGNALED(waitStatus)) return 128 + WTERMSIG(waitStatus);
-  return -1;
-}
-
 std::vector<std::string> WithSettings(std::vector<std::string> environment, const std::vector<std::string>& settings) {
   for (const std::string& setting : settings) {
     const std::string name = setting.substr(0, setting.find('=') + 1);
@@ -76,6 +68,29 @@ std::vector<std::string> WithSettings(std::vector<std::string> environment, cons
     environment.push_back(setting);
   }
   return environment;
+}
+
+}  // namespace
+
+pid_t SpawnZvhost(const std::vector<std::string>& arguments, const std::vector<std::string>& settings,
+                  posix_spawn_file_actions_t& actions, const posix_spawnattr_t* attributes) {
+  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+  std::vector<std::string> argv = {ZVHOST_PATH};
+  argv.insert(argv.end(), arguments.begin(), arguments.end());
+  std::vector<std::string> environment = WithSettings(HeadlessEnvironment(), settings);
+  std::vector<char*> argvPointers = PointersOf(argv);
+  std::vector<char*> environmentPointers = PointersOf(environment);
+  pid_t pid = -1;
+  if (posix_spawn(&pid, ZVHOST_PATH, &actions, attributes, argvPointers.data(), environmentPointers.data()) != 0) {
+    return -1;
+  }
+  return pid;
+}
+
+int ExitCodeOf(int waitStatus) {
+  if (WIFEXITED(waitStatus)) return WEXITSTATUS(waitStatus);
+  if (WIFSIGNALED(waitStatus)) return 128 + WTERMSIG(waitStatus);
+  return -1;
 }
 
 struct CZvhostRun::Captures {
@@ -88,7 +103,6 @@ CZvhostRun::CZvhostRun(const std::vector<std::string>& arguments, const std::vec
     : captures_(std::make_unique<Captures>()) {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
   if (standardOutput) {
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, standardOutput, O_WRONLY, 0);
   } else {
@@ -101,17 +115,10 @@ CZvhostRun::CZvhostRun(const std::vector<std::string>& arguments, const std::vec
     posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
     posix_spawnattr_setpgroup(&attributes, 0);
   }
-
-  std::vector<std::string> argv = {ZVHOST_PATH};
-  argv.insert(argv.end(), arguments.begin(), arguments.end());
-  std::vector<std::string> environment = WithSettings(HeadlessEnvironment(), settings);
-  std::vector<char*> argvPointers = PointersOf(argv);
-  std::vector<char*> environmentPointers = PointersOf(environment);
-  const int spawnError =
-      posix_spawn(&pid_, ZVHOST_PATH, &actions, &attributes, argvPointers.data(), environmentPointers.data());
+  pid_ = SpawnZvhost(arguments, settings, actions, &attributes);
   posix_spawn_file_actions_destroy(&actions);
   posix_spawnattr_destroy(&attributes);
-  if (spawnError != 0) throw std::runtime_error("cannot start " ZVHOST_PATH);
+  if (pid_ < 0) throw std::runtime_error("cannot start " ZVHOST_PATH);
 }
 
 CZvhostRun::~CZvhostRun() {

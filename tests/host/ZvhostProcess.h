@@ -2,6 +2,7 @@
 // Runs the zvhost program as a separate process, without a display unless its environment
 // names one, and collects what it wrote and how it ended.
 
+#include <spawn.h>
 #include <sys/types.h>
 
 #include <memory>
@@ -17,14 +18,13 @@ struct ZvhostResult {
   std::string err;
 };
 
-// The environment a zvhost process of the tests runs in: a login without a display (no display
-// server, no Qt platform chosen, a private runtime folder and cache folder of its own); the sanitizers'
-// settings pass through.
-std::vector<std::string> HeadlessEnvironment();
-// The environment with the settings in it, each taking the place of one of the same name.
-std::vector<std::string> WithSettings(std::vector<std::string> environment, const std::vector<std::string>& settings);
-// The texts as an argument or environment list ends: with a null pointer.
-std::vector<char*> PointersOf(std::vector<std::string>& texts);
+// Starts zvhost with the arguments in the environment of a login without a display (no display
+// server, no Qt platform chosen, a private runtime folder and cache folder of its own; the
+// sanitizers' settings pass through), the settings (NAME=VALUE) taking the place of any of the
+// same name. It reads /dev/null; its standard output and error are as the actions lay them
+// out. Answers its process number, -1 when it cannot be started.
+pid_t SpawnZvhost(const std::vector<std::string>& arguments, const std::vector<std::string>& settings,
+                  posix_spawn_file_actions_t& actions, const posix_spawnattr_t* attributes = nullptr);
 // 128 + the signal number for a process that a signal ended.
 int ExitCodeOf(int waitStatus);
 
