@@ -25,7 +25,7 @@ expect_files() {
     lib/zelvora/plugins/Orbalis.pdf lib/zelvora/plugins/Varneth.pdf \
     share/zvhost/jquery-1.11.1.min.js share/zvhost/jquery-1.12.4.min.js \
     share/doc/zvhost/Orbalis.pdf share/doc/zvhost/Varneth.pdf share/doc/zvhost/jquery-1.12.4.LICENSE.txt \
-    share/doc/zvhost/docs/site-file.md share/doc/zvhost/docs/live-preview.md \
+    share/doc/zvhost/docs/user-guide.md share/doc/zvhost/docs/site-file.md share/doc/zvhost/docs/live-preview.md \
     share/applications/zvhost.desktop share/icons/hicolor/scalable/apps/zvhost.svg \
     share/man/man1/zvhost.1 share/bash-completion/completions/zvhost; do
     [[ -f $root/$file ]] || fail "$root has no $file"

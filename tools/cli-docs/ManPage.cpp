@@ -105,15 +105,19 @@ std::string ManPage() {
                 "stands beside zvhost.");
   roff += Entry(Italic("PREFIX/" ZV_INSTALL_SHARED_DIR), "The jQuery builds that published pages carry.");
   roff += Entry(Italic("PREFIX/" ZV_INSTALL_DOC_DIR),
-                "The plug-ins' manuals, and docs/site-file.md and docs/live-preview.md: the site file's fields "
-                "and the live preview at length.");
+                "The plug-ins' manuals, and in docs/ the guide to zvhost (user-guide.md), the site file's fields "
+                "(site-file.md) and the live preview (live-preview.md) at length.");
   roff += Entry(Italic("$XDG_CACHE_HOME/zvhost/web-fonts"),
                 "The caption fonts that publish made, kept for the next publish of the same font and characters "
                 "(~/.cache/zvhost/web-fonts unless XDG_CACHE_HOME is set).");
+  roff += Entry(Italic("$XDG_CONFIG_HOME/Zelvora/zvhost.conf"),
+                "What the property sheets' dialogs remember: recent addresses, and the folders Select Page "
+                "showed open (~/.config/Zelvora/zvhost.conf unless XDG_CONFIG_HOME is set).");
   roff += ".SH ENVIRONMENT\n";
   roff += Entry(Bold("DISPLAY") + ", " + Bold("WAYLAND_DISPLAY"), "The display that edit and gui open.");
   roff += Entry(Bold("QT_QPA_PLATFORM"), "Another Qt platform for edit and gui, such as offscreen.");
   roff += Entry(Bold("XDG_CACHE_HOME"), "The folder of the caption fonts' cache (above).");
+  roff += Entry(Bold("XDG_CONFIG_HOME"), "The folder of the dialogs' settings (above).");
   roff += Entry(Bold("TMPDIR"), "Where serve and the editor's Preview make their private folder (else /tmp).");
   return roff;
 }
