@@ -227,7 +227,7 @@ class CReader {
       description.id = id.Text();
       if (!IsObjectIdentifier(description.id)) {
         id.Fail(QuotedText(description.id) +
-                " is not an identifier (letters, digits, _ and -, not starting with a digit)");
+                " is not an identifier (letters, digits, _ and -, not starting with a digit or -)");
       }
       if (!ids.insert(description.id).second) id.Fail("two objects of the page are called " + description.id);
       if (auto name = object.OptionalMember("name")) description.name = CString::FromUtf8(name->NonEmptyText());

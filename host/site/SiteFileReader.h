@@ -33,7 +33,7 @@ bool IsObjectIdentifier(const std::string& text);
 bool IsPageFileName(const std::string& name);
 // What a page's file name must be, for messages.
 inline constexpr const char* kPageFileNameForm =
-    "a file name ending in .html or .htm, without folders or control characters";
+    "a file name ending in .html or .htm, not starting with a dot, without folders or control characters";
 // A language tag for the lang attribute: "en", "de-CH", "zh-Hant-TW".
 bool IsLanguageTag(const std::string& text);
 // The file name of an icon that browsers take for a page's icon (.ico, .png, .svg, .gif).

@@ -1,5 +1,6 @@
 // The fields of a site file that the published pages take for their head and their menus'
-// names: language, icon, page description and object name.
+// names: language, icon, page description and object name; and the names that pages and
+// objects are published under.
 
 #include <gtest/gtest.h>
 
@@ -73,6 +74,36 @@ TEST_F(SiteFilePageFieldsTest, RefusesFieldsThatWouldMakeABrokenPage) {
   for (const auto& c : cases) {
     const std::string error = ErrorOf(c.site, "", c.object);
     EXPECT_NE(error.find(c.complaint), std::string::npos) << c.site << c.object << " gave: " << error;
+  }
+}
+
+// Each message says the whole rule that the name broke: ".a.html" and "-m" were refused by
+// messages that allowed them.
+TEST_F(SiteFilePageFieldsTest, RefusesPageFilesAndObjectIdsThatAPageCannotCarryWithTheirWholeRule) {
+  const struct {
+    std::string file;
+    std::string id;
+    std::string complaint;
+  } cases[] = {
+      {".a.html", "m", "pages[0].file: must be a file name ending in .html or .htm, not starting with a dot, without"},
+      {"sub/a.html", "m", "pages[0].file: must be a file name"},
+      {"a.txt", "m", "pages[0].file: must be a file name"},
+      {"a.html", "-m", "\"-m\" is not an identifier (letters, digits, _ and -, not starting with a digit or -)"},
+      {"a.html", "1m", "\"1m\" is not an identifier"},
+      {"a.html", "m n", "\"m n\" is not an identifier"},
+  };
+  for (const auto& c : cases) {
+    WriteBytes(scratch_.Path() / "site.json",
+               R"({"pages": [{"file": ")" + c.file + R"(", "title": "A", "objects": [{
+                   "plugin": "orbalis", "id": ")" +
+                   c.id + R"(", "rect": {"left": 0, "top": 0, "width": 60, "height": 60}}]}]})");
+    std::string error;
+    try {
+      ReadSiteDescription(scratch_.Path() / "site.json");
+    } catch (const CHostError& thrown) {
+      error = thrown.what();
+    }
+    EXPECT_NE(error.find(c.complaint), std::string::npos) << c.file << " " << c.id << " gave: " << error;
   }
 }
 

@@ -214,10 +214,9 @@ TEST_F(ZvhostPublishInputTest, RefusesPageFileNamesWithControlCharacters) {
     WriteSite(OnePage(file, Object("orbalis")));
     const ZvhostResult result = Publish();
     EXPECT_EQ(result.exitCode, 1);
-    EXPECT_EQ(result.err,
-              "zvhost: " + siteFile() +
-                  ": pages[0].file: must be a file name ending in .html or .htm, without folders or control "
-                  "characters\n");
+    EXPECT_EQ(result.err, "zvhost: " + siteFile() +
+                              ": pages[0].file: must be a file name ending in .html or .htm, not starting with a dot, "
+                              "without folders or control characters\n");
   }
   EXPECT_FALSE(fs::exists(output()));
 }
