@@ -104,6 +104,35 @@ TEST_F(SiteFileWriterTest, WritesWhatTheReaderReadsBackAsTheSameSite) {
   EXPECT_EQ(read.publishFolders[0], CString(u"pdf|files"));
 }
 
+// Every character a text may hold is written as it always was; a key given twice is written
+// once, where it first stood, with the value the reader takes (the later one).
+TEST(SiteFileWriterTextTest, WritesEachTextAsBeforeAndAKeyGivenTwiceOnceWithTheValueRead) {
+  ScratchFolder scratch;
+  const std::string original = R"({"language": "fr",
+  "pages": [{"file": "index.html", "title": "First", "description": "", "objects": [],
+             "title": "\t \"quoted\" back\\slash/ \u0000\u0001\u000b\u001f\u007f \b\f\n\r é € \ud83d\ude00"}],
+  "publishFolders": [], "language": "en"}
+)";
+  scratch.Write("site.json", original);
+  SiteDescription site = ReadSiteDescription(scratch.Path() / "site.json", SiteRecords::kMayBeNew);
+  site.pages[0].description = CString(u"Now\u2028described");
+
+  EXPECT_EQ(
+      SiteFileText(original, site, {0}, site.siteFile),
+      "{\n"
+      "  \"language\": \"en\",\n"
+      "  \"pages\": [\n"
+      "    {\n"
+      "      \"file\": \"index.html\",\n"
+      "      \"title\": \"\\t \\\"quoted\\\" back\\\\slash/ \\u0000\\u0001\\u000b\\u001f\x7f \\b\\f\\n\\r é € 😀\",\n"
+      "      \"description\": \"Now\u2028described\",\n"
+      "      \"objects\": []\n"
+      "    }\n"
+      "  ],\n"
+      "  \"publishFolders\": []\n"
+      "}\n");
+}
+
 TEST_F(SiteFileWriterTest, RefusesAnOriginalThatIsNotASiteOfTheSamePages) {
   for (const std::string original : {"[]", "{\"pages\": [{}]}", "{\"pages\": [1, 2]}", "not json"}) {
     EXPECT_THROW(SiteFileText(original, site_, {0, 1}, site_.siteFile), CHostError) << original;
