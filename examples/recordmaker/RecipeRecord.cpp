@@ -5,7 +5,7 @@
 #include "examples/recordmaker/PluginSettings.h"
 #include "examples/recordmaker/RecipeItems.h"
 #include "framework/Formatting.h"
-#include "host/base/JsonFileParser.h"
+#include "host/base/CJsonField.h"
 #include "orbalis/CZelvoraExtension.h"
 #include "varneth/CZelvoraExtension.h"
 
@@ -72,6 +72,6 @@ CArchive MakeRecipeRecord(const std::filesystem::path& recipeFile) {
   return RecordOfRecipe(CJsonField::ParseFile(recipeFile), recipeFile);
 }
 
-CArchive MakeRecipeRecord(const nlohmann::json& recipe, const std::filesystem::path& recipeFile) {
-  return RecordOfRecipe(JsonDocumentOf(recipe), recipeFile);
+CArchive MakeRecipeRecord(std::string_view recipeText, const std::filesystem::path& recipeFile) {
+  return RecordOfRecipe(CJsonField::ParseText(recipeText, recipeFile), recipeFile);
 }

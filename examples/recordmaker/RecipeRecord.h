@@ -8,12 +8,11 @@
 //    "items": [{"text": ..., "url": ..., "target": ..., "icon": ..., "items": [...]}, ...]}
 
 #include <filesystem>
-
-#include <nlohmann/json.hpp>
+#include <string_view>
 
 #include "platform/CArchive.h"
 
 // Throws CHostError naming the recipe file and the field of anything it cannot use.
 CArchive MakeRecipeRecord(const std::filesystem::path& recipeFile);
-// The same for a recipe already read; recipeFile only names it in errors.
-CArchive MakeRecipeRecord(const nlohmann::json& recipe, const std::filesystem::path& recipeFile);
+// The same for the text of a recipe, read or made already; recipeFile only names it in errors.
+CArchive MakeRecipeRecord(std::string_view recipeText, const std::filesystem::path& recipeFile);

@@ -3,18 +3,17 @@
 #include <array>
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "examples/recordmaker/RecipeRecord.h"
+#include "host/base/CJsonTextWriter.h"
 #include "host/base/HostError.h"
 #include "host/base/HostFiles.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using nlohmann::json;
 
 constexpr int kItemsPerMenu = 20;
 constexpr int kPagesPerFolder = 100;
@@ -57,41 +56,96 @@ std::string ItemAddress(int page, int pages, int item) {
   return item == 2 ? address + "#top" : address;
 }
 
-json Item(int page, int pages, int item) {
-  return {{"text", "Link " + std::to_string(item + 1) + " of " + PageName(page)},
-          {"url", ItemAddress(page, pages, item)},
-          {"icon", kIcons[item]}};
+void Member(CJsonLineWriter& json, std::string_view key, std::string_view text) {
+  json.Key(key);
+  json.String(text);
 }
 
-json OrbalisRecipe(int page, int pages, bool svg) {
-  json items = json::array();
-  for (int item = 0; item < kItemsPerMenu; ++item) items.push_back(Item(page, pages, item));
-  json settings = {{"backColor", "#1565C0"}, {"iconColor", "#FFFFFF"}, {"fontName", "DejaVu Sans"}};
-  if (svg) settings["publishIconsAsSvg"] = true;
-  return {{"plugin", "orbalis"}, {"settings", settings}, {"items", items}};
+void Member(CJsonLineWriter& json, std::string_view key, int number) {
+  json.Key(key);
+  json.Int(number);
 }
 
-json VarnethRecipe(int page, int pages) {
-  json items = json::array();
-  for (int item = 0; item < kItemsPerMenu; item += kVarnethChildren + 1) {
-    json parent = Item(page, pages, item);
-    parent["items"] = json::array();
-    for (int child = item + 1; child <= item + kVarnethChildren; ++child)
-      parent["items"].push_back(Item(page, pages, child));
-    items.push_back(parent);
+// A menu item, with the items after it as its own when it has children.
+void WriteItem(CJsonLineWriter& json, int page, int pages, int item, int children = 0) {
+  json.StartObject();
+  Member(json, "text", "Link " + std::to_string(item + 1) + " of " + PageName(page));
+  Member(json, "url", ItemAddress(page, pages, item));
+  Member(json, "icon", kIcons[item]);
+  if (children > 0) {
+    json.Key("items");
+    json.StartArray();
+    for (int child = item + 1; child <= item + children; ++child) WriteItem(json, page, pages, child);
+    json.EndArray();
   }
-  return {{"plugin", "varneth"},
-          {"settings", {{"fontName", "DejaVu Sans"}}},
-          {"breakpoints", {{"1", 9}}},
-          {"items", items}};
+  json.EndObject();
 }
 
-json Object(const std::string& plugin, const std::string& id, int left, int width, int height,
-            const std::string& record) {
-  return {{"plugin", plugin},
-          {"id", id},
-          {"rect", {{"left", left}, {"top", 20}, {"width", width}, {"height", height}}},
-          {"record", record}};
+// The line of JSON of an object whose members `writeMembers` writes.
+template <typename WriteMembers>
+std::string ObjectLine(const WriteMembers& writeMembers) {
+  rapidjson::StringBuffer out;
+  CJsonLineWriter json(out, NonUtf8Text::kRefuse);
+  json.StartObject();
+  writeMembers(json);
+  json.EndObject();
+  return WrittenText(out);
+}
+
+std::string OrbalisRecipe(int page, int pages, bool svg) {
+  return ObjectLine([&](CJsonLineWriter& json) {
+    Member(json, "plugin", "orbalis");
+    json.Key("settings");
+    json.StartObject();
+    Member(json, "backColor", "#1565C0");
+    Member(json, "iconColor", "#FFFFFF");
+    Member(json, "fontName", "DejaVu Sans");
+    if (svg) {
+      json.Key("publishIconsAsSvg");
+      json.Bool(true);
+    }
+    json.EndObject();
+    json.Key("items");
+    json.StartArray();
+    for (int item = 0; item < kItemsPerMenu; ++item) WriteItem(json, page, pages, item);
+    json.EndArray();
+  });
+}
+
+std::string VarnethRecipe(int page, int pages) {
+  return ObjectLine([&](CJsonLineWriter& json) {
+    Member(json, "plugin", "varneth");
+    json.Key("settings");
+    json.StartObject();
+    Member(json, "fontName", "DejaVu Sans");
+    json.EndObject();
+    json.Key("breakpoints");
+    json.StartObject();
+    Member(json, "1", 9);
+    json.EndObject();
+    json.Key("items");
+    json.StartArray();
+    for (int item = 0; item < kItemsPerMenu; item += kVarnethChildren + 1) {
+      WriteItem(json, page, pages, item, kVarnethChildren);
+    }
+    json.EndArray();
+  });
+}
+
+void WriteObject(CJsonLineWriter& json, std::string_view plugin, std::string_view id, int left, int width, int height,
+                 const std::string& record) {
+  json.StartObject();
+  Member(json, "plugin", plugin);
+  Member(json, "id", id);
+  json.Key("rect");
+  json.StartObject();
+  Member(json, "left", left);
+  Member(json, "top", 20);
+  Member(json, "width", width);
+  Member(json, "height", height);
+  json.EndObject();
+  Member(json, "record", record);
+  json.EndObject();
 }
 
 void WriteRecords(const fs::path& folder, const std::string& stem, int page, int pages) {
@@ -103,18 +157,29 @@ void WriteRecords(const fs::path& folder, const std::string& stem, int page, int
       .WriteToFile(folder / (stem + "-icons.rec"));
 }
 
-json WritePage(const fs::path& folder, int page, int pages, GeneratedRecords records) {
+// The page's line of the site file.
+std::string WritePage(const fs::path& folder, int page, int pages, GeneratedRecords records) {
   const bool shared = records == GeneratedRecords::kShared;
   const std::string stem = shared ? "records/shared" : "records/" + PageNumber(page);
   if (!shared || page == 0) WriteRecords(folder, stem, page, pages);
-  return {{"file", PageFile(page)},
-          {"title", PageName(page)},
-          {"name", PageName(page)},
-          {"objects",
-           {Object("varneth", "sideMenu", 20, 48, 48, stem + "-varneth.rec"),
-            Object("orbalis", "svgMenu", 760, 56, 320, stem + "-svg.rec"),
-            Object("orbalis", "mainMenu", 1000, 64, 400, stem + "-icons.rec")}}};
+  return ObjectLine([&](CJsonLineWriter& json) {
+    Member(json, "file", PageFile(page));
+    Member(json, "title", PageName(page));
+    Member(json, "name", PageName(page));
+    json.Key("objects");
+    json.StartArray();
+    WriteObject(json, "varneth", "sideMenu", 20, 48, 48, stem + "-varneth.rec");
+    WriteObject(json, "orbalis", "svgMenu", 760, 56, 320, stem + "-svg.rec");
+    WriteObject(json, "orbalis", "mainMenu", 1000, 64, 400, stem + "-icons.rec");
+    json.EndArray();
+  });
 }
+
+// The settings of the whole site, up to its pages.
+constexpr const char* kSiteSettings =
+    R"json({"siteStructure":"site.xml","publishFolders":["pdf|files"],)json"
+    R"json("webFonts":[{"family":"DejaVu Sans","file":"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"}],)json"
+    R"json("breakpoints":[{"index":0},{"index":1,"mediaQuery":"(max-width: 640px)"}],)json";
 
 // A small document that readers open; its bytes do not matter, only that it is copied.
 constexpr const char* kGuidePdf =
@@ -123,10 +188,9 @@ constexpr const char* kGuidePdf =
 
 // The site file compact, one page a line: half the bytes of an indented file, so that a site of
 // 200,000 pages stays well within the largest site file zvhost reads.
-std::string SiteFileText(const json& settings, const std::vector<std::string>& pages) {
-  std::string text = settings.dump();
-  text.pop_back();
-  text += ",\"pages\":[\n";
+std::string SiteFileText(const std::vector<std::string>& pages) {
+  std::string text = kSiteSettings;
+  text += "\"pages\":[\n";
   for (std::size_t page = 0; page < pages.size(); ++page)
     text += pages[page] + (page + 1 < pages.size() ? ",\n" : "\n");
   return text + "]}\n";
@@ -147,13 +211,8 @@ fs::path WriteGeneratedSite(const fs::path& folder, int pages, GeneratedRecords 
   WriteWholeFile(folder / "files" / "guide.pdf", kGuidePdf);
   std::vector<std::string> pageLines;
   pageLines.reserve(static_cast<std::size_t>(pages));
-  for (int page = 0; page < pages; ++page) pageLines.push_back(WritePage(folder, page, pages, records).dump());
-  const json settings = {
-      {"siteStructure", "site.xml"},
-      {"publishFolders", {"pdf|files"}},
-      {"webFonts", {{{"family", "DejaVu Sans"}, {"file", "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"}}}},
-      {"breakpoints", {{{"index", 0}}, {{"index", 1}, {"mediaQuery", "(max-width: 640px)"}}}}};
+  for (int page = 0; page < pages; ++page) pageLines.push_back(WritePage(folder, page, pages, records));
   const fs::path siteFile = folder / "site.json";
-  WriteWholeFile(siteFile, SiteFileText(settings, pageLines));
+  WriteWholeFile(siteFile, SiteFileText(pageLines));
   return siteFile;
 }

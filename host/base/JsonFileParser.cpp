@@ -15,8 +15,6 @@
 
 namespace {
 
-using Json = nlohmann::json;
-
 // The bytes of the longest UTF-8 character.
 constexpr std::size_t kLongestCharacter = 4;
 
@@ -128,29 +126,6 @@ std::string ProblemOf(const rapidjson::ParseResult& result, const CJsonTreeBuild
          FaultText(result.Code(), text, result.Offset());
 }
 
-// Hands the value to the builder as the parser would read it.
-void Replay(const Json& value, CJsonDocument& document) {
-  switch (value.type()) {
-    case Json::value_t::object:
-      document.Open(CJsonDocument::Kind::kObject);
-      for (const auto& [key, member] : value.items()) {
-        document.AddKey(key);
-        Replay(member, document);
-      }
-      return document.Close();
-    case Json::value_t::array:
-      document.Open(CJsonDocument::Kind::kList);
-      for (const Json& element : value) Replay(element, document);
-      return document.Close();
-    case Json::value_t::string: return document.AddText(value.get_ref<const std::string&>());
-    case Json::value_t::boolean: return document.AddBoolean(value.get<bool>());
-    case Json::value_t::number_integer: return document.AddInteger(value.get<std::int64_t>());
-    case Json::value_t::number_unsigned: return document.AddUnsigned(value.get<std::uint64_t>());
-    case Json::value_t::number_float: return document.AddFloat(value.get<double>());
-    default: return document.AddNull();
-  }
-}
-
 }  // namespace
 
 CJsonDocument ParseJsonFile(const std::filesystem::path& file, std::size_t limit) {
@@ -176,11 +151,5 @@ CJsonDocument ParseJsonText(std::string_view content, const std::filesystem::pat
     result.Set(rapidjson::kParseErrorDocumentRootNotSingular, stream.Tell());
   }
   if (result.IsError()) throw CHostError(file.string() + ": " + ProblemOf(result, builder, content));
-  return document;
-}
-
-CJsonDocument JsonDocumentOf(const nlohmann::json& value) {
-  CJsonDocument document;
-  Replay(value, document);
   return document;
 }

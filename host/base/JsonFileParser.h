@@ -4,8 +4,6 @@
 #include <filesystem>
 #include <string_view>
 
-#include <nlohmann/json.hpp>
-
 #include "host/base/CJsonDocument.h"
 
 // Deeper documents are refused: no file zvhost reads nests beyond a few levels, and each level
@@ -19,5 +17,3 @@ constexpr std::size_t kDeepestJsonNesting = 64;
 CJsonDocument ParseJsonFile(const std::filesystem::path& file, std::size_t limit);
 // The same for the text of the file, read already.
 CJsonDocument ParseJsonText(std::string_view text, const std::filesystem::path& file);
-// The document of a value made in memory, as it would read written out.
-CJsonDocument JsonDocumentOf(const nlohmann::json& value);

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <random>
 
+#include "host/base/CJsonTextWriter.h"
+
 namespace {
 
 std::string NewServerId() {
@@ -13,11 +15,31 @@ std::string NewServerId() {
   return text;
 }
 
-// One event of the stream: a data line of JSON, which holds no line break; text that is no
-// UTF-8 (a file name) is sent with replacement characters.
-std::string Event(const nlohmann::json& message) {
-  return "data: " + message.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n\n";
+// Each message: JSON on one line, its keys in alphabetical order, as the pages have always been
+// sent them; text that is not UTF-8 (a file name) is sent with replacement characters.
+std::string ChangeMessage(std::uint64_t number, const std::vector<std::string>& pages, bool everyPage,
+                          const std::string& failure) {
+  rapidjson::StringBuffer out;
+  CJsonLineWriter json(out, NonUtf8Text::kReplace);
+  json.StartObject();
+  json.Key("change");
+  json.Uint64(number);
+  json.Key("everyPage");
+  json.Bool(everyPage);
+  json.Key("failure");
+  json.String(failure);
+  json.Key("pages");
+  json.StartArray();
+  for (const std::string& page : pages) json.String(page);
+  json.EndArray();
+  json.Key("type");
+  json.String("change");
+  json.EndObject();
+  return WrittenText(out);
 }
+
+// One event of the stream: a data line of JSON, which holds no line break.
+std::string Event(const std::string& message) { return "data: " + message + "\n\n"; }
 
 }  // namespace
 
@@ -39,9 +61,7 @@ void CLiveChannel::Announce(const std::vector<std::string>& pages, bool everyPag
     if (closed_) return;
     ++latest_;
     failure_ = failure;
-    recent_.push_back(
-        {latest_,
-         {{"type", "change"}, {"change", latest_}, {"pages", pages}, {"everyPage", everyPage}, {"failure", failure}}});
+    recent_.push_back({latest_, ChangeMessage(latest_, pages, everyPage, failure)});
     if (recent_.size() > kRecentChanges) recent_.pop_front();
   }
   announced_.notify_all();
@@ -49,12 +69,26 @@ void CLiveChannel::Announce(const std::vector<std::string>& pages, bool everyPag
 
 std::string CLiveChannel::Greeting(std::uint64_t& seen) const {
   const std::lock_guard lock(mutex_);
-  nlohmann::json recent = nlohmann::json::array();
-  for (const Change& change : recent_) recent.push_back(change.message);
-  const nlohmann::json message = {
-      {"type", "hello"}, {"server", serverId_}, {"latest", latest_}, {"failure", failure_}, {"recent", recent}};
+  rapidjson::StringBuffer out;
+  CJsonLineWriter json(out, NonUtf8Text::kReplace);
+  json.StartObject();
+  json.Key("failure");
+  json.String(failure_);
+  json.Key("latest");
+  json.Uint64(latest_);
+  json.Key("recent");
+  json.StartArray();
+  for (const Change& change : recent_) {
+    json.RawValue(change.message.data(), change.message.size(), rapidjson::kObjectType);
+  }
+  json.EndArray();
+  json.Key("server");
+  json.String(serverId_);
+  json.Key("type");
+  json.String("hello");
+  json.EndObject();
   seen = latest_;
-  return Event(message);
+  return Event(WrittenText(out));
 }
 
 std::string CLiveChannel::EventsAfter(std::uint64_t& seen, std::chrono::milliseconds patience) const {

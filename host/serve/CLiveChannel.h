@@ -11,7 +11,6 @@
 #include <cstdint>
 #include <deque>
 #include <mutex>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -43,7 +42,8 @@ class CLiveChannel {
  private:
   struct Change {
     std::uint64_t number;
-    nlohmann::json message;
+    // Its JSON, written once for every listener.
+    std::string message;
   };
 
   std::string serverId_;

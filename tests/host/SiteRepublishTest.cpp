@@ -60,7 +60,7 @@ class SiteRepublishTest : public testing::Test {
     std::ifstream stream(recipeFile);
     nlohmann::json json = nlohmann::json::parse(stream);
     json["items"][0]["text"] = caption;
-    MakeRecipeRecord(json, recipeFile).WriteToFile(scratch_.Path() / "site" / "records" / (recipe + ".rec"));
+    MakeRecipeRecord(json.dump(), recipeFile).WriteToFile(scratch_.Path() / "site" / "records" / (recipe + ".rec"));
   }
 
   void ExpectTheSameFiles(const fs::path& expected, const fs::path& actual) const {
