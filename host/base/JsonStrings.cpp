@@ -70,6 +70,20 @@ Utf8Character CharacterAt(std::string_view text, std::size_t at) {
 
 }  // namespace
 
+bool IsUtf8(std::string_view text) {
+  std::size_t at = 0;
+  while (at < text.size()) {
+    if (static_cast<unsigned char>(text[at]) < 0x80) {
+      ++at;
+      continue;
+    }
+    const Utf8Character character = CharacterAt(text, at);
+    if (!character.whole) return false;
+    at += character.length;
+  }
+  return true;
+}
+
 bool AppendJsonString(std::string& json, std::string_view text, NonUtf8Text nonUtf8) {
   const std::size_t start = json.size();
   json.reserve(start + text.size() + 2);

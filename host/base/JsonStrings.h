@@ -15,6 +15,9 @@ enum class NonUtf8Text {
   kReplace,
 };
 
+// Whether `text` is UTF-8 that a JSON string may hold as it is.
+bool IsUtf8(std::string_view text);
+
 // Appends the JSON string of `text` to `json`. With kRefuse, a text that is not UTF-8
 // appends nothing and answers false.
 bool AppendJsonString(std::string& json, std::string_view text, NonUtf8Text nonUtf8);

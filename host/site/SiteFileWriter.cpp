@@ -85,8 +85,10 @@ class CSiteFileDocument {
  private:
   rapidjson::Document::AllocatorType& Allocator() { return document_.GetAllocator(); }
 
-  // A JSON string of its own, for the document.
+  // A JSON string of its own, for the document. A name of a file that is not UTF-8 cannot be
+  // written without naming another file; it is shown with its faults replaced.
   Json String(std::string_view text) {
+    if (!IsUtf8(text)) Refuse(site_, "\"" + CString::FromUtf8(text).ToUtf8() + "\" is not UTF-8");
     return Json(text.data(), static_cast<rapidjson::SizeType>(text.size()), Allocator());
   }
 

@@ -133,6 +133,19 @@ TEST(SiteFileWriterTextTest, WritesEachTextAsBeforeAndAKeyGivenTwiceOnceWithTheV
       "}\n");
 }
 
+// A file's name that is not UTF-8 cannot be written as JSON without naming another file: the
+// site is not written, and the user is told which name it is.
+TEST_F(SiteFileWriterTest, RefusesANameThatIsNotUtf8AndSaysWhichItIs) {
+  site_.pages[1].content = fs::path("/srv/caf\xE9/empty.html");
+  try {
+    SiteFileText(kSiteFileText, site_, {0, 1}, site_.siteFile);
+    FAIL() << "written";
+  } catch (const CHostError& error) {
+    EXPECT_EQ(std::string(error.what()),
+              site_.siteFile.string() + ": cannot be written back: \"/srv/caf\xEF\xBF\xBD/empty.html\" is not UTF-8");
+  }
+}
+
 TEST_F(SiteFileWriterTest, RefusesAnOriginalThatIsNotASiteOfTheSamePages) {
   for (const std::string original : {"[]", "{\"pages\": [{}]}", "{\"pages\": [1, 2]}", "not json"}) {
     EXPECT_THROW(SiteFileText(original, site_, {0, 1}, site_.siteFile), CHostError) << original;
