@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
-# A build for users (-DZV_BUILD_TESTS=OFF) configures with GoogleTest, Google Benchmark and
-# pugixml (the benchmarks' baseline) out of reach, and has no test program and no benchmark to
-# build.
+# A build for users (-DZV_BUILD_TESTS=OFF) configures with GoogleTest, Google Benchmark,
+# pugixml (the benchmarks' baseline) and nlohmann-json (the tests' JSON library) out of reach, and
+# has no test program and no benchmark to build.
 # Usage: user-build-test.sh SOURCE_DIR BUILD_DIR GENERATOR
 set -euo pipefail
 source=$1 build=$2 generator=$3
 rm -rf "$build"
 cmake -S "$source" -B "$build" -G "$generator" -DCMAKE_BUILD_TYPE=Release -DZV_BUILD_TESTS=OFF \
   -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON \
-  -DCMAKE_DISABLE_FIND_PACKAGE_pugixml=ON >"$build.log" 2>&1 ||
+  -DCMAKE_DISABLE_FIND_PACKAGE_pugixml=ON -DCMAKE_DISABLE_FIND_PACKAGE_nlohmann_json=ON >"$build.log" 2>&1 ||
   { cat "$build.log"; echo "FAIL: a build for users does not configure without the test packages"; exit 1; }
 targets=$(cmake --build "$build" --target help)
 for target in zvhost Orbalis Varneth zv_manuals; do
