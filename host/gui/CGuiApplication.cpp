@@ -9,6 +9,7 @@
 #include "host/base/ExitCode.h"
 #include "host/base/HostError.h"
 #include "host/gui/DisplayCheck.h"
+#include "platform/qt/CRuntimeFolderNoticeFilter.h"
 
 namespace {
 
@@ -31,23 +32,6 @@ struct StartupMessages {
 };
 
 StartupMessages* startupMessages = nullptr;
-
-// Qt says so when the environment names no runtime folder, and makes one of its own
-// (/tmp/runtime-USER), which is all the host needs: the notice is not passed on.
-bool IsRuntimeFolderNotice(const QString& message) {
-  return message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set"));
-}
-
-QtMessageHandler passedOn = nullptr;
-
-void DropRuntimeFolderNotice(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-  if (IsRuntimeFolderNotice(message)) return;
-  if (passedOn != nullptr) {
-    passedOn(type, context, message);
-  } else {
-    std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
-  }
-}
 
 void HoldStartupMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
   if (type != QtFatalMsg) {
@@ -74,8 +58,8 @@ CGuiApplication::CGuiApplication(const std::string& command) {
   startupMessages = &messages;
   const QtMessageHandler previous = qInstallMessageHandler(HoldStartupMessage);
   application_ = std::make_unique<QApplication>(argc_, argv_);
-  passedOn = previous;
-  qInstallMessageHandler(DropRuntimeFolderNotice);
+  qInstallMessageHandler(previous);
+  noticeFilter_ = std::make_unique<CRuntimeFolderNoticeFilter>();
   startupMessages = nullptr;
   for (const HeldMessage& message : messages.held) {
     const QMessageLogContext context(message.file, message.line, message.function, message.category);
@@ -87,7 +71,7 @@ CGuiApplication::CGuiApplication(const std::string& command) {
 
 CGuiApplication::~CGuiApplication() {
   application_.reset();
-  qInstallMessageHandler(passedOn);
+  noticeFilter_.reset();
 }
 
 int CGuiApplication::Run() { return QApplication::exec(); }

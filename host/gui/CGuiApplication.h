@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+class CRuntimeFolderNoticeFilter;
 class QApplication;
 
 class CGuiApplication {
@@ -28,5 +29,7 @@ class CGuiApplication {
   int argc_ = 1;
   char* argv_[2] = {};
   std::string programName_ = "zvhost";
+  // Keeps Qt's notice of the runtime folder it makes off standard error.
+  std::unique_ptr<CRuntimeFolderNoticeFilter> noticeFilter_;
   std::unique_ptr<QApplication> application_;
 };

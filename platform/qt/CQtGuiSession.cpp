@@ -2,6 +2,8 @@
 
 #include <QGuiApplication>
 
+#include "platform/qt/CRuntimeFolderNoticeFilter.h"
+
 namespace {
 
 char programName[] = "zelvora";
@@ -20,6 +22,7 @@ CQtGuiSession::CQtGuiSession() {
   argv_[1] = platformOption;
   argv_[2] = offscreenPlatform;
   argc_ = 3;
+  noticeFilter_ = std::make_unique<CRuntimeFolderNoticeFilter>();
   ownApplication_ = std::make_unique<QGuiApplication>(argc_, argv_);
   available_ = true;
 }

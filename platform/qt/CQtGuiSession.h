@@ -5,6 +5,7 @@
 
 #include <memory>
 
+class CRuntimeFolderNoticeFilter;
 class QGuiApplication;
 
 class CQtGuiSession {
@@ -21,6 +22,9 @@ class CQtGuiSession {
   // The application keeps references to both for its whole life.
   int argc_ = 0;
   char* argv_[4] = {};
+  // Qt's notice of the runtime folder would reach the host's standard error; it outlives the
+  // application, which may say it on its way out too.
+  std::unique_ptr<CRuntimeFolderNoticeFilter> noticeFilter_;
   std::unique_ptr<QGuiApplication> ownApplication_;
   bool available_ = false;
 };

@@ -137,6 +137,17 @@ TEST(ZvhostDumpTest, HandsTheObjectItsNumberPublishRulesBreakpointAndBoxBeforeAs
   ExpectSameAnswers(kSettingOptions, ApplySettingsDirectly);
 }
 
+// Varneth measures a line of caption text for its minimum size on an offscreen application of
+// its own, whose notice of the runtime folder Qt makes reached zvhost's standard error.
+TEST(ZvhostDumpTest, SaysNothingOfTheRuntimeFolderQtMakesWhenNoneIsSet) {
+  for (const PluginUnderTest& plugin : kPlugins) {
+    SCOPED_TRACE(plugin.name);
+    const ZvhostResult result = RunZvhostProcess({"dump", plugin.name, "min-size"}, {"XDG_RUNTIME_DIR="});
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(result.err, "");
+  }
+}
+
 TEST(ZvhostDumpTest, ReportsTheInterfaceVersionOfEachPlugin) {
   EXPECT_EQ(RunZvhostProcess({"dump", "orbalis", "version"}).out, "11\n");
   EXPECT_EQ(RunZvhostProcess({"dump", "varneth", "version"}).out, "10\n");
