@@ -17,7 +17,8 @@ endforeach()
 install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${ZV_INSTALL_DOC_DIR})
 # The references a user reads, where the README's links find them.
 install(FILES ${PROJECT_SOURCE_DIR}/docs/user-guide.md ${PROJECT_SOURCE_DIR}/docs/site-file.md
-        ${PROJECT_SOURCE_DIR}/docs/live-preview.md DESTINATION ${ZV_INSTALL_DOC_DIR}/docs)
+        ${PROJECT_SOURCE_DIR}/docs/live-preview.md ${PROJECT_SOURCE_DIR}/docs/performance.md
+        DESTINATION ${ZV_INSTALL_DOC_DIR}/docs)
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/zvhost.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/zvhost.svg

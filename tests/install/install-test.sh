@@ -25,7 +25,7 @@ expect_files() {
     lib/zelvora/plugins/Orbalis.pdf lib/zelvora/plugins/Varneth.pdf \
     share/zvhost/jquery-1.11.1.min.js share/zvhost/jquery-1.12.4.min.js \
     share/doc/zvhost/Orbalis.pdf share/doc/zvhost/Varneth.pdf share/doc/zvhost/jquery-1.12.4.LICENSE.txt \
-    share/doc/zvhost/docs/user-guide.md share/doc/zvhost/docs/site-file.md share/doc/zvhost/docs/live-preview.md \
+    share/doc/zvhost/docs/user-guide.md share/doc/zvhost/docs/site-file.md share/doc/zvhost/docs/live-preview.md share/doc/zvhost/docs/performance.md \
     share/applications/zvhost.desktop share/icons/hicolor/scalable/apps/zvhost.svg \
     share/man/man1/zvhost.1 share/bash-completion/completions/zvhost; do
     [[ -f $root/$file ]] || fail "$root has no $file"
@@ -50,6 +50,18 @@ expect_same_demo() {
   diff -r "$scratch/expected" "$output" >/dev/null || fail "$zvhost published another demo: $(diff -rq "$scratch/expected" "$output")"
 }
 
+# Every link of an installed document to another file leads to an installed file.
+expect_doc_links_resolve() {
+  local document target
+  for document in "$1"/share/doc/zvhost/docs/*.md; do
+    while read -r target; do
+      target=${target#](} target=${target%)} target=${target%%#*}
+      [[ -z $target || $target == *:* ]] && continue
+      [[ -f $(dirname "$document")/$target ]] || fail "$document links $target, which is not installed"
+    done < <(grep -oE '\]\([^) ]*\)' "$document")
+  done
+}
+
 expect_names_no_tree() {
   local named
   named=$(grep -rlF -e "$source" -e "$build" "$1" || true)
@@ -69,6 +81,7 @@ expect_same_demo "$moved/bin/zvhost" "$scratch/published-by-moved"
 QT_QPA_PLATFORM=offscreen "$moved/bin/zvhost" preview orbalis --rect 0,0,64,64 --out "$scratch/preview.png" ||
   fail "the moved zvhost draws no preview"
 [[ $(head -c 4 "$scratch/preview.png" | tail -c 3) == PNG ]] || fail "the moved zvhost's preview is no PNG file"
+expect_doc_links_resolve "$moved"
 expect_names_no_tree "$moved"
 
 manual=$(MANWIDTH=80 man --warnings -l "$moved/share/man/man1/zvhost.1" 2>"$scratch/man-warnings")
@@ -101,5 +114,6 @@ dpkg -x "$package" "$scratch/root"
 expect_files "$scratch/root/usr"
 expect_stripped_plugins "$scratch/root/usr"
 expect_same_demo "$scratch/root/usr/bin/zvhost" "$scratch/published-by-package"
+expect_doc_links_resolve "$scratch/root/usr"
 expect_names_no_tree "$scratch/root"
 echo "installed, moved and packaged zvhost $version publish the demo as the build does"
