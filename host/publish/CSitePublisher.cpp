@@ -159,7 +159,8 @@ CString CSitePublisher::PageText(int index, const CObjectPublisher& publisher, C
   return BuildPageHtml(parts);
 }
 
-PageResult CSitePublisher::PublishPage(int page, const CObjectPublisher& publisher, const fs::path& folder) {
+PageResult CSitePublisher::PublishPage(int page, const CObjectPublisher& publisher, const CPublishedFiles& published,
+                                       const fs::path& folder) {
   PageResult result;
   result.page = page;
   CResourceRequestLog requests;
@@ -167,6 +168,7 @@ PageResult CSitePublisher::PublishPage(int page, const CObjectPublisher& publish
   try {
     const PageDescription& description = site_.pages[static_cast<std::size_t>(page)];
     const CString html = PageText(page, publisher, resources, result);
+    DropResolvedReferences(result.references, published);
     // Only what the pages this process published before did not show.
     characters_.AddHtml(html.View(), &result.characters);
     WriteWholeFile(folder / description.file, html.ToUtf8());
@@ -309,13 +311,13 @@ PublishSummary CSitePublisher::Publish(const fs::path& outputFolder) {
   if (processes <= 1) {
     for (int page = 0; page < pages; ++page) {
       StopIfRequested();
-      TakeResult(PublishPage(page, run.objects, build), run.files, run.published, run.folder.Target(),
+      TakeResult(PublishPage(page, run.objects, run.published, build), run.files, run.published, run.folder.Target(),
                  site_.pages.size(), summary);
     }
   } else {
     // Declared after the folder: the workers have stopped before a failed build is removed.
     CPublishWorkers workers(
-        processes, pages, [&](int page) { return PublishPage(page, run.objects, build); },
+        processes, pages, [&](int page) { return PublishPage(page, run.objects, run.published, build); },
         [this] { return StopRequested(); });
     for (int page = 0; page < pages; ++page) {
       PageResult result;
@@ -375,7 +377,7 @@ PublishSummary CSitePublisher::Republish(const fs::path& outputFolder, const Pub
       continue;
     }
     StopIfRequested();
-    PageResult result = PublishPage(static_cast<int>(page), run.objects, run.folder.BuildFolder());
+    PageResult result = PublishPage(static_cast<int>(page), run.objects, run.published, run.folder.BuildFolder());
     if (result.failure) {
       // What the plug-ins copied before the failure goes into the folder too: it must not
       // take another file's name.

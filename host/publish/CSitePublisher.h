@@ -77,8 +77,9 @@ class CSitePublisher {
 
   const CPluginLibrary& PluginFor(const ObjectDescription& object);
   // Writes the page into the folder; what it needs of the resource files and any failure go
-  // into the result.
-  PageResult PublishPage(int page, const CObjectPublisher& publisher, const std::filesystem::path& folder);
+  // into the result, and of its references those that name no file `published` holds yet.
+  PageResult PublishPage(int page, const CObjectPublisher& publisher, const CPublishedFiles& published,
+                         const std::filesystem::path& folder);
   // The page's markup; its records, linked files, warnings and references go into result.
   CString PageText(int page, const CObjectPublisher& publisher, CResourceLibrary& resources, PageResult& result);
   // Takes the page's result into the site: its warnings, its linked files and resource files

@@ -164,6 +164,10 @@ void AddMenuReferences(const CHostObject& object, const std::string& where, std:
   }
 }
 
+void DropResolvedReferences(std::vector<LocalReference>& references, const CPublishedFiles& published) {
+  std::erase_if(references, [&](const LocalReference& reference) { return published.Holds(reference.path); });
+}
+
 std::optional<std::string> BrokenReference(const LocalReference& reference, const CPublishedFiles& published) {
   if (reference.path == "..") return "leads out of the published site";
   if (published.Holds(reference.path)) return std::nullopt;

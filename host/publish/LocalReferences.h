@@ -25,6 +25,10 @@ void AddContentReferences(const CString& html, const std::string& where, std::ve
 // files ("file://") are not among them: publishing copies those.
 void AddMenuReferences(const CHostObject& object, const std::string& where, std::vector<LocalReference>& references);
 
+// Drops the references that name a file `published` holds: a run never takes a file back, so
+// they cannot break, and the rest wait for the end of the run, when every file is known.
+void DropResolvedReferences(std::vector<LocalReference>& references, const CPublishedFiles& published);
+
 // Why the reference is broken, as the end of a sentence that begins with its description;
 // none when the run publishes the file it names.
 std::optional<std::string> BrokenReference(const LocalReference& reference, const CPublishedFiles& published);

@@ -162,7 +162,9 @@ TEST_F(ZvhostSiteFilesTest, AnAssetAndALinkedFileOfOtherBytesCannotShareAPath) {
 }
 
 // Every local address of a page that names no file of the run is one warning line, after the
-// pages are built, in page order; the pages are published.
+// pages are built, in page order; the pages are published. An address of a file that a later
+// page brings (the guide its menu links to, the script of its menus) is no warning, and the
+// lines are the same on one process and on several.
 TEST_F(ZvhostSiteFilesTest, WarnsOfEachLocalAddressThatNamesNoPublishedFile) {
   Write("assets/style.css", "");
   Write("assets/small.png", "");
@@ -173,27 +175,35 @@ TEST_F(ZvhostSiteFilesTest, WarnsOfEachLocalAddressThatNamesNoPublishedFile) {
         "mail</a>\n<img src=\"assets/missing%20one.png?v=2\" srcset=\"assets/small.png 1x, assets/big.png 2x\">\n"
         "<link rel=\"stylesheet\" href=\"/assets/style.css\"><script src=\"../shared.js\"></script>\n"
         "<a href=\"files/guide.pdf\">guide</a> <a href=\"./\">home</a> <a href=\"assets/\">list</a>\n"
+        "<script src=\"menu-access.js\"></script>\n"
         "<!-- <img src=\"commented.png\"> -->");
+  Write("last.html", "<a href=\"files/guide.pdf\">guide</a> <img src=\"gone.png\"> <a href=\"index.html\">home</a>");
   // A new menu has five items.
   WriteRecordLinkingTo("menu.rec", {"file://guide.pdf", "./two.html", "./three.html#x", "smartlink://back", "http://"});
-  WriteSite("[" + Page("index.html", "one.html") + "," + Page("two.html", "", "menu.rec") + "]",
+  WriteSite("[" + Page("index.html", "one.html") + "," + Page("two.html", "", "menu.rec") + "," +
+                Page("last.html", "last.html") + "]",
             R"("publishFolders": ["pdf|files"],)");
 
-  const ZvhostResult result = Publish();
-  ASSERT_EQ(result.exitCode, 0) << result.err;
   const std::string content = "zvhost: warning: " + siteFile() + ": pages[0].content (one.html): ";
   const std::string menu = "zvhost: warning: " + siteFile() + ": pages[1].objects[0]: ";
+  const std::string last = "zvhost: warning: " + siteFile() + ": pages[2].content (last.html): ";
   const std::string notPublished =
       "): the file is neither a page nor in an asset folder, nor a file the menus link to\n";
-  EXPECT_EQ(MaskPublishTime(result.err),
-            content + "\"./contact.html\" names no page of the site (contact.html)\n" + content +
-                "\"assets/missing%20one.png?v=2\" names no published file (assets/missing one.png" + notPublished +
-                content + "\"assets/big.png\" names no published file (assets/big.png" + notPublished + content +
-                "\"../shared.js\" leads out of the published site\n" + content +
-                "\"assets/\" names no page of the site (assets/index.html)\n" + menu +
-                "link 2 \"./three.html#x\" names no page of the site (three.html)\n" + Summary(2, 6));
-  EXPECT_NE(ReadBytes(output() / "two.html").find("href=\"two.html\""), std::string::npos);
-  EXPECT_EQ(ReadBytes(output() / "files/guide.pdf"), "guide");
+  for (const char* jobs : {"1", "3"}) {
+    SCOPED_TRACE(std::string("--jobs ") + jobs);
+    const ZvhostResult result = Publish({"--jobs", jobs});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(MaskPublishTime(result.err),
+              content + "\"./contact.html\" names no page of the site (contact.html)\n" + content +
+                  "\"assets/missing%20one.png?v=2\" names no published file (assets/missing one.png" + notPublished +
+                  content + "\"assets/big.png\" names no published file (assets/big.png" + notPublished + content +
+                  "\"../shared.js\" leads out of the published site\n" + content +
+                  "\"assets/\" names no page of the site (assets/index.html)\n" + menu +
+                  "link 2 \"./three.html#x\" names no page of the site (three.html)\n" + last +
+                  "\"gone.png\" names no published file (gone.png" + notPublished + Summary(3, 7));
+    EXPECT_NE(ReadBytes(output() / "two.html").find("href=\"two.html\""), std::string::npos);
+    EXPECT_EQ(ReadBytes(output() / "files/guide.pdf"), "guide");
+  }
 }
 
 // With --strict every broken address and every linked file that cannot be read is an error
