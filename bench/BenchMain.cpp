@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -33,6 +34,23 @@ std::pair<std::string, std::string> SplitName(const std::string& runName) {
   const auto slash = runName.find('/');
   if (slash == std::string::npos) return {runName, ""};
   return {runName.substr(0, slash), runName.substr(slash)};
+}
+
+// Whether what follows a run's size ("/iterations:1/manual_time") says only how it was timed,
+// not a second argument or a number of threads, which make it another run of the same size.
+bool NamesOnlyHowItRan(const std::string& rest) {
+  std::size_t start = 0;
+  while (start < rest.size()) {
+    if (rest[start] != '/') return false;
+    const std::size_t next = std::min(rest.find('/', start + 1), rest.size());
+    const std::string part = rest.substr(start + 1, next - start - 1);
+    const bool timing = part == "manual_time" || part == "real_time" || part == "process_time";
+    const bool counted = part.rfind("iterations:", 0) == 0 || part.rfind("repeats:", 0) == 0 ||
+                         part.rfind("min_time:", 0) == 0 || part.rfind("min_warmup_time:", 0) == 0;
+    if (!timing && !counted) return false;
+    start = next;
+  }
+  return true;
 }
 
 // "12.3 ns", "4.56 us", "7.89 ms" or "1.23 s" for a time in seconds.
@@ -120,10 +138,7 @@ class SummaryReporter : public benchmark::ConsoleReporter {
         if (name != family || arguments.size() < 2) continue;
         char* end = nullptr;
         const long long items = std::strtoll(arguments.c_str() + 1, &end, 10);
-        // Benchmarks that time themselves, or by the wall clock, carry the word after the size.
-        const std::string rest = end;
-        const bool sizeOnly = rest.empty() || rest == "/manual_time" || rest == "/real_time";
-        if (sizeOnly && items > 0) bySize[items] = seconds;
+        if (items > 0 && NamesOnlyHowItRan(end)) bySize[items] = seconds;
       }
       const std::pair<const long long, double>* previous = nullptr;
       for (const auto& size : bySize) {
