@@ -9,6 +9,23 @@
 
 namespace fs = std::filesystem;
 
+namespace {
+
+// Stops the run unless file is a regular file, looked at without reading it: a pipe there is
+// not opened to wait for a writer. A missing file is told with what to do about it (whenMissing,
+// which starts with its own punctuation).
+void RequireRegularFile(const std::string& name, const fs::path& file, const std::string& whenMissing) {
+  const FileReadResult probe = ProbeRegularFile(FromPath(file));
+  if (probe.error == FileReadError::kMissing) {
+    throw CHostError(name + ": " + file.string() + " is missing" + whenMissing);
+  }
+  if (!probe) {
+    throw CHostError(name + ": cannot read " + file.string() + ": " + DescribeFileReadError(probe, kLargestInputFile));
+  }
+}
+
+}  // namespace
+
 CResourceFileWriter::CResourceFileWriter(const SiteDescription& site, fs::path sharedFiles, fs::path outputFolder,
                                          CPublishedFiles& published, CWebFontCache fontCache)
     : site_(site),
@@ -20,10 +37,7 @@ CResourceFileWriter::CResourceFileWriter(const SiteDescription& site, fs::path s
 void CResourceFileWriter::PublishJQuery(const std::string& name, const std::string& version) {
   const fs::path source = sharedFiles_ / name;
   if (IsWrittenFrom(name, source)) return;
-  std::error_code error;
-  if (!fs::is_regular_file(source, error)) {
-    throw CHostError(name + ": " + source.string() + " is missing: zvhost's shared files are not all there");
-  }
+  RequireRegularFile(name, source, ": zvhost's shared files are not all there");
   // Make sure the file holds the build that the plug-in asked for.
   const std::string script = ReadWholeFile(source);
   if (!script.starts_with("/*! jQuery v" + version + " ")) {
@@ -39,17 +53,9 @@ void CResourceFileWriter::PublishFontAwesome() {
   const fs::path styleSheet = fontFolder.parent_path().parent_path() / "css" / kFontAwesomeStyleSheet;
   if (IsWrittenFrom(kFontAwesomeFontFile, font) && IsWrittenFrom(kFontAwesomeStyleSheet, styleSheet)) return;
   for (const fs::path& file : {font, styleSheet}) {
-    // Looked at without reading: a pipe there is not opened to wait for a writer.
-    const FileReadResult probe = ProbeRegularFile(FromPath(file));
-    if (probe.error == FileReadError::kMissing) {
-      throw CHostError(std::string(kFontAwesomeFontFile) + ": " + file.string() +
-                       " is missing; give the fonts folder of Font Awesome 4.7 as fontAwesomeFolder "
+    RequireRegularFile(kFontAwesomeFontFile, file,
+                       "; give the fonts folder of Font Awesome 4.7 as fontAwesomeFolder "
                        "(Debian package fonts-font-awesome)");
-    }
-    if (!probe) {
-      throw CHostError(std::string(kFontAwesomeFontFile) + ": cannot read " + file.string() + ": " +
-                       DescribeFileReadError(probe, kLargestInputFile));
-    }
   }
   CopyIntoOutput(font, kFontAwesomeFontFile);
   PublishFontAwesomeWoff2(font);

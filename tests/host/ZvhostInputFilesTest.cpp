@@ -232,3 +232,38 @@ TEST(ZvhostInputFilesTest, NeverWaitsOnAPipeThatStandsForAFont) {
     EXPECT_EQ(NamesIn(folder.Path()), names);
   }
 }
+
+// A jQuery build among zvhost's shared files that is a pipe was told "missing", though it is
+// there: only a file that is not there is missing, and nothing waits on the pipe.
+TEST(ZvhostInputFilesTest, TellsAJQueryBuildThatIsNoFileFromAMissingOne) {
+  struct Case {
+    std::string what;
+    void (*place)(const fs::path& build);
+    std::string err;  // "FILE" stands for the build's path
+  };
+  const std::vector<Case> cases = {
+      {"missing", [](const fs::path&) {},
+       "zvhost: jquery-1.12.4.min.js: FILE is missing: zvhost's shared files are not all there\n"},
+      {"a pipe", [](const fs::path& build) { ASSERT_EQ(mkfifo(build.c_str(), 0600), 0); },
+       "zvhost: jquery-1.12.4.min.js: cannot read FILE: it is not a regular file\n"},
+      {"a folder", [](const fs::path& build) { fs::create_directory(build); },
+       "zvhost: jquery-1.12.4.min.js: cannot read FILE: it is a folder\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const ScratchFolder folder;
+    const fs::path shared = folder.Path() / "shared";
+    fs::create_directory(shared);
+    const fs::path build = shared / "jquery-1.12.4.min.js";
+    c.place(build);
+
+    const ZvhostResult result =
+        RunZvhostProcess({"publish", "-q", (fs::path(ZV_DEMO_SOURCE_DIR) / "site.json").string(), folder / "out",
+                          "--shared-files", shared.string()});
+    EXPECT_EQ(result.exitCode, 1);
+    std::string err = c.err;
+    err.replace(err.find("FILE"), 4, build.string());
+    EXPECT_EQ(result.err, err);
+    EXPECT_EQ(NamesIn(folder.Path()), std::vector<std::string>{"shared"}) << "nothing of the run is left";
+  }
+}
