@@ -194,12 +194,12 @@ void CEditorWindow::BuildMenus() {
   QMenu* page = menuBar()->addMenu(QStringLiteral("&Page"));
   page->addActions({addPageAction_, renamePageAction_, removePageAction_, pagePropertiesAction_});
 
-  siteToolbar_ = addToolBar(QStringLiteral("Site"));
-  siteToolbar_->setObjectName(QStringLiteral("siteToolbar"));
-  siteToolbar_->setToolButtonStyle(Qt::ToolButtonTextOnly);
-  siteToolbar_->addActions({newAction_, openAction_, saveAction_, publishAction_, previewAction_});
-  siteToolbar_->addSeparator();
-  siteToolbar_->addActions({undoAction_, redoAction_});
+  QToolBar* const siteToolbar = addToolBar(QStringLiteral("Site"));
+  siteToolbar->setObjectName(QStringLiteral("siteToolbar"));
+  siteToolbar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  siteToolbar->addActions({newAction_, openAction_, saveAction_, publishAction_, previewAction_});
+  siteToolbar->addSeparator();
+  siteToolbar->addActions({undoAction_, redoAction_});
 }
 
 void CEditorWindow::BuildPluginActions() {

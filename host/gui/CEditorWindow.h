@@ -29,7 +29,6 @@ class QLabel;
 class QListView;
 class QScrollArea;
 class QStackedWidget;
-class QToolBar;
 
 class CEditorWindow : public QMainWindow {
   Q_OBJECT
@@ -61,8 +60,6 @@ class CEditorWindow : public QMainWindow {
   QListView* PageList() const { return pageList_; }
   // The action that places an object of the plug-in whose toolbar text this is; null if none.
   QAction* PlacingAction(const QString& toolbarText) const;
-  // The toolbar of the site's actions, for more of them.
-  QToolBar* SiteToolbar() const { return siteToolbar_; }
 
   // Each shows what failed in a message box and answers whether it succeeded.
   //
@@ -140,7 +137,6 @@ class CEditorWindow : public QMainWindow {
   QListView* pageList_ = nullptr;
   CPageListModel* pageModel_ = nullptr;
   CPageViews* views_ = nullptr;
-  QToolBar* siteToolbar_ = nullptr;
   QAction* newAction_ = nullptr;
   QAction* openAction_ = nullptr;
   QAction* saveAction_ = nullptr;

@@ -50,11 +50,6 @@ std::uint64_t CLiveChannel::Latest() const {
   return latest_;
 }
 
-std::string CLiveChannel::Failure() const {
-  const std::lock_guard lock(mutex_);
-  return failure_;
-}
-
 void CLiveChannel::Announce(const std::vector<std::string>& pages, bool everyPage, const std::string& failure) {
   {
     const std::lock_guard lock(mutex_);

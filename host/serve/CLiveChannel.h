@@ -25,8 +25,6 @@ class CLiveChannel {
   const std::string& ServerId() const { return serverId_; }
   // The number of the latest change; 0 before the first.
   std::uint64_t Latest() const;
-  // The failure the site shows now; empty when none.
-  std::string Failure() const;
 
   void Announce(const std::vector<std::string>& pages, bool everyPage, const std::string& failure);
   // The greeting event; seen becomes the number of the latest change.

@@ -65,8 +65,6 @@ class CServeSession {
   std::string Origin() const { return server_.Origin(); }
   // The address of the site's page of that file ("about.html"); with none, its index page.
   std::string AddressOf(const std::string& pageFile = {}) const;
-  // The folder the site is published into.
-  const std::filesystem::path& PublishedFolder() const { return publishedFolder_; }
 
   int WatchDescriptor() const { return watcher_.Descriptor(); }
   // Reads the watcher's notifications; true when an input changed since the last publish.

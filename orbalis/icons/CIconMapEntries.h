@@ -27,7 +27,6 @@ class CIconMapEntries {
   std::u16string_view NameOf(std::size_t entry) const;
   std::uint32_t CodeIndexOf(std::size_t entry) const { return codeOf_[entry]; }
   std::u16string_view Code(std::uint32_t code) const;
-  std::size_t CodeCount() const { return codeEnds_.size(); }
   // The whole text, "name|code".
   CString Entry(std::size_t entry) const;
 
