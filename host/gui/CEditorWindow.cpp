@@ -422,7 +422,7 @@ bool CEditorWindow::RunStep(const QString& what, const std::function<void()>& st
     step();
     return true;
   } catch (...) {
-    ShowError(what, FailureText(std::current_exception()));
+    ShowError(what, CurrentFailureText());
     RefreshCanvases();
     UpdateState();
     return false;
@@ -557,8 +557,7 @@ bool CEditorWindow::NewSite(const fs::path& folder) {
     made = InitSite(folder);
     OpenSite(made.siteFile);
   } catch (...) {
-    ShowError(QStringLiteral("No site could be made in %1.").arg(PathText(folder)),
-              FailureText(std::current_exception()));
+    ShowError(QStringLiteral("No site could be made in %1.").arg(PathText(folder)), CurrentFailureText());
     return false;
   }
   statusBar()->showMessage(QStringLiteral("Made the site %1").arg(PathText(made.siteFile)));
@@ -590,8 +589,7 @@ bool CEditorWindow::Publish() {
   try {
     summary = PublishWithProgress(this, plugins_, warnings_, editor_->Site(), *folder);
   } catch (...) {
-    ShowError(QStringLiteral("The site could not be published into %1.").arg(PathText(*folder)),
-              FailureText(std::current_exception()));
+    ShowError(QStringLiteral("The site could not be published into %1.").arg(PathText(*folder)), CurrentFailureText());
     return false;
   }
   if (!summary) {
@@ -642,7 +640,7 @@ void CEditorWindow::OpenFromDialog() {
   try {
     OpenSite(PathOfText(file));
   } catch (...) {
-    ShowError(QStringLiteral("The site %1 could not be opened.").arg(file), FailureText(std::current_exception()));
+    ShowError(QStringLiteral("The site %1 could not be opened.").arg(file), CurrentFailureText());
   }
 }
 

@@ -6,7 +6,6 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QVBoxLayout>
-#include <exception>
 
 #include "host/gui/FailureText.h"
 #include "platform/qt/QtConversions.h"
@@ -68,7 +67,7 @@ void CPagePropertiesDialog::accept() {
   try {
     check_(Properties());
   } catch (...) {
-    QMessageBox::warning(this, windowTitle(), FailureText(std::current_exception()));
+    QMessageBox::warning(this, windowTitle(), CurrentFailureText());
     file_->setFocus();
     return;
   }

@@ -2,7 +2,6 @@
 
 #include <QLabel>
 #include <QScrollArea>
-#include <exception>
 
 #include "host/gui/CPageCanvas.h"
 #include "host/gui/FailureText.h"
@@ -24,9 +23,9 @@ CPageViews::View CPageViews::Make(std::size_t page) {
   try {
     editor_->LoadPage(page);
   } catch (...) {
-    auto* failure = new QLabel(
-        QStringLiteral("The page %1 cannot be shown.\n\n%2")
-            .arg(QString::fromStdString(editor_->Site().pages[page].file), FailureText(std::current_exception())));
+    auto* failure =
+        new QLabel(QStringLiteral("The page %1 cannot be shown.\n\n%2")
+                       .arg(QString::fromStdString(editor_->Site().pages[page].file), CurrentFailureText()));
     failure->setAlignment(Qt::AlignCenter);
     failure->setWordWrap(true);
     failure->setTextInteractionFlags(Qt::TextSelectableByMouse);

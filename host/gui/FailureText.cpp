@@ -2,12 +2,4 @@
 
 #include "host/base/FailureMessage.h"
 
-QString FailureText(std::exception_ptr failure) {
-  try {
-    std::rethrow_exception(failure);
-  } catch (const std::exception& error) {
-    return QString::fromStdString(FailureMessage(error));
-  } catch (...) {
-    return QStringLiteral("an unknown failure");
-  }
-}
+QString CurrentFailureText() { return QString::fromStdString(CurrentFailureMessage()); }
