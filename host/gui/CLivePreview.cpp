@@ -2,7 +2,6 @@
 
 #include <QSocketNotifier>
 #include <QTimer>
-#include <chrono>
 
 #include "host/base/InstalledFiles.h"
 #include "host/site/CSiteEditor.h"
@@ -54,10 +53,7 @@ void CLivePreview::TakeNotifications() {
   WaitForQuiet();
 }
 
-void CLivePreview::WaitForQuiet() {
-  const auto left = std::chrono::ceil<std::chrono::milliseconds>(quiet_.Due() - CQuietPeriod::Clock::now());
-  timer_->start(std::max<int>(0, static_cast<int>(left.count())));
-}
+void CLivePreview::WaitForQuiet() { timer_->start(quiet_.MillisecondsLeft()); }
 
 void CLivePreview::PublishNow() {
   timer_->stop();

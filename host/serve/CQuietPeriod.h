@@ -19,6 +19,8 @@ class CQuietPeriod {
   bool Pending() const { return pending_; }
   // When the changes noted are due; only while Pending.
   Clock::time_point Due() const;
+  // Whole milliseconds from now until Due, 0 once it has come; only while Pending.
+  int MillisecondsLeft(Clock::time_point now = Clock::now()) const;
   // The changes are being published.
   void Clear() { pending_ = false; }
 

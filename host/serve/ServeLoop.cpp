@@ -2,26 +2,15 @@
 
 #include <poll.h>
 
-#include <algorithm>
 #include <cerrno>
-#include <chrono>
 
 #include "host/serve/CQuietPeriod.h"
-
-namespace {
-
-int MillisecondsUntil(CQuietPeriod::Clock::time_point moment) {
-  const auto left = std::chrono::ceil<std::chrono::milliseconds>(moment - CQuietPeriod::Clock::now()).count();
-  return static_cast<int>(std::max<decltype(left)>(0, left));
-}
-
-}  // namespace
 
 void ServeUntilStopped(CServeSession& session, const CStopSignalDescriptor& stop) {
   CQuietPeriod quiet;
   for (;;) {
     pollfd entries[] = {{stop.Descriptor(), POLLIN, 0}, {session.WatchDescriptor(), POLLIN, 0}};
-    const int ready = poll(entries, 2, quiet.Pending() ? MillisecondsUntil(quiet.Due()) : -1);
+    const int ready = poll(entries, 2, quiet.Pending() ? quiet.MillisecondsLeft() : -1);
     if (ready < 0 && errno != EINTR) return;
     if (entries[0].revents != 0 && stop.Take()) return;
     if (entries[1].revents != 0 && session.TakeNotifications()) {
