@@ -122,13 +122,6 @@ class Document:
     def heading_lines(self, text):
         return [e for page in self.pages for e in page if e.text == text and e.size > self.body_size]
 
-    def columns(self, page):
-        """The page's text, one string per left edge, each read from top to bottom."""
-        by_left = {}
-        for element in sorted((e for e in page if e.text), key=lambda e: (e.top, e.left)):
-            by_left.setdefault(element.left, []).append(element.text)
-        return [" ".join(texts) for texts in by_left.values()]
-
 
 def check_basics(pdf, title, expected, failures):
     info = run("pdfinfo", pdf)
