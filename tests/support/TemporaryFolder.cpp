@@ -2,10 +2,10 @@
 
 #include <stdlib.h>
 
-#include <fstream>
 #include <stdexcept>
 
 #include "platform/FileSystem.h"
+#include "tests/support/FileBytes.h"
 
 TemporaryFolder::TemporaryFolder(const std::string& prefix) {
   std::string pattern = (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
@@ -21,9 +21,7 @@ TemporaryFolder::~TemporaryFolder() {
 CString TemporaryFolder::Write(const std::string& relativePath, std::string_view bytes) const {
   const std::filesystem::path path = root_ / relativePath;
   std::filesystem::create_directories(path.parent_path());
-  std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  if (!file) throw std::runtime_error("cannot write " + path.string());
+  WriteBytes(path, bytes);
   return FromPath(path);
 }
 
