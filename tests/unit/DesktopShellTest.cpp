@@ -24,6 +24,23 @@ using namespace std::chrono_literals;
 // Long enough for any opener that answers at once, on the busiest machine.
 constexpr std::chrono::milliseconds kAnsweredAtOnce = 60s;
 
+// The search path of the process, replaced for the life of the object.
+class CSearchPath {
+ public:
+  explicit CSearchPath(const std::string& path) : saved_(Current()) { setenv("PATH", path.c_str(), 1); }
+  ~CSearchPath() { setenv("PATH", saved_.c_str(), 1); }
+  CSearchPath(const CSearchPath&) = delete;
+  CSearchPath& operator=(const CSearchPath&) = delete;
+
+  static std::string Current() {
+    const char* path = getenv("PATH");
+    return path ? path : "";
+  }
+
+ private:
+  std::string saved_;
+};
+
 // Puts a stand-in for the desktop's opener first on the search path. It writes the arguments
 // it was given, one a line, into "xdg-open.out" beside itself, then runs the script's end.
 class CFakeOpener {
@@ -33,11 +50,7 @@ class CFakeOpener {
                                "mv \"$0.part\" \"$0.out\"\n"
                             << end << "\n";
     std::filesystem::permissions(Script(), std::filesystem::perms::owner_all);
-    const char* path = getenv("PATH");
-    savedPath_ = path ? path : "";
-    setenv("PATH", (folder_.Path().string() + ":" + savedPath_).c_str(), 1);
   }
-  ~CFakeOpener() { setenv("PATH", savedPath_.c_str(), 1); }
   CFakeOpener(const CFakeOpener&) = delete;
   CFakeOpener& operator=(const CFakeOpener&) = delete;
 
@@ -61,7 +74,7 @@ class CFakeOpener {
 
  private:
   const TemporaryFolder folder_{"zv-opener"};
-  std::string savedPath_;
+  const CSearchPath searchPath_{folder_.Path().string() + ":" + CSearchPath::Current()};
 };
 
 // The end of a fake that runs until the test lets it go, and then says it has ended.
@@ -72,21 +85,6 @@ bool HasChildren() {
   errno = 0;
   return !(waitpid(-1, nullptr, WNOHANG) < 0 && errno == ECHILD);
 }
-
-class CSearchPath {
- public:
-  explicit CSearchPath(const std::string& path) {
-    const char* saved = getenv("PATH");
-    saved_ = saved ? saved : "";
-    setenv("PATH", path.c_str(), 1);
-  }
-  ~CSearchPath() { setenv("PATH", saved_.c_str(), 1); }
-  CSearchPath(const CSearchPath&) = delete;
-  CSearchPath& operator=(const CSearchPath&) = delete;
-
- private:
-  std::string saved_;
-};
 
 }  // namespace
 
