@@ -8,6 +8,7 @@
 #include <QTest>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "extension/HelpFile.h"
 #include "framework/ui/CPropertySheet.h"
@@ -155,12 +156,7 @@ TEST(PropertySheetTest, HelpThatOpensNothingTellsWhereTheManualIs) {
                                          DesktopOpenResult::kFailed, DesktopOpenResult::kNotStarted}) {
     SCOPED_TRACE(static_cast<int>(result));
     RecordedMessageBoxes messages;
-    int asked = 0;
-    const HelpFileOpener previous = SetHelpFileOpener([&](const std::string& path) {
-      ++asked;
-      EXPECT_EQ(path, manual);
-      return result;
-    });
+    const RecordedHelp help(result);
     {
       ShownSheet shown;
       shown.text.openManual = true;
@@ -168,8 +164,7 @@ TEST(PropertySheetTest, HelpThatOpensNothingTellsWhereTheManualIs) {
       QTest::mouseClick(shown.sheet.HelpButton(), Qt::LeftButton);
       EXPECT_TRUE(shown.sheet.isVisible());
     }
-    SetHelpFileOpener(previous);
-    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(help.paths, std::vector<std::string>{manual});
     if (MayHaveOpened(result)) {
       EXPECT_TRUE(messages.Texts().isEmpty());
     } else {
