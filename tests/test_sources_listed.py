@@ -43,8 +43,8 @@ def read_paths(listing):
     return {Path(line) for line in Path(listing).read_text().splitlines() if line}
 
 
-def unbuilt_sources(root, built, configured):
-    for source in repository_files(root, ["*.cpp"]):
+def unbuilt_sources(root, sources, built, configured):
+    for source in sources:
         folder = owning_folder(source, root)
         if folder in configured and source not in built:
             yield f"{source.relative_to(root)} is built by no target of {(folder / 'CMakeLists.txt').relative_to(root)}"
@@ -59,10 +59,11 @@ def unnamed_scripts(root):
 
 def main(root, built_listing, folders_listing):
     root = Path(root).resolve()
-    if repository_files(root, ["*.cpp"]) is None:
+    sources = repository_files(root, ["*.cpp"])
+    if sources is None:
         print(f"SKIPPED: {root} is not a git checkout")
         return SKIPPED
-    problems = list(unbuilt_sources(root, read_paths(built_listing), read_paths(folders_listing)))
+    problems = list(unbuilt_sources(root, sources, read_paths(built_listing), read_paths(folders_listing)))
     problems += unnamed_scripts(root)
     for problem in problems:
         print(problem)
