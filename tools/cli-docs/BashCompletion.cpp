@@ -9,11 +9,13 @@
 
 namespace {
 
-std::string Words(const std::vector<std::string>& words) {
+std::string Joined(const std::vector<std::string>& words, const char* separator) {
   std::string joined;
-  for (const std::string& word : words) joined += (joined.empty() ? "" : " ") + word;
+  for (const std::string& word : words) joined += (joined.empty() ? "" : separator) + word;
   return joined;
 }
+
+std::string Words(const std::vector<std::string>& words) { return Joined(words, " "); }
 
 std::vector<std::string> OptionWords(const std::vector<OptionDefinition>& options) {
   std::vector<std::string> words;
@@ -41,9 +43,7 @@ std::string ValueOptions(bool (*kind)(const std::string& valueName)) {
       if (!name.empty() && std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
     }
   }
-  std::string alternatives;
-  for (const std::string& name : names) alternatives += (alternatives.empty() ? "" : "|") + name;
-  return alternatives.empty() ? "--" : alternatives;
+  return names.empty() ? "--" : Joined(names, "|");
 }
 
 bool NamesFolder(const std::string& name) { return name.find("DIR") != std::string::npos; }
