@@ -4,6 +4,13 @@
 
 namespace {
 
+// The header row a page that begins with the unit shows above it: its table's, when the header
+// stands above the unit in the document.
+std::optional<CDocumentSpan> HeaderAbove(const CManualUnit& unit) {
+  if (unit.header && unit.header->bottom <= unit.span.top) return unit.header;
+  return std::nullopt;
+}
+
 // The page being filled: its spans and how high its content already is.
 class CPageBuilder {
  public:
@@ -19,17 +26,17 @@ class CPageBuilder {
 
   // Begins the page with the unit: below the header row of its table, when it has one.
   void Begin(const CManualUnit& unit) {
-    if (unit.header && unit.header->bottom <= unit.span.top) {
-      page_.spans.push_back(*unit.header);
-      finished_ = unit.header->Height();
+    if (const std::optional<CDocumentSpan> header = HeaderAbove(unit)) {
+      page_.spans.push_back(*header);
+      finished_ = header->Height();
     }
     page_.spans.push_back(CDocumentSpan{unit.span.top, unit.span.top});
   }
 
   // Whether a page begun with this unit could show the document down to bottom.
   bool FitsOnNewPage(const CManualUnit& first, double bottom) const {
-    const double header = first.header && first.header->bottom <= first.span.top ? first.header->Height() : 0;
-    return header + (bottom - first.span.top) <= pageHeight_;
+    const std::optional<CDocumentSpan> header = HeaderAbove(first);
+    return (header ? header->Height() : 0) + (bottom - first.span.top) <= pageHeight_;
   }
 
   void ExtendTo(double bottom) { page_.spans.back().bottom = bottom; }
