@@ -4,7 +4,6 @@ opens the file. Help tells the user so and where the manual is, in a message ove
 leaves no process of the opener behind under zvhost; the sheet stays open, and Cancel ends it."""
 
 import os
-import stat
 import subprocess
 import tempfile
 import time
@@ -39,19 +38,13 @@ class HelpTest(unittest.TestCase):
         self.record = os.path.join(folder.name, "menu.rec")
         subprocess.run([desk.ZVHOST, "new", "orbalis", self.record], check=True)
         # The desktop's opener, found first on the search path, finds no viewer.
-        self.bin = os.path.join(folder.name, "bin")
-        os.mkdir(self.bin)
-        opener = os.path.join(self.bin, "xdg-open")
-        with open(opener, "w") as file:
-            file.write("#!/bin/sh\necho \"$1\" >> \"%s\"\nexit %d\n" % (os.path.join(folder.name, "asked"), NO_APPLICATION))
-        os.chmod(opener, stat.S_IRWXU)
         self.asked = os.path.join(folder.name, "asked")
+        self.env = desk.desktop_opener(folder.name, self.asked, NO_APPLICATION)
 
     def test_help_without_a_pdf_viewer_says_where_the_manual_is(self):
         # The sanitizer builds make no manuals: the message then says that the file is missing.
         manual = os.path.join(os.environ["ZV_PLUGIN_DIR"], "Orbalis.pdf")
-        zvhost = desk.Zvhost("edit", "orbalis", "--record", self.record,
-                             env={"PATH": self.bin + os.pathsep + os.environ["PATH"]})
+        zvhost = desk.Zvhost("edit", "orbalis", "--record", self.record, env=self.env)
         self.addCleanup(zvhost.close)
         sheet = zvhost.window("Orbalis")
         desk.click(desk.find(sheet, "push button", "Help"))

@@ -4,7 +4,6 @@ to the new page through Select Page, OK; Undo takes the sheet's OK back (the rec
 did), Redo does it again; Save, Publish; the item, opened again, reads as a link to the page."""
 
 import os
-import stat
 import subprocess
 import tempfile
 import unittest
@@ -29,14 +28,8 @@ class NewSiteTest(unittest.TestCase):
         os.mkdir(self.site)
         os.mkdir(self.published)
         # The desktop's browser: an opener that says it showed the page, and notes which.
-        bin_folder = os.path.join(self.folder, "bin")
-        os.mkdir(bin_folder)
         self.opened = os.path.join(self.folder, "opened")
-        opener = os.path.join(bin_folder, "xdg-open")
-        with open(opener, "w") as file:
-            file.write('#!/bin/sh\nprintf "%%s\\n" "$1" >> "%s"\n' % self.opened)
-        os.chmod(opener, stat.S_IRWXU)
-        self.zvhost = desk.Zvhost("gui", env={"PATH": bin_folder + os.pathsep + os.environ["PATH"]})
+        self.zvhost = desk.Zvhost("gui", env=desk.desktop_opener(self.folder, self.opened))
         self.addCleanup(self.zvhost.close)
 
     def choose_folder(self, title, folder):

@@ -4,7 +4,6 @@ hands it the address of the page shown, served on this computer; a box moved wit
 keys, not saved, is in the served page by itself; closing the window stops the server."""
 
 import os
-import stat
 import tempfile
 import unittest
 import urllib.error
@@ -28,12 +27,7 @@ class PreviewTest(unittest.TestCase):
         self.addCleanup(folder.cleanup)
         self.site_file = desk.copy_demo_site(os.path.join(folder.name, "site"))
         self.asked = os.path.join(folder.name, "asked")
-        self.bin = os.path.join(folder.name, "bin")
-        os.mkdir(self.bin)
-        opener = os.path.join(self.bin, "xdg-open")
-        with open(opener, "w") as file:
-            file.write("#!/bin/sh\necho \"$1\" >> \"%s\"\n" % self.asked)
-        os.chmod(opener, stat.S_IRWXU)
+        self.env = desk.desktop_opener(folder.name, self.asked)
 
     def asked_addresses(self):
         if not os.path.exists(self.asked):
@@ -42,7 +36,7 @@ class PreviewTest(unittest.TestCase):
             return file.read().split()
 
     def test_preview_shows_the_page_and_it_follows_a_move_until_the_window_closes(self):
-        zvhost = desk.Zvhost("gui", self.site_file, env={"PATH": self.bin + os.pathsep + os.environ["PATH"]})
+        zvhost = desk.Zvhost("gui", self.site_file, env=self.env)
         self.addCleanup(zvhost.close)
         window = zvhost.window("site.json - zvhost")
         desk.click(desk.find(window, "push button", "Preview"))

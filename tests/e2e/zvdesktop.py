@@ -9,6 +9,7 @@ provides the display, the buses and the environment (ZVHOST and the folders the 
 import json
 import os
 import shutil
+import stat
 import subprocess
 import tempfile
 import time
@@ -222,6 +223,19 @@ def replace_text(node, text):
     key("ctrl+a")
     type_text(text)
     wait_until(lambda: node.text == text, "%s to read \"%s\"" % (describe(node), text))
+
+
+def desktop_opener(folder, notes, exit_code=0):
+    """A stand-in for the desktop's opener (xdg-open) in FOLDER/bin: it appends the path or
+    address it is given, a line each, to the file notes and exits with exit_code. Answers the
+    environment of a zvhost that finds it first on the search path."""
+    bin_folder = os.path.join(folder, "bin")
+    os.mkdir(bin_folder)
+    opener = os.path.join(bin_folder, "xdg-open")
+    with open(opener, "w") as file:
+        file.write('#!/bin/sh\nprintf "%%s\\n" "$1" >> "%s"\nexit %d\n' % (notes, exit_code))
+    os.chmod(opener, stat.S_IRWXU)
+    return {"PATH": bin_folder + os.pathsep + os.environ["PATH"]}
 
 
 def copy_demo_site(folder):
