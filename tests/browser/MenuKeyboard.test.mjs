@@ -6,23 +6,18 @@ import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 import { BrowserSession } from './support/BrowserSession.mjs';
 import { objectOn } from './support/DemoSite.mjs';
-import { settle } from './support/PageProbes.mjs';
+import { menuIsOpen, settle } from './support/PageProbes.mjs';
+import { publishedItems } from './support/PublishedItems.mjs';
 
 const session = await BrowserSession.start();
 after(() => session.close());
 
 const file = 'index.html';
 
-// Every item of a recipe in document order, the nested ones after their parent.
-function flatItems(items) {
-  return items.flatMap((item) => [item, ...flatItems(item.items ?? [])]);
-}
-
 // The menus of the page in document order, with what the keyboard must meet in each.
 const menus = ['sideMenu', 'svgMenu', 'mainMenu'].map((id) => {
   const object = objectOn(file, id);
-  const items = object.plugin === 'varneth' ? flatItems(object.recipe.items) : object.recipe.items;
-  return { id, name: object.name, captions: items.map((item) => item.text) };
+  return { id, name: object.name, captions: publishedItems(object).map((item) => item.text) };
 });
 
 describe(`the menus of ${file} from the keyboard`, () => {
@@ -37,11 +32,7 @@ describe(`the menus of ${file} from the keyboard`, () => {
       expanded: element.getAttribute('aria-expanded'),
     }));
 
-  const isOpen = (id) =>
-    page.evaluate((menuId) => {
-      const box = document.getElementById(`${menuId}-button`);
-      return box ? box.checked : document.querySelector(`nav.${menuId}`).classList.contains('show');
-    }, id);
+  const isOpen = (id) => menuIsOpen(page, id);
 
   // Tab starts no motion; the other keys open or close a menu.
   const press = async (key) => {

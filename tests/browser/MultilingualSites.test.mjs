@@ -7,8 +7,9 @@
 import assert from 'node:assert/strict';
 import { after, describe, test } from 'node:test';
 import { BrowserSession } from './support/BrowserSession.mjs';
-import { pageOf, pages, publishedItems, triggerOf } from './support/MultilingualSites.mjs';
-import { computed, settle } from './support/PageProbes.mjs';
+import { pageOf, pages, triggerOf } from './support/MultilingualSites.mjs';
+import { computed, menuIsOpen, settle } from './support/PageProbes.mjs';
+import { publishedItems } from './support/PublishedItems.mjs';
 
 const session = await BrowserSession.start({}, 'ZV_SITES');
 after(() => session.close());
@@ -21,11 +22,7 @@ const phone = { isMobile: true, hasTouch: true, deviceScaleFactor: 2 };
 const linkSelector = (object) => (object.plugin === 'varneth' ? `#${object.id} a` : `nav.${object.id} ul a`);
 const linksOf = (page, object) => page.locator(linkSelector(object));
 
-const isOpen = (page, object) =>
-  page.evaluate(({ plugin, id }) => {
-    if (plugin === 'varneth') return document.getElementById(`${id}-button`).checked;
-    return document.querySelector(`nav.${id}`).classList.contains('show');
-  }, object);
+const isOpen = (page, object) => menuIsOpen(page, object.id);
 
 // A click on the trigger opens a closed menu and closes an open one.
 async function toggle(page, object, wanted) {

@@ -38,10 +38,3 @@ export function pageOf(file) {
 export function triggerOf(object) {
   return object.plugin === 'varneth' ? `#${object.id}-label` : `.${object.id}-button`;
 }
-
-// Every item of a menu in document order, the nested ones after their parent: Varneth publishes
-// every level, Orbalis the top level only.
-export function publishedItems(object) {
-  const flat = (items) => items.flatMap((item) => [item, ...flat(item.items ?? [])]);
-  return object.plugin === 'varneth' ? flat(object.recipe.items) : object.recipe.items;
-}

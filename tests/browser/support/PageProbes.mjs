@@ -1,5 +1,5 @@
-// Questions put to a live page: has the motion stopped, which font faces loaded, does a font
-// really draw a glyph, does an inline image have anything in it.
+// Questions put to a live page: has the motion stopped, is a menu open, which font faces
+// loaded, does a font really draw a glyph, does an inline image have anything in it.
 
 // Waits until every CSS transition and animation of the page has run to its end, however many
 // a state change starts one after the other (staggered delays included).
@@ -61,6 +61,14 @@ export function cssImageHasInk(page, cssImage) {
     context.drawImage(image, 0, 0, 48, 48);
     return context.getImageData(0, 0, 48, 48).data.some((value, index) => index % 4 === 3 && value > 0);
   }, cssImage);
+}
+
+// Whether the menu of that id is open: a Varneth row's box checked, an Orbalis list shown.
+export function menuIsOpen(page, id) {
+  return page.evaluate((menuId) => {
+    const box = document.getElementById(`${menuId}-button`);
+    return box ? box.checked : document.querySelector(`nav.${menuId}`).classList.contains('show');
+  }, id);
 }
 
 // The computed value of one property of an element or of one of its pseudo-elements.
