@@ -35,6 +35,13 @@ CTableOfContents::CTableOfContents(QTextDocument& document, double textWidth) {
   Insert(document, textWidth);
 }
 
+QString CTableOfContents::Title() const {
+  for (const CManualHeading& heading : headings_) {
+    if (heading.level == kTitleLevel) return heading.title;
+  }
+  return QString();
+}
+
 void CTableOfContents::Insert(QTextDocument& document, double textWidth) {
   if (headings_.empty() || headings_.front().level != kTitleLevel) return;
   QTextCursor cursor(headings_.front().block);

@@ -23,6 +23,8 @@ class CTableOfContents {
 
   // Every heading in document order.
   const std::vector<CManualHeading>& Headings() const { return headings_; }
+  // The text of the first heading of level 1, the manual's title; empty when there is none.
+  QString Title() const;
   // The headings below the title, and the entries' lines that list them, in the same order.
   const std::vector<CManualHeading>& ListedHeadings() const { return listed_; }
   const std::vector<QTextBlock>& Entries() const { return entries_; }

@@ -9,7 +9,6 @@
 #include <QFile>
 #include <QFont>
 #include <QGuiApplication>
-#include <QTextBlock>
 #include <QTextFrame>
 #include <QTextTable>
 #include <cstdio>
@@ -86,13 +85,6 @@ void StyleTables(QTextDocument& document) {
   }
 }
 
-QString TitleOf(const QTextDocument& document) {
-  for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-    if (block.blockFormat().headingLevel() == 1) return block.text();
-  }
-  return QString();
-}
-
 bool WriteManual(const Arguments& arguments) {
   QByteArray markdown;
   if (!ReadText(arguments.markdown, markdown)) return false;
@@ -116,7 +108,7 @@ bool WriteManual(const Arguments& arguments) {
   }
   FitPictures(document, kWidestPicture);
   StyleTables(document);
-  return PrintManual(document, TitleOf(document), arguments.pdf, error) || Fail(error);
+  return PrintManual(document, arguments.pdf, error) || Fail(error);
 }
 
 }  // namespace

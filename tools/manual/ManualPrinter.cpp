@@ -127,11 +127,10 @@ CPdfNavigation Navigation(const CManualDocument& document, const CTableOfContent
 
 }  // namespace
 
-bool PrintManual(CManualDocument& document, const QString& title, const QString& path, QString& error) {
+bool PrintManual(CManualDocument& document, const QString& path, QString& error) {
   QBuffer written;
   written.open(QIODevice::WriteOnly);
   QPdfWriter writer(&written);
-  writer.setTitle(title);
   writer.setCreator(QStringLiteral("zv_manual"));
   writer.setResolution(kLayoutDpi);
   writer.setPageSize(QPageSize(QPageSize::A4));
@@ -146,6 +145,7 @@ bool PrintManual(CManualDocument& document, const QString& title, const QString&
   // leaves the blocks after a table without lines.
   document.pageCount();
   CTableOfContents contents(document, area.width());
+  writer.setTitle(contents.Title());
   const std::vector<CManualPage> pages = LayOut(document, contents, area.height());
   PaintPages(document, pages, writer, area);
 

@@ -8,5 +8,6 @@
 
 class CManualDocument;
 
-// The document as Qt's Markdown reader made it, with its pictures; false, with the reason.
-bool PrintManual(CManualDocument& document, const QString& title, const QString& path, QString& error);
+// The document as Qt's Markdown reader made it, with its pictures, titled after its first
+// heading of level 1; false, with the reason.
+bool PrintManual(CManualDocument& document, const QString& path, QString& error);
