@@ -203,11 +203,10 @@ void CSitePublisher::StopIfRequested() const {
   if (StopRequested()) throw CPublishStopped();
 }
 
-std::vector<fs::path> CSitePublisher::CheckPluginFiles() const {
+void CSitePublisher::CheckPluginFiles() const {
   const fs::path folder = plugins_.Folder();
   // Every object of a site names one of a few plug-ins: each is looked for once.
   std::set<std::string> found;
-  std::vector<fs::path> files;
   for (const PageDescription& page : site_.pages) {
     for (const ObjectDescription& object : page.objects) {
       if (found.contains(object.plugin)) continue;
@@ -218,10 +217,8 @@ std::vector<fs::path> CSitePublisher::CheckPluginFiles() const {
                          ".plugin: plug-in file not found: " + file.string());
       }
       found.insert(object.plugin);
-      files.push_back(file);
     }
   }
-  return files;
 }
 
 void CSitePublisher::CheckRecordsWritable() const {

@@ -101,8 +101,8 @@ class CSitePublisher {
   // Reports each reference of the run's pages that names no published file; with `strict`,
   // writes every problem kept and throws CHostError when there is one.
   void CheckReferences(const CPublishedFiles& published);
-  // Every object's plug-in file is there, before anything is loaded or written; answers them.
-  std::vector<std::filesystem::path> CheckPluginFiles() const;
+  // Every object's plug-in file is there, before anything is loaded or written.
+  void CheckPluginFiles() const;
   // Every record that --save-records writes may be written, before anything is.
   void CheckRecordsWritable() const;
   // Loads every plug-in of the site and hands one object of each the site's settings, before
