@@ -86,8 +86,6 @@ std::size_t IndexOf(SiteFileObject object) {
 
 std::span<const SiteFileSection> SiteFileSections() { return kSections; }
 
-const SiteFileSection& SiteFileSectionOf(SiteFileObject object) { return kSections[IndexOf(object)]; }
-
 const std::vector<std::string_view>& SiteFileFieldNames(SiteFileObject object) {
   static const std::array<std::vector<std::string_view>, kSections.size()> names = [] {
     std::array<std::vector<std::string_view>, kSections.size()> lists;

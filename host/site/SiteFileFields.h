@@ -30,6 +30,5 @@ struct SiteFileSection {
 
 // In the order a site file is read.
 std::span<const SiteFileSection> SiteFileSections();
-const SiteFileSection& SiteFileSectionOf(SiteFileObject object);
 // The names of the fields the object may hold, in the order of its section.
 const std::vector<std::string_view>& SiteFileFieldNames(SiteFileObject object);
