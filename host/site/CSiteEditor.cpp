@@ -167,7 +167,7 @@ bool CSiteEditor::Edit(std::size_t page, std::size_t index, const std::function<
   // site are not each handed the whole text when it opens.
   object->SetSiteStructure(SiteStructureForPage(Site(), page, bookmarks_));
   const RecordBytes before = StoreRecord(object);
-  const std::optional<RecordBytes> changed = ChangedRecordAfter(object, [&] { runSheet(*object); });
+  const std::optional<RecordBytes> changed = ChangedRecordAfter(object, before, [&] { runSheet(*object); });
   if (!changed) return false;
   recordGiven_ = layout_.GiveRecordFile(page, index) || recordGiven_;
   const fs::path record = *Description(page, index).record;

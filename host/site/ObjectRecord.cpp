@@ -72,7 +72,11 @@ bool WriteRecordFile(const RecordBytes& record, const std::filesystem::path& fil
 }
 
 std::optional<RecordBytes> ChangedRecordAfter(const CHostObject& object, const std::function<void()>& runSheet) {
-  const RecordBytes before = StoreRecord(object);
+  return ChangedRecordAfter(object, StoreRecord(object), runSheet);
+}
+
+std::optional<RecordBytes> ChangedRecordAfter(const CHostObject& object, const RecordBytes& before,
+                                              const std::function<void()>& runSheet) {
   runSheet();
   RecordBytes after = StoreRecord(object);
   if (after == before) return std::nullopt;

@@ -45,3 +45,6 @@ bool WriteRecordFile(const RecordBytes& record, const std::filesystem::path& fil
 // sheet ended; the plug-ins change their settings only on OK, so a changed record means an OK
 // that changed something, and Cancel (or an OK that changed nothing) gives nothing.
 std::optional<RecordBytes> ChangedRecordAfter(const CHostObject& object, const std::function<void()>& runSheet);
+// The same, against the record the object stored before the sheet, which the caller keeps.
+std::optional<RecordBytes> ChangedRecordAfter(const CHostObject& object, const RecordBytes& before,
+                                              const std::function<void()>& runSheet);
