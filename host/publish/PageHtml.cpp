@@ -141,13 +141,6 @@ void AppendContent(CString& page, const CString& content) {
 
 }  // namespace
 
-CString StyleElementText(const CString& css) {
-  CString written;
-  written.Reserve(css.GetLength());
-  AppendStyleElementText(written, css.View());
-  return written;
-}
-
 void AppendStyleElementText(CString& written, std::u16string_view text) {
   static constexpr std::u16string_view kEndTag = u"</style";
   const auto endsTheElement = [](std::u16string_view rest) {

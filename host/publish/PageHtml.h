@@ -23,10 +23,9 @@ struct PageParts {
 
 CString BuildPageHtml(const PageParts& parts);
 
-// Style sheet text for a style element: every "</style", in any letter case, is written
-// "<\/style", the same text to CSS (an escaped "/") that cannot end the element.
-CString StyleElementText(const CString& css);
-// The same appended to `text`, without a copy of the whole between.
+// Appends style sheet text for a style element to `text`: every "</style", in any letter
+// case, is written "<\/style", the same text to CSS (an escaped "/") that cannot end the
+// element.
 void AppendStyleElementText(CString& text, std::u16string_view css);
 
 // Whether an HTML fragment holds a <main> element of its own.

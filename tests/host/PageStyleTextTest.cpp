@@ -33,7 +33,9 @@ TEST(PageStyleTextTest, EndTagsInStyleTextBecomeTheEscapedSlashOfCss) {
       {u"", u""},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(StyleElementText(CString(c.css)), c.written) << CString(c.css).ToUtf8();
+    CString written;
+    AppendStyleElementText(written, c.css);
+    EXPECT_EQ(written, c.written) << CString(c.css).ToUtf8();
   }
 }
 
