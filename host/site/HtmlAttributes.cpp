@@ -8,11 +8,10 @@ namespace {
 
 bool IsSpace(char16_t ch) { return ch == u' ' || ch == u'\t' || ch == u'\n' || ch == u'\r' || ch == u'\f'; }
 bool IsAsciiLetter(char16_t ch) { return (ch >= u'a' && ch <= u'z') || (ch >= u'A' && ch <= u'Z'); }
-char16_t LowerAscii(char16_t ch) { return ch >= u'A' && ch <= u'Z' ? static_cast<char16_t>(ch - u'A' + u'a') : ch; }
 
 std::u16string Lowered(std::u16string_view text) {
   std::u16string lower(text);
-  std::transform(lower.begin(), lower.end(), lower.begin(), LowerAscii);
+  std::transform(lower.begin(), lower.end(), lower.begin(), ToAsciiLowerChar);
   return lower;
 }
 
@@ -20,7 +19,7 @@ std::u16string Lowered(std::u16string_view text) {
 bool StartsWithNoCase(std::u16string_view text, std::size_t at, std::u16string_view word) {
   if (text.size() - at < word.size()) return false;
   for (std::size_t i = 0; i < word.size(); ++i) {
-    if (LowerAscii(text[at + i]) != word[i]) return false;
+    if (ToAsciiLowerChar(text[at + i]) != word[i]) return false;
   }
   return true;
 }
