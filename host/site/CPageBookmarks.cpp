@@ -1,7 +1,6 @@
 #include "host/site/CPageBookmarks.h"
 
-#include <sys/stat.h>
-
+#include <optional>
 #include <set>
 
 #include "host/base/HostError.h"
@@ -33,22 +32,17 @@ std::vector<std::string> ReadContentIds(const std::filesystem::path& content) {
 
 }  // namespace
 
-bool CPageBookmarks::Stamp::operator==(const Stamp& other) const {
-  return device == other.device && inode == other.inode && size == other.size &&
-         modified.tv_sec == other.modified.tv_sec && modified.tv_nsec == other.modified.tv_nsec;
-}
-
 const std::vector<std::string>& CPageBookmarks::Of(const PageDescription& page) {
   if (!page.content) return none_;
-  struct stat status {};
-  if (stat(page.content->c_str(), &status) != 0) {
+  const std::optional<FileStamp> stamp = RegularFileStamp(FromPath(*page.content));
+  if (!stamp) {
     entries_.erase(*page.content);
     return none_;
   }
-  const Stamp stamp{status.st_dev, status.st_ino, status.st_size, status.st_mtim};
-  Entry& entry = entries_[*page.content];
-  if (entry.stamp == stamp && entry.stamp.inode != 0) return entry.ids;
-  entry.stamp = stamp;
+  const auto [found, added] = entries_.try_emplace(*page.content);
+  Entry& entry = found->second;
+  if (!added && entry.stamp == *stamp) return entry.ids;
+  entry.stamp = *stamp;
   entry.ids = ReadContentIds(*page.content);
   return entry.ids;
 }

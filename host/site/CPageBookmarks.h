@@ -4,14 +4,13 @@
 // (another size, modification time or file), so that opening a sheet on a site of thousands
 // of pages reads none of their contents again.
 
-#include <sys/types.h>
-#include <ctime>
 #include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "host/site/SiteDescription.h"
+#include "platform/FileSystem.h"
 
 class CPageBookmarks {
  public:
@@ -20,15 +19,8 @@ class CPageBookmarks {
   const std::vector<std::string>& Of(const PageDescription& page);
 
  private:
-  struct Stamp {
-    dev_t device = 0;
-    ino_t inode = 0;
-    off_t size = 0;
-    timespec modified{};
-    bool operator==(const Stamp& other) const;
-  };
   struct Entry {
-    Stamp stamp;
+    FileStamp stamp;
     std::vector<std::string> ids;
   };
 
