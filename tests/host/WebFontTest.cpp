@@ -74,6 +74,13 @@ TEST(CharacterSetTest, GathersTheCharactersOfATextAndThoseItsReferencesName) {
   }
 }
 
+// A long text of "&#" without a ";" near: each is looked at no further than a number reaches.
+TEST(CharacterSetTest, ManyNumericReferencesWithoutASemicolonAreReadInOnePass) {
+  std::u16string html;
+  for (int i = 0; i < 200000; ++i) html += u"&#";
+  EXPECT_EQ(CharactersOfHtml(html + u"&#233;"), (CodePoints{u'#', u'&', u'2', u'3', u';', 0xE9}));
+}
+
 // Each page's result carries only what the pages before it did not show.
 TEST(CharacterSetTest, TellsWhichCharactersOfATextItDidNotHoldYet) {
   CCharacterSet set;

@@ -14,12 +14,16 @@ namespace {
 constexpr char32_t kCodePointCount = 0x110000;
 constexpr std::size_t kWordBits = 64;
 
+// The longest numbers are far shorter than this; a ";" further on ends no reference.
+constexpr std::size_t kLongestNumber = 32;
+
 // The character of the numeric reference that starts after "&#" at `position`, or nothing.
+// The ";" is looked for no further than a number reaches, so that a text of many "&#" without
+// one is read in one pass.
 std::optional<char32_t> NumericReferenceAt(std::u16string_view html, std::size_t position) {
-  const std::size_t semicolon = html.find(u';', position);
-  // The longest numbers are far shorter than this.
-  if (semicolon == std::u16string_view::npos || semicolon - position > 32 || semicolon == position) return std::nullopt;
-  return NumericReferenceCode(html.substr(position, semicolon - position));
+  const std::size_t length = html.substr(position, kLongestNumber + 1).find(u';');
+  if (length == std::u16string_view::npos || length == 0) return std::nullopt;
+  return NumericReferenceCode(html.substr(position, length));
 }
 
 }  // namespace
