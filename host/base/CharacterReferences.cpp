@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "platform/HexDigitValue.h"
 #include "platform/TextScan.h"
 #include "platform/Utf16.h"
 
@@ -12,10 +13,7 @@ namespace {
 constexpr std::size_t kLongestReference = 32;
 
 int DigitValue(char16_t unit, int base) {
-  int value = -1;
-  if (unit >= u'0' && unit <= u'9') value = unit - u'0';
-  if (unit >= u'a' && unit <= u'f') value = unit - u'a' + 10;
-  if (unit >= u'A' && unit <= u'F') value = unit - u'A' + 10;
+  const int value = HexDigitValue(unit);
   return value < base ? value : -1;
 }
 

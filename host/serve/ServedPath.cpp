@@ -2,14 +2,9 @@
 
 #include <vector>
 
-namespace {
+#include "platform/HexDigitValue.h"
 
-int HexDigit(char ch) {
-  if (ch >= '0' && ch <= '9') return ch - '0';
-  if (ch >= 'a' && ch <= 'f') return ch - 'a' + 10;
-  if (ch >= 'A' && ch <= 'F') return ch - 'A' + 10;
-  return -1;
-}
+namespace {
 
 // The segment with its %XX escapes decoded; nothing when an escape is malformed.
 std::optional<std::string> Decoded(std::string_view segment) {
@@ -21,8 +16,8 @@ std::optional<std::string> Decoded(std::string_view segment) {
       continue;
     }
     if (i + 2 >= segment.size()) return std::nullopt;
-    const int high = HexDigit(segment[i + 1]);
-    const int low = HexDigit(segment[i + 2]);
+    const int high = HexDigitValue(segment[i + 1]);
+    const int low = HexDigitValue(segment[i + 2]);
     if (high < 0 || low < 0) return std::nullopt;
     text.push_back(static_cast<char>(high * 16 + low));
     i += 2;

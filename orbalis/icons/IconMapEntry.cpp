@@ -3,17 +3,11 @@
 #include <cstdint>
 
 #include "framework/icons/GlyphText.h"
+#include "platform/HexDigitValue.h"
 
 namespace {
 
 constexpr char32_t kLastCodePoint = 0x10FFFF;
-
-int HexDigitValue(char16_t ch) {
-  if (ch >= u'0' && ch <= u'9') return ch - u'0';
-  if (ch >= u'a' && ch <= u'f') return ch - u'a' + 10;
-  if (ch >= u'A' && ch <= u'F') return ch - u'A' + 10;
-  return -1;
-}
 
 // Leading hexadecimal digits after an optional "0x"; 0 when there are none. Digits beyond
 // the last code point only matter for their low 16 bits, so the value never overflows.
