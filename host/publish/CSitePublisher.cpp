@@ -273,6 +273,7 @@ void CSitePublisher::CheckReferences(const CPublishedFiles& published) {
 void CSitePublisher::StartRun(CRun& run) {
   references_.clear();
   problems_.clear();
+  pendingRecords_.clear();
   warningCount_ = 0;
   ClaimPages(run.published);
   PublishAssets(run.folder.Target(), run.folder.BuildFolder(), run.published);
@@ -338,12 +339,10 @@ PublishSummary CSitePublisher::Publish(const fs::path& outputFolder) {
   run.folder.Commit();
   if (summary.published) summary.published->characters = characters_;
 
+  std::set<fs::path> written;
   for (const PendingRecord& record : pendingRecords_) {
     // A record shared by several objects is written once, as the first of them had it.
-    if (std::find(summary.savedRecords.begin(), summary.savedRecords.end(), record.file) !=
-        summary.savedRecords.end()) {
-      continue;
-    }
+    if (!written.insert(record.file).second) continue;
     WriteRecordFile(record.bytes, record.file);
     summary.savedRecords.push_back(record.file);
   }
